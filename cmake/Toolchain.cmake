@@ -14,11 +14,12 @@ set(ZELVO_SANITIZERS "" CACHE STRING "Comma-separated sanitizers, as for -fsanit
 
 find_program(CCACHE ccache)
 if(CCACHE)
-    set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE} sloppiness=pch_defines,time_macros,include_file_mtime,include_file_ctime)
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
 endif()
 
 add_compile_options(
     -pthread -Wall -Wextra -Wshadow -Wno-missing-field-initializers
+    -Wno-deprecated-declarations # libstdc++ 12 trips it in its own stable_sort
     -ffp-contract=off # the same float results on every processor
     -fmacro-prefix-map=${PROJECT_SOURCE_DIR}/src=/Assets # the paths that the log's folder filter sees
     "SHELL:-Xclang -fno-pch-timestamp")

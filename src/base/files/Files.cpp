@@ -1,0 +1,208 @@
+#include "base/files/Files.h"
+
+#include "base/Random.h"
+#include "base/ScopeExit.h"
+#include "base/files/FileFaults.h"
+#include "base/files/Path.h"
+#include "base/text/Encoding.h"
+#include "base/text/Utf16.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace Zelvo {
+namespace {
+
+namespace Fs = std::filesystem;
+
+/// Makes one system call that answers -1 on failure: through the fault seam, and again when it is interrupted.
+template <class Call>
+auto Attempt(FileOperation operation, const std::string& path, Call call) {
+    static constexpr std::string_view Actions[] = {"open", "read",    "create", "write",
+                                                   "sync", "replace", "delete", "create the folder"};
+    int error = path.find('\0') == std::string::npos ? FileFaults::Ask(operation, path) : EINVAL;
+    while (error == 0) {
+        if (const auto result = call(); result >= 0) return result;
+        if (errno != EINTR) error = errno;
+    }
+    throw FileError(Actions[static_cast<int>(operation)], path, error);
+}
+
+int OpenToWrite(const std::string& path, int flags, Files::Access access) {
+    const mode_t mode = access == Files::Access::OwnerOnly ? 0600 : 0666;
+    return Attempt(FileOperation::OpenToWrite, path,
+                   [&] { return open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | flags, mode); });
+}
+
+void WriteAll(int descriptor, const std::string& path, std::string_view bytes) {
+    while (!bytes.empty()) {
+        bytes.remove_prefix(
+            Attempt(FileOperation::Write, path, [&] { return write(descriptor, bytes.data(), bytes.size()); }));
+    }
+}
+
+template <class Receive>
+void ReadPieces(const std::string& path, Receive receive) {
+    const int descriptor =
+        Attempt(FileOperation::OpenToRead, path, [&] { return open(path.c_str(), O_RDONLY | O_CLOEXEC); });
+    const ScopeExit closing([&] { close(descriptor); });
+    std::string piece(std::size_t{64} * 1024, '\0');
+    while (const ssize_t size =
+               Attempt(FileOperation::Read, path, [&] { return read(descriptor, piece.data(), piece.size()); })) {
+        receive(std::string_view(piece).substr(0, size));
+    }
+}
+
+/// Makes a rename in the folder survive a power cut. The rename has happened either way, so a failure is not reported.
+void SyncFolderOf(const std::string& path) {
+    const std::string folder = Path::Parent(path);
+    const int descriptor = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return;
+    fsync(descriptor);
+    close(descriptor);
+}
+
+std::string FromUtf16Bytes(std::string_view bytes, bool isBigEndian) {
+    std::u16string wide;
+    for (; bytes.size() >= 2; bytes.remove_prefix(2)) {
+        const unsigned char high = bytes[isBigEndian ? 0 : 1], low = bytes[isBigEndian ? 1 : 0];
+        wide += static_cast<char16_t>(high << 8 | low);
+    }
+    return ToUtf8(wide);
+}
+
+template <class Iterator>
+std::vector<std::string> Entries(const std::string& folder, Fs::file_type type, std::string_view pattern) {
+    std::vector<std::string> paths;
+    std::error_code error, vanished;
+    for (Iterator entry(folder, error); !error && entry != Iterator(); entry.increment(error)) {
+        if (entry->status(vanished).type() != type || !Path::Matches(entry->path().filename().native(), pattern))
+            continue;
+        paths.push_back(entry->path());
+    }
+    if (error) throw FileError("list", folder, error.value());
+    std::ranges::sort(paths);
+    return paths;
+}
+
+} // namespace
+
+FileError::FileError(std::string_view action, const std::string& path, int code)
+    : std::runtime_error(fmt::format("Could not {} '{}': {}", action, path, std::generic_category().message(code))),
+      _code(code) {}
+
+bool FileError::IsAccessDenied() const { return _code == EACCES || _code == EPERM; }
+bool FileError::IsNotFound() const { return _code == ENOENT || _code == ENOTDIR; }
+
+bool Files::Exists(const std::string& path) {
+    std::error_code ignored;
+    return Fs::is_regular_file(path, ignored);
+}
+
+bool Files::FolderExists(const std::string& path) {
+    std::error_code ignored;
+    return Fs::is_directory(path, ignored);
+}
+
+std::int64_t Files::Size(const std::string& path) {
+    struct stat status{};
+    if (stat(path.c_str(), &status) != 0) throw FileError("measure", path, errno);
+    return status.st_size;
+}
+
+std::string Files::ReadBytes(const std::string& path) {
+    std::string bytes;
+    std::error_code unknown;
+    if (const auto size = Fs::file_size(path, unknown); !unknown) bytes.reserve(size);
+    ReadPieces(path, [&](std::string_view piece) { bytes += piece; });
+    return bytes;
+}
+
+std::string Files::ReadText(const std::string& path) {
+    std::string bytes = ReadBytes(path);
+    if (bytes.starts_with("\xEF\xBB\xBF")) bytes.erase(0, 3);
+    if (!bytes.starts_with("\xFF\xFE") && !bytes.starts_with("\xFE\xFF")) return bytes;
+    return FromUtf16Bytes(std::string_view(bytes).substr(2), bytes[0] == '\xFE');
+}
+
+void Files::Replace(const std::string& path, std::string_view bytes, Access access) {
+    AtomicFile file(path, access);
+    file.Write(bytes);
+    file.Commit();
+}
+
+void Files::Append(const std::string& path, std::string_view bytes) {
+    const int descriptor = OpenToWrite(path, O_APPEND, Access::Default);
+    const ScopeExit closing([&] { close(descriptor); });
+    WriteAll(descriptor, path, bytes);
+}
+
+void Files::Copy(const std::string& from, const std::string& to) {
+    AtomicFile file(to);
+    ReadPieces(from, [&](std::string_view piece) { file.Write(piece); });
+    file.Commit();
+}
+
+void Files::Move(const std::string& from, const std::string& to) {
+    Attempt(FileOperation::Rename, to, [&] { return std::rename(from.c_str(), to.c_str()); });
+    SyncFolderOf(to);
+}
+
+void Files::Delete(const std::string& path) {
+    Attempt(FileOperation::Delete, path, [&] { return unlink(path.c_str()) == 0 || errno == ENOENT ? 0 : -1; });
+}
+
+void Files::CreateFolder(const std::string& path) {
+    if (path.empty() || FolderExists(path)) return;
+    if (const std::string parent = Path::Parent(path); parent != path) CreateFolder(parent);
+    Attempt(FileOperation::CreateFolder, path,
+            [&] { return mkdir(path.c_str(), 0777) == 0 || (errno == EEXIST && FolderExists(path)) ? 0 : -1; });
+}
+
+void Files::DeleteFolder(const std::string& path) {
+    std::error_code error(FileFaults::Ask(FileOperation::Delete, path), std::generic_category());
+    if (!error) Fs::remove_all(path, error);
+    if (error) throw FileError("delete", path, error.value());
+}
+
+std::vector<std::string> Files::List(const std::string& folder, std::string_view pattern) {
+    return Entries<Fs::directory_iterator>(folder, Fs::file_type::regular, pattern);
+}
+
+std::vector<std::string> Files::ListRecursive(const std::string& folder, std::string_view pattern) {
+    return Entries<Fs::recursive_directory_iterator>(folder, Fs::file_type::regular, pattern);
+}
+
+std::vector<std::string> Files::ListFolders(const std::string& folder) {
+    return Entries<Fs::directory_iterator>(folder, Fs::file_type::directory, "*");
+}
+
+AtomicFile::AtomicFile(std::string path, Files::Access access, std::string temporaryPath)
+    : _path(std::move(path)), _temporaryPath(std::move(temporaryPath)) {
+    if (_temporaryPath.empty()) {
+        _temporaryPath = fmt::format("{}.{}.tmp", _path, ToHex(SecureRandomBytes(6)));
+    } else {
+        unlink(_temporaryPath.c_str()); // what an interrupted write left
+    }
+    _descriptor = OpenToWrite(_temporaryPath, O_EXCL, access);
+}
+
+AtomicFile::~AtomicFile() {
+    close(_descriptor);
+    if (!_isCommitted) unlink(_temporaryPath.c_str());
+}
+
+void AtomicFile::Write(std::string_view bytes) { WriteAll(_descriptor, _temporaryPath, bytes); }
+
+void AtomicFile::Commit() {
+    Attempt(FileOperation::Sync, _temporaryPath, [&] { return fsync(_descriptor); });
+    Files::Move(_temporaryPath, _path);
+    _isCommitted = true;
+}
+
+} // namespace Zelvo

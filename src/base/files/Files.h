@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace Zelvo {
+
+class FileError : public std::runtime_error {
+public:
+    FileError(std::string_view action, const std::string& path, int code);
+
+    /// The errno.
+    int Code() const { return _code; }
+    bool IsAccessDenied() const;
+    bool IsNotFound() const;
+
+private:
+    int _code;
+};
+
+/// Whole-file operations. Each throws FileError when it fails, and only CreateFolder creates folders.
+namespace Files {
+
+enum class Access { Default, OwnerOnly };
+
+/// Whether there is a file, not a folder. Never throws.
+bool Exists(const std::string& path);
+bool FolderExists(const std::string& path);
+std::int64_t Size(const std::string& path);
+
+std::string ReadBytes(const std::string& path);
+/// As UTF-8. A byte-order mark is dropped, and one of UTF-16 honoured.
+std::string ReadText(const std::string& path);
+
+/// The one way to write a file: to a temporary one, which is synced and renamed. Whatever happens, the path holds the
+/// old bytes or the new. See AtomicFile.
+void Replace(const std::string& path, std::string_view bytes, Access access = Access::Default);
+/// Creates the file if need be.
+void Append(const std::string& path, std::string_view bytes);
+/// Replaces the destination as Replace does.
+void Copy(const std::string& from, const std::string& to);
+/// Replaces the destination, in one step and durably. Both are on one file system.
+void Move(const std::string& from, const std::string& to);
+/// A file that is missing is no error.
+void Delete(const std::string& path);
+
+/// With its parents; one that exists is no error.
+void CreateFolder(const std::string& path);
+/// With all that is in it; links are not followed.
+void DeleteFolder(const std::string& path);
+
+// Full paths, sorted. The pattern is for the name, as in Path::Matches.
+std::vector<std::string> List(const std::string& folder, std::string_view pattern = "*");
+std::vector<std::string> ListRecursive(const std::string& folder, std::string_view pattern = "*");
+std::vector<std::string> ListFolders(const std::string& folder);
+
+} // namespace Files
+
+/// A file that is written piece by piece and takes its place all at once. Dropped before Commit, it leaves no trace.
+class AtomicFile {
+public:
+    /// The temporary file is created anew: at `temporaryPath`, or else as `<path>.<random>.tmp`.
+    explicit AtomicFile(std::string path, Files::Access access = Files::Access::Default,
+                        std::string temporaryPath = {});
+    AtomicFile(const AtomicFile&) = delete;
+    ~AtomicFile();
+
+    void Write(std::string_view bytes);
+    void Commit();
+
+private:
+    std::string _path, _temporaryPath;
+    int _descriptor = -1;
+    bool _isCommitted = false;
+};
+
+} // namespace Zelvo

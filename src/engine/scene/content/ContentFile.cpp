@@ -1,0 +1,136 @@
+#include "engine/scene/content/ContentFile.h"
+
+#include "base/files/Files.h"
+#include "base/text/Parse.h"
+#include "engine/scene/application/Application.h"
+
+#include <fmt/format.h>
+#include <yaml-cpp/eventhandler.h>
+#include <yaml-cpp/exceptions.h>
+#include <yaml-cpp/parser.h>
+
+#include <set>
+#include <sstream>
+
+namespace Zelvo::Engine {
+namespace {
+
+constexpr std::size_t MaxDepth = 200;
+constexpr std::string_view SettingPrefix = "setting:";
+
+/// Turns the parser's events into a tree.
+class TreeBuilder final : public YAML::EventHandler {
+public:
+    explicit TreeBuilder(const std::string& path) : _path(path) {}
+
+    Json TakeRoot() { return std::move(_root); }
+
+    void OnDocumentStart(const YAML::Mark&) override {}
+    void OnDocumentEnd() override {}
+    void OnNull(const YAML::Mark& at, YAML::anchor_t) override { Put(nullptr, at.line + 1); }
+    void OnAlias(const YAML::Mark& at, YAML::anchor_t) override { Fail(at.line + 1, "use a template, not an alias"); }
+
+    void OnScalar(const YAML::Mark& at, const std::string& tag, YAML::anchor_t, const std::string& text) override {
+        const bool isQuoted = tag != "?";
+        Put(isQuoted ? Json(text) : Plain(text, at.line + 1), at.line + 1);
+    }
+
+    void OnSequenceStart(const YAML::Mark& at, const std::string&, YAML::anchor_t, YAML::EmitterStyle::value) override {
+        Open(Json::Array(), at.line + 1);
+    }
+    void OnMapStart(const YAML::Mark& at, const std::string&, YAML::anchor_t, YAML::EmitterStyle::value) override {
+        Open(Json::Object(), at.line + 1);
+    }
+    void OnSequenceEnd() override { Close(); }
+    void OnMapEnd() override { Close(); }
+
+private:
+    struct Level {
+        Json node;
+        std::optional<Json> key; ///< Of a map, while it waits for the value.
+        std::set<std::string> keys;
+    };
+
+    [[noreturn]] void Fail(int line, const std::string& problem) const { throw ContentError(_path, line, problem); }
+
+    Json Plain(const std::string& text, int line) const {
+        if (text == "true" || text == "false") return text == "true";
+        if (text.find_first_not_of("0123456789+-.eE") == std::string::npos && ParseDouble(text))
+            return Json::Number(text);
+        if (!text.starts_with(SettingPrefix)) return text;
+
+        const std::string key = text.substr(SettingPrefix.size());
+        const Json* value = App().GetSettings().Find(key);
+        if (!value) Fail(line, fmt::format("the setting '{}' is missing", key));
+        return *value;
+    }
+
+    void Open(Json node, int line) {
+        if (_open.size() >= MaxDepth) Fail(line, "nested too deeply");
+        node.mark.line = line;
+        _open.push_back({std::move(node)});
+    }
+
+    void Close() {
+        Json node = std::move(_open.back().node);
+        _open.pop_back();
+        const int line = node.mark.line;
+        Put(std::move(node), line);
+    }
+
+    void Put(Json node, int line) {
+        node.mark.line = line;
+        if (_open.empty()) {
+            _root = std::move(node);
+        } else if (_open.back().node.IsArray()) {
+            _open.back().node.Add(std::move(node));
+        } else {
+            PutInMap(_open.back(), std::move(node));
+        }
+    }
+
+    void PutInMap(Level& map, Json node) const {
+        if (map.key) {
+            node.mark.line = map.key->mark.line; // where a person looks for the field
+            map.node.Members().push_back({map.key->Scalar(), std::move(node)});
+            map.key.reset();
+            return;
+        }
+        if (node.IsNull() || node.IsArray() || node.IsObject()) Fail(node.mark.line, "a key must be a name");
+        if (!map.keys.insert(node.Scalar()).second) Fail(node.mark.line, "'" + node.Scalar() + "' is given twice");
+        map.key = std::move(node);
+    }
+
+    const std::string& _path;
+    std::vector<Level> _open;
+    Json _root;
+};
+
+} // namespace
+
+ContentError::ContentError(const std::string& file, int line, const std::string& problem)
+    : std::runtime_error(fmt::format("{}:{}: {}", file, line, problem)) {}
+
+std::optional<std::string> ContentFile::Locate(std::string_view kind, std::string_view name) {
+    if (name.find("..") != std::string_view::npos) return std::nullopt;
+    for (const std::string& folder : App().GetSettings().contentFolders) {
+        std::string path = fmt::format("{}/{}/{}.yaml", folder, kind, name);
+        if (Files::Exists(path)) return path;
+    }
+    return std::nullopt;
+}
+
+ContentFile ContentFile::Load(const std::string& path) {
+    try {
+        std::istringstream text(Files::ReadText(path));
+        TreeBuilder builder(path);
+        YAML::Parser(text).HandleNextDocument(builder);
+        return {path, builder.TakeRoot()};
+    } catch (const YAML::Exception& error) {
+        throw ContentError(path, error.mark.line + 1, error.msg);
+    } catch (const FileError& error) {
+        throw ContentError(error.what());
+    }
+}
+
+} // namespace Zelvo::Engine

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/scene/description/TypeInfo.h"
+
+#include <span>
+
+namespace Zelvo::Engine {
+
+/// One call that a scene file wired to an event.
+class WiredCall {
+public:
+    /// Reads `{target, call, with}` and chooses the overload: by the constant if there is one, else by `arguments`.
+    WiredCall(const Json& node, std::span<const ValueType* const> arguments, Reader& reader);
+
+    Ref<Object> Target() const { return _target; }
+    const std::string& OperationName() const { return _operation->name; }
+
+    /// Does nothing once the target is destroyed.
+    void Invoke(std::span<const ValueView> arguments) const;
+    void Visit(ReferenceVisitor& visitor);
+
+private:
+    using Overloads = std::vector<const Operation*>;
+
+    void ChooseByConstants(const Overloads& overloads, const std::vector<const Json*>& constants, Reader& reader);
+    void ChooseByArguments(const Overloads& overloads, std::span<const ValueType* const> arguments);
+
+    Ref<Object> _target;
+    const Operation* _operation = nullptr;
+    std::vector<BoxedValue> _constants; ///< Empty when the operation takes the event's last arguments.
+};
+
+/// The wired half of a SceneEvent.
+class WiredCalls {
+public:
+    bool IsEmpty() const { return !_calls; }
+    std::span<const WiredCall> Items() const;
+    void Invoke(std::span<const ValueView> arguments) const;
+
+    /// Appends, so that the user of a template adds to the template's own calls.
+    void Read(const Json& node, std::span<const ValueType* const> arguments, Reader& reader);
+    void Visit(ReferenceVisitor& visitor);
+
+private:
+    std::shared_ptr<const std::vector<WiredCall>> _calls; ///< Shared between copies and with raises in progress.
+};
+
+} // namespace Zelvo::Engine

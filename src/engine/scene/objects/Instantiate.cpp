@@ -1,0 +1,74 @@
+#include "engine/scene/objects/Instantiate.h"
+
+#include "engine/scene/description/TypeInfo.h"
+#include "engine/scene/objects/ObjectTree.h"
+
+#include <unordered_map>
+
+namespace Zelvo::Engine {
+namespace {
+
+class Copier final : public ReferenceVisitor {
+public:
+    explicit Copier(ObjectTree& tree) : _tree(tree) {}
+
+    SceneObject& Copy(const SceneObject& original) {
+        SceneObject& copy = CopyObject(original, nullptr);
+        for (Component* component : _components) component->GetType().Visit(MostDerived(*component), *this);
+        return copy;
+    }
+
+    Object* Visit(Object* target) override {
+        const auto found = _copies.find(target);
+        return found == _copies.end() ? target : found->second;
+    }
+
+private:
+    SceneObject& CopyObject(const SceneObject& original, SceneObject* parent) {
+        SceneObject& copy = _tree.AddObject(parent);
+        _copies[&original] = &copy;
+        copy.SetName(original.Name());
+        copy.SetTag(original.Tag());
+        copy.SetLayer(original.Layer());
+        copy.SetActive(original.IsActiveSelf());
+        for (const auto& component : original.Components()) {
+            const TypeInfo& type = component->GetType();
+            Component& twin = ObjectTree::AddComponent(copy, type);
+            type.Copy(MostDerived(twin), MostDerived(*component));
+            _copies[component.get()] = &twin;
+            _components.push_back(&twin);
+        }
+        for (const Transform* child : original.GetTransform().ChildList().Items()) CopyObject(child->Owner(), &copy);
+        return copy;
+    }
+
+    ObjectTree& _tree;
+    std::unordered_map<const Object*, Object*> _copies;
+    std::vector<Component*> _components;
+};
+
+} // namespace
+
+Ref<Object> InstantiateObject(Object& original, const Placement& placement) {
+    const auto* component = dynamic_cast<Component*>(&original);
+    const SceneObject& source = component ? component->Owner() : dynamic_cast<SceneObject&>(original);
+
+    ObjectTree tree;
+    Copier copier(tree);
+    Transform& root = copier.Copy(source).GetTransform();
+    root.SetName(source.Name() + "(Clone)");
+
+    const Ref<Transform>& parent = placement.parent;
+    if (const auto& position = placement.position) {
+        root.SetLocalPosition(parent ? parent->InverseTransformPoint(*position) : *position);
+    }
+    if (const auto& rotation = placement.rotation) {
+        root.SetLocalRotation(parent ? glm::conjugate(parent->Rotation()) * *rotation : *rotation);
+    }
+
+    const Ref<Object> copy = copier.Visit(&original);
+    tree.Plant(parent);
+    return copy;
+}
+
+} // namespace Zelvo::Engine

@@ -1,0 +1,111 @@
+#include "engine/scene/objects/World.h"
+
+#include "engine/scene/application/Log.h"
+#include "engine/scene/description/TypeInfo.h"
+
+#include <algorithm>
+
+namespace Zelvo::Engine {
+
+SceneObject& World::Add(std::unique_ptr<SceneObject> object) {
+    object->_slot = _objects.size();
+    return *_objects.emplace_back(std::move(object));
+}
+
+void World::Remove(SceneObject& object) {
+    _objects.back()->_slot = object._slot;
+    std::swap(_objects[object._slot], _objects.back());
+    Bury(std::move(_objects.back()));
+    _objects.pop_back();
+}
+
+void World::Enlist(Component& component) {
+    if (!component._isStarted) {
+        _unstarted.emplace_back(component);
+        return;
+    }
+    for (std::size_t hook = 0; hook < HookCount; ++hook) {
+        if (!component._type->HasHook(hook) || component._hookSlots[hook] >= 0) continue;
+        component._hookSlots[hook] = static_cast<int>(_hooks[hook].components.size());
+        _hooks[hook].components.push_back(&component);
+        _hooks[hook].isUntidy = true;
+    }
+}
+
+void World::Delist(Component& component) {
+    for (std::size_t hook = 0; hook < HookCount; ++hook) {
+        const int slot = std::exchange(component._hookSlots[hook], -1);
+        if (slot < 0) continue;
+        _hooks[hook].components[slot] = nullptr;
+        _hooks[hook].isUntidy = true;
+    }
+}
+
+void World::RunStarts() {
+    while (!_unstarted.empty()) {
+        for (const Ref<Component>& waiting : std::exchange(_unstarted, {})) {
+            Component* component = waiting.Get();
+            if (!component || !component->_isRunning || component->_isStarted) continue;
+            component->_isStarted = true;
+            Enlist(*component);
+            Contained(component, [&] { component->OnStart(); });
+        }
+    }
+}
+
+void World::Run(Hook hook) {
+    static constexpr std::array Calls{&Component::OnPhysicsStep, &Component::OnFrame, &Component::OnAfterFrame,
+                                      &Component::OnGui};
+    const auto index = static_cast<std::size_t>(hook);
+    if (_hooks[index].isUntidy) Tidy(index);
+
+    // By index and up to today's count: a hook may list more components, which wait for the next run.
+    const std::vector<Component*>& components = _hooks[index].components;
+    const auto call = Calls[index];
+    for (std::size_t i = 0, count = components.size(); i < count; ++i) {
+        if (Component* component = components[i]) Contained(component, [&] { (component->*call)(); });
+    }
+}
+
+void World::Tidy(std::size_t hook) {
+    std::vector<Component*>& components = _hooks[hook].components;
+    const auto order = [](const Component* component) { return component->_type->FrameOrder(); };
+    std::erase(components, nullptr);
+    if (!std::ranges::is_sorted(components, {}, order)) std::ranges::stable_sort(components, {}, order);
+    for (std::size_t i = 0; i < components.size(); ++i) components[i]->_hookSlots[hook] = static_cast<int>(i);
+    _hooks[hook].isUntidy = false;
+}
+
+template <class Call>
+void World::Notify(Call call) {
+    for (const Ref<Component>& component : FindComponents<Component>()) {
+        if (!component || !component->_isCreated || !component->Owner().IsActiveInScene()) continue;
+        Contained(component, [&] { call(*component); });
+    }
+}
+
+void World::NotifyFocus(bool hasFocus) {
+    Notify([=](Component& component) { component.OnApplicationFocus(hasFocus); });
+}
+
+void World::NotifyPause(bool isPaused) {
+    Notify([=](Component& component) { component.OnApplicationPause(isPaused); });
+}
+
+void World::NotifyQuit() {
+    Notify([](Component& component) { component.OnApplicationQuit(); });
+}
+
+void World::DestroyNow(Object& object) { object.TearDown(); }
+
+void World::DestroyDoomed() {
+    while (!_doomed.empty()) {
+        for (const Ref<Object>& object : std::exchange(_doomed, {})) Engine::DestroyNow(object);
+    }
+}
+
+void World::FreeBuried() {
+    while (!_buried.empty()) std::exchange(_buried, {}).clear();
+}
+
+} // namespace Zelvo::Engine

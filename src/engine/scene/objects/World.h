@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/scene/objects/SceneObject.h"
+
+namespace Zelvo::Engine {
+
+/// Owns every scene object, runs the components' hooks and frees what was destroyed. For the engine's own use.
+class World {
+public:
+    int NextInstanceId() { return ++_lastInstanceId; }
+
+    SceneObject& Add(std::unique_ptr<SceneObject> object);
+    void Remove(SceneObject& object);
+    /// Those of templates too, in no order.
+    const std::vector<std::unique_ptr<SceneObject>>& Objects() const { return _objects; }
+
+    /// Lists an enabled component for its start or, once started, for the hooks that it has.
+    void Enlist(Component& component);
+    void Delist(Component& component);
+    void RunStarts();
+    void Run(Hook hook);
+
+    void NotifyFocus(bool hasFocus);
+    void NotifyPause(bool isPaused);
+    void NotifyQuit();
+
+    static void DestroyNow(Object& object);
+    void DestroyLater(Object& object) { _doomed.emplace_back(object); }
+    void DestroyDoomed();
+    /// Keeps the memory of a destroyed object until FreeBuried.
+    void Bury(std::unique_ptr<Object> object) { _buried.push_back(std::move(object)); }
+    void FreeBuried();
+
+private:
+    /// Components by order number, then by time of listing. One that leaves becomes a gap until the next run.
+    struct HookList {
+        std::vector<Component*> components;
+        bool isUntidy = false;
+    };
+
+    void Tidy(std::size_t hook);
+    template <class Call>
+    void Notify(Call call);
+
+    std::atomic<int> _lastInstanceId = 0;
+    std::vector<std::unique_ptr<SceneObject>> _objects;
+    std::vector<Ref<Component>> _unstarted;
+    std::array<HookList, HookCount> _hooks;
+    std::vector<Ref<Object>> _doomed;
+    std::vector<std::unique_ptr<Object>> _buried;
+};
+
+} // namespace Zelvo::Engine

@@ -1,0 +1,129 @@
+#pragma once
+
+#include "engine/scene/waiting/Wait.h"
+
+#include <memory>
+#include <optional>
+#include <variant>
+
+namespace Zelvo::Engine {
+
+/// How some async work ended, shared by the work and everyone who may await it. Main thread only.
+class AsyncOutcome {
+public:
+    AsyncOutcome() = default;
+    AsyncOutcome(const AsyncOutcome&) = delete;
+    /// Logs a failure that nobody looked at.
+    ~AsyncOutcome();
+
+    /// Marks it done and resumes the waiters.
+    void Finish();
+    /// Throws the failure, if there is one; or std::logic_error while the work goes on.
+    void Check();
+
+    bool isDone = false;
+    std::exception_ptr failure;
+    Ref<const Tracked> context;
+    Waiters waiters;
+
+private:
+    bool _wasChecked = false;
+};
+
+template <class T>
+struct AsyncResult : AsyncOutcome {
+    std::optional<std::conditional_t<std::is_void_v<T>, std::monostate, T>> value;
+};
+
+/// What the promises of all Async types have in common.
+class AsyncPromise : public Coroutine {
+public:
+    struct FinishAndFree : std::suspend_always {
+        template <class Promise>
+        void await_suspend(std::coroutine_handle<Promise> self) noexcept {
+            self.promise().Free()->Finish();
+        }
+    };
+
+    std::suspend_never initial_suspend() { return {}; }
+    FinishAndFree final_suspend() noexcept { return {}; }
+    void unhandled_exception() { _outcome->failure = std::current_exception(); }
+
+    void Resume() override;
+    bool IsOrphaned() const override;
+    /// Ends it where it waits, running only the destructors of its locals. Its waiters get Cancelled.
+    void Abandon();
+
+protected:
+    AsyncPromise(std::shared_ptr<AsyncOutcome> outcome, const Tracked* self);
+
+    std::shared_ptr<AsyncOutcome> _outcome;
+    std::coroutine_handle<> _handle;
+
+private:
+    std::shared_ptr<AsyncOutcome> Free();
+};
+
+template <class T>
+class AsyncPromiseOf : public AsyncPromise {
+public:
+    using AsyncPromise::AsyncPromise;
+    void return_value(T value) { static_cast<AsyncResult<T>&>(*_outcome).value.emplace(std::move(value)); }
+};
+
+template <>
+class AsyncPromiseOf<void> : public AsyncPromise {
+public:
+    using AsyncPromise::AsyncPromise;
+    void return_void() {}
+};
+
+/// A coroutine without an owner. It takes its arguments by value, runs at once up to its first wait, and always
+/// resumes on the main thread. It goes on when the Async that names it is dropped. Its exception reaches whoever awaits
+/// it, or else the log. It may co_await a Wait, a RoutineHandle or another Async.
+///
+/// As a member function of a Tracked object, so of any component or asset, it never resumes once that object has died:
+/// it is abandoned where it waits. Work that has to finish regardless belongs in a free or static function.
+template <class T = void>
+class Async {
+public:
+    class promise_type final : public AsyncPromiseOf<T> {
+    public:
+        promise_type() : promise_type(nullptr) {}
+        template <class Self, class... Rest>
+            requires std::is_convertible_v<Self*, const Tracked*>
+        promise_type(Self& self, Rest&...) : promise_type(static_cast<const Tracked*>(&self)) {}
+
+        Async get_return_object() {
+            this->_handle = std::coroutine_handle<promise_type>::from_promise(*this);
+            return Async(std::static_pointer_cast<AsyncResult<T>>(this->_outcome));
+        }
+
+    private:
+        template <class P>
+            requires std::is_same_v<P, const Tracked*> || std::is_null_pointer_v<P>
+        explicit promise_type(P&& self) : AsyncPromiseOf<T>(std::make_shared<AsyncResult<T>>(), self) {}
+    };
+
+    explicit Async(std::shared_ptr<AsyncResult<T>> result) : _result(std::move(result)) {}
+
+    bool IsDone() const { return _result->isDone; }
+
+    /// The value of finished work, or its exception.
+    T Result() const {
+        _result->Check();
+        if constexpr (!std::is_void_v<T>) return *_result->value;
+    }
+
+    bool await_ready() const { return IsDone(); }
+    template <class Promise>
+    void await_suspend(std::coroutine_handle<Promise> waiter) const {
+        _result->waiters.Add(waiter.promise());
+    }
+    T await_resume() const { return Result(); }
+
+private:
+    std::shared_ptr<AsyncResult<T>> _result;
+};
+
+} // namespace Zelvo::Engine

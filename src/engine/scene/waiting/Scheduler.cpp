@@ -1,0 +1,90 @@
+#include "engine/scene/waiting/Scheduler.h"
+
+#include "engine/scene/events/Event.h"
+
+#include <algorithm>
+
+namespace Zelvo::Engine {
+
+void Scheduler::Park(Coroutine& waiter, Wait& wait) {
+    _parked[static_cast<std::size_t>(wait._phase)].push_back({waiter, &wait, _clock.FrameCount()});
+}
+
+void Scheduler::Resume(WaitPhase phase) {
+    // By index and up to today's count: a coroutine that waits again is appended for the next pass.
+    std::vector<Parked>& all = _parked[static_cast<std::size_t>(phase)];
+    for (std::size_t i = 0, count = all.size(); i < count; ++i) {
+        const Parked parked = all[i];
+        if (!parked.waiter || !IsOver(parked)) continue;
+        all[i].waiter = nullptr;
+        if (parked.waiter) parked.waiter->Resume();
+    }
+    std::erase_if(all, [](const Parked& parked) { return !parked.waiter; });
+}
+
+bool Scheduler::IsOver(const Parked& parked) const {
+    if (parked.waiter->IsOrphaned()) return true;
+    if (parked.wait->_phase == WaitPhase::Frame && parked.frame == _clock.FrameCount()) return false;
+    try {
+        return parked.wait->IsOver();
+    } catch (...) {
+        parked.wait->_failure = std::current_exception();
+        return true;
+    }
+}
+
+void Scheduler::AbandonOrphans() {
+    for (std::size_t i = 0; i < _asyncs.size(); ++i) { // NOLINT(modernize-loop-convert): abandoning may start more
+        if (_asyncs[i] && _asyncs[i]->IsOrphaned()) _asyncs[i]->Abandon();
+    }
+    std::erase(_asyncs, nullptr);
+}
+
+void Scheduler::AbandonAll() {
+    while (!_asyncs.empty()) {
+        for (const Ref<AsyncPromise>& work : std::exchange(_asyncs, {})) {
+            if (work) work->Abandon();
+        }
+    }
+}
+
+void Scheduler::Schedule(const Callback<>& call, float seconds, std::optional<float> period) {
+    _calls.push_back({call, _clock.Time() + (seconds > 0 ? seconds : 0), period});
+}
+
+void Scheduler::Cancel(const Callback<>& call) {
+    for (DelayedCall& delayed : _calls) {
+        if (delayed.call == call) delayed.call = {};
+    }
+}
+
+void Scheduler::CancelAll(Lifetime target) {
+    for (DelayedCall& delayed : _calls) {
+        if (delayed.call.Erased().lifetime == target) delayed.call = {};
+    }
+}
+
+void Scheduler::RunDueCalls() {
+    std::vector<DelayedCall*> due;
+    for (DelayedCall& delayed : _calls) {
+        if (HasCome(delayed.due, _clock.Time())) due.push_back(&delayed);
+    }
+    std::ranges::stable_sort(due, {}, &DelayedCall::due);
+
+    for (DelayedCall* delayed : due) {
+        const Callback<> call = delayed->call;
+        if (delayed->period) {
+            delayed->due = std::max(_clock.Time(), delayed->due + *delayed->period);
+        } else {
+            delayed->call = {};
+        }
+        try {
+            call();
+        } catch (...) {
+            LogListenerFailure(call.Erased());
+        }
+    }
+    _calls.remove_if([](const DelayedCall& delayed) { return !delayed.call; });
+}
+
+} // namespace Zelvo::Engine
