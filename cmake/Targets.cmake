@@ -1,10 +1,12 @@
 # One folder, one target. Each function takes every source file under the folder that calls it.
 
-# Adds each folder under `parent` that has a CMakeLists.txt.
-function(zelvo_add_subdirectories parent)
-    file(GLOB lists CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${parent}/*/CMakeLists.txt)
-    foreach(list ${lists})
-        cmake_path(GET list PARENT_PATH folder)
+# Adds each folder here that has a CMakeLists.txt. Those named come first, since the rest reuse their precompiled header.
+function(zelvo_add_subdirectories)
+    file(GLOB folders CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} */CMakeLists.txt)
+    list(TRANSFORM folders REPLACE "/CMakeLists.txt" "")
+    list(PREPEND folders ${ARGN})
+    list(REMOVE_DUPLICATES folders)
+    foreach(folder ${folders})
         add_subdirectory(${folder})
     endforeach()
 endfunction()

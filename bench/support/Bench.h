@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/Engine.h"
+#include "support/TemporaryFolder.h"
+
+namespace Zelvo::Bench {
+
+/// An application on a desktop device in a temporary folder, whose content is in "content".
+class BenchApp {
+public:
+    BenchApp();
+
+    Testing::TemporaryFolder folder;
+    Application application;
+};
+
+/// The seconds that one call of `action` takes: the best of several rounds, each after an untimed `prepare`.
+double Time(const std::function<void()>& action, int rounds = 7, const std::function<void()>& prepare = {});
+
+/// How many times `action` allocates, on any thread.
+std::int64_t Allocations(const std::function<void()>& action);
+
+/// The most memory that the process held during `action`, in bytes above what it held before.
+std::int64_t PeakGrowth(const std::function<void()>& action);
+
+/// Prints one line for each figure, ending in "ok" or "short".
+class Report {
+public:
+    /// Both in seconds.
+    void AtMostTimes(std::string_view what, double measured, double baseline, double factor);
+    void AtMost(std::string_view what, double measured, double limit, std::string_view unit);
+    int ExitCode() const { return _isShort ? 1 : 0; }
+
+private:
+    void Print(std::string_view what, const std::string& figures, bool isMet);
+
+    bool _isShort = false;
+};
+
+} // namespace Zelvo::Bench

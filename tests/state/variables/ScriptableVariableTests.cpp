@@ -1,0 +1,97 @@
+#include "state/RegisterTypes.h"
+#include "state/variables/FloatVariable.h"
+#include "state/variables/IntVariable.h"
+#include "state/variables/StringVariable.h"
+#include "support/Testing.h"
+
+namespace Zelvo::Testing {
+namespace {
+
+class Variables : public testing::Test {
+protected:
+    static std::vector<std::string> History(Ref<ScriptableVariable> variable) {
+        std::vector<std::string> lines;
+        for (const auto& event : variable->RuntimeEvents()) lines.push_back(event.Description);
+        return lines;
+    }
+
+    TestApp app{{State::RegisterTypes}};
+    Ref<IntVariable> score = CreateAsset<IntVariable>("Score");
+};
+
+TEST_F(Variables, ANestedWriteRunsToItsEndFirst) {
+    const Spy cap(score->OnValueChanged, [&] { score->SetValue(std::min(score->Value(), 3)); });
+    const Spy changedTo(score->OnValueChangedTo);
+
+    score->SetValue(9);
+
+    EXPECT_THAT(changedTo.Values(), ElementsAre(3, 3));
+    EXPECT_THAT(History(score), ElementsAre("Value changed from 9 to 3", "Value changed from 9 to 3"));
+}
+
+TEST_F(Variables, ALockRefusesChangesButNotNoticesOrForce) {
+    score->SetValueAndLock(1);
+    const Spy changed(score->OnValueChanged);
+    const Spy locked(score->OnVariableLocked);
+
+    score->SetValue(2);
+    score->SetValueAndNotify(2);
+    score->ResetValue();
+    EXPECT_EQ(score->Value(), 1);
+    EXPECT_EQ(changed.Count(), 0);
+
+    score->SetValueAndNotify(1);
+    score->ForceValueWithoutNotify(5);
+    EXPECT_EQ(changed.Count(), 1);
+    EXPECT_THAT(locked.Values(), ElementsAre(false));
+    EXPECT_THAT(History(score),
+                ElementsAre("Value changed from 0 to 1", "Variable locked", "Value notified (unchanged): 1",
+                            "Value forced to 5 without notify", "Variable unlocked"));
+}
+
+TEST_F(Variables, NaNIsTheSameAsNaNButNoneIsNotEmpty) {
+    const auto ratio = CreateAsset<FloatVariable>("Ratio");
+    const Spy ratioChanged(ratio->OnValueChanged);
+    for (const float value : {-0.0f, NAN, NAN}) ratio->SetValue(value);
+    EXPECT_EQ(ratioChanged.Count(), 1);
+
+    const auto text = CreateAsset<StringVariable>("Text");
+    text->SetValue("");
+    text->ResetValue();
+    EXPECT_EQ(text->ValueToString(), "null");
+    EXPECT_THAT(History(text), ElementsAre("Value changed from  to ", "Value changed from  to "));
+}
+
+TEST_F(Variables, AreWiredInAssetFilesAndLogUnderTheirFilesNames) {
+    app.AddAssets(R"(
+        Game/Lives:
+          IntVariable:
+            _debugToConsole: true
+            OnValueChanged: [{ target: asset:Game/Ratio, call: ModifyValueBy, with: 2 }]
+        Game/Ratio: FloatVariable
+    )");
+    const auto lives = app.GetAsset<IntVariable>("Game/Lives");
+    const auto ratio = app.GetAsset<FloatVariable>("Game/Ratio");
+
+    lives->SetValuePercentage(0.125f);
+    lives->SetRandomValue();
+    lives->CopyTo(ratio);
+
+    EXPECT_EQ(ratio->ValueToString(), "2");
+    EXPECT_THAT(
+        app.Messages(),
+        ElementsAre("[ScriptableVariable] Value of Lives has changed to 12",
+                    "[IntVariable] SetRandomValue: minValue (0) >= maxValue (0). Cannot generate a valid range.",
+                    "[ScriptableVariable] Type mismatch: Cannot copy value from "
+                    "Zelvo.Utils.ScriptableVariables.IntVariable to Zelvo.Utils.ScriptableVariables.FloatVariable"));
+}
+
+TEST_F(Variables, TheRuntimeEventLogKeepsOnlyTheLatest) {
+    for (int i = 0; i < 1500; ++i) score->ModifyValueBy(1);
+
+    EXPECT_EQ(score->RuntimeEvents().size(), ScriptableVariable::MaxRuntimeEvents);
+    EXPECT_EQ(History(score).back(), "Value changed from 1499 to 1500");
+}
+
+} // namespace
+} // namespace Zelvo::Testing
