@@ -1,0 +1,149 @@
+#include "device/desktop/packages/PackageArchive.h"
+
+#include "base/files/Files.h"
+#include "base/files/Path.h"
+
+#include <fmt/format.h>
+#include <sys/stat.h>
+#include <zip.h>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace Zelvo::Devices {
+namespace {
+
+constexpr std::uint64_t LargestManifest = std::uint64_t{64} * 1024;
+constexpr int ModeShift = 16; // a zip keeps the Unix mode in the upper half of an entry's attributes
+
+using Archive = std::unique_ptr<zip_t, decltype(&zip_discard)>;
+
+Archive Open(const std::string& path, int flags) {
+    int code = 0;
+    Archive archive(zip_open(path.c_str(), flags, &code), zip_discard);
+    if (archive) return archive;
+    zip_error_t error;
+    zip_error_init_with_code(&error, code);
+    const std::string reason = zip_error_strerror(&error);
+    zip_error_fini(&error);
+    throw PackageError(fmt::format("Could not open the package '{}': {}", path, reason));
+}
+
+void Require(bool worked, zip_t* archive) {
+    if (!worked) throw PackageError(zip_strerror(archive));
+}
+
+/// The file's bytes must last until the archive is closed.
+void Add(zip_t* archive, const PackageFile& file) {
+    zip_source_t* source = file.sourcePath.empty() ? zip_source_buffer(archive, file.bytes.data(), file.bytes.size(), 0)
+                                                   : zip_source_file(archive, file.sourcePath.c_str(), 0, -1);
+    Require(source != nullptr, archive);
+    const zip_int64_t index = zip_file_add(archive, file.name.c_str(), source, ZIP_FL_ENC_UTF_8);
+    if (index < 0) zip_source_free(source);
+    // Stored as it is: deflating a large program takes far longer than copying it.
+    Require(index >= 0 && zip_set_file_compression(archive, index, ZIP_CM_STORE, 0) == 0, archive);
+}
+
+} // namespace
+
+std::vector<PackageFile> PackageFilesOf(const std::string& folder, const std::string& prefix) {
+    std::vector<PackageFile> files;
+    for (const std::string& path : Files::ListRecursive(folder)) {
+        const std::string name = std::filesystem::path(path).lexically_relative(folder);
+        files.push_back({.name = Path::Join(prefix, name), .sourcePath = path});
+    }
+    return files;
+}
+
+void WritePackage(const std::string& path, const Manifest& manifest, const std::vector<PackageFile>& files) {
+    const PackageFile manifestFile{Manifest::FileName, manifest.ToJson()};
+    Archive archive = Open(path, ZIP_CREATE | ZIP_TRUNCATE);
+    Add(archive.get(), manifestFile);
+    for (const PackageFile& file : files) Add(archive.get(), file);
+    Require(zip_close(archive.get()) == 0, archive.get());
+    std::ignore = archive.release(); // closing has freed it
+}
+
+PackageArchive::PackageArchive(const std::string& path) : _archive(Open(path, ZIP_RDONLY)) {
+    const zip_int64_t count = zip_get_num_entries(_archive.get(), 0);
+    for (zip_int64_t index = 0; index < count; ++index) _entries.push_back(ReadEntry(index));
+
+    const Entry& manifest = RequireFile(Manifest::FileName);
+    if (manifest.size > LargestManifest) throw PackageError("The manifest is too large.");
+    std::string json;
+    ReadPieces(manifest, [&](std::string_view piece) { json += piece; });
+    _manifest = Manifest::Parse(json);
+    RequireFile(_manifest.program);
+}
+
+PackageArchive::Entry PackageArchive::ReadEntry(std::uint64_t index) const {
+    zip_t* archive = _archive.get();
+    zip_stat_t status;
+    zip_uint8_t system = 0;
+    zip_uint32_t attributes = 0;
+    Require(zip_stat_index(archive, index, 0, &status) == 0, archive);
+    Require(zip_file_get_external_attributes(archive, index, 0, &system, &attributes) == 0, archive);
+
+    std::string name = status.name;
+    const bool isFolder = name.ends_with('/');
+    if (isFolder) name.pop_back();
+    if (!IsPathInsidePackage(name)) throw PackageError(fmt::format("'{}' lies outside the package.", name));
+
+    const mode_t mode = system == ZIP_OPSYS_UNIX ? attributes >> ModeShift : 0;
+    if ((mode & S_IFMT) != 0 && !S_ISREG(mode) && !S_ISDIR(mode)) {
+        throw PackageError(fmt::format("'{}' is neither a file nor a folder.", name));
+    }
+    return {index, status.size, std::move(name), isFolder, (mode & S_IXUSR) != 0};
+}
+
+const PackageArchive::Entry& PackageArchive::RequireFile(const std::string& name) const {
+    const auto entry = std::ranges::find(_entries, name, &Entry::name);
+    if (entry == _entries.end() || entry->isFolder) throw PackageError(fmt::format("The package lacks '{}'.", name));
+    return *entry;
+}
+
+void PackageArchive::RequireRoomIn(const std::string& folder) const {
+    std::uint64_t room = std::filesystem::space(folder).available;
+    for (const Entry& entry : _entries) {
+        if (entry.size > room) throw PackageError("There is no room for the package.");
+        room -= entry.size;
+    }
+}
+
+void PackageArchive::ReadPieces(const Entry& entry, const std::function<void(std::string_view)>& receive) const {
+    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(_archive.get(), entry.index, 0),
+                                                                  zip_fclose);
+    Require(file != nullptr, _archive.get());
+    const auto damage = [&] { return PackageError(fmt::format("'{}' is damaged.", entry.name)); };
+
+    std::string piece(std::size_t{64} * 1024, '\0');
+    std::uint64_t left = entry.size;
+    while (const zip_int64_t size = zip_fread(file.get(), piece.data(), piece.size())) {
+        if (size < 0 || static_cast<std::uint64_t>(size) > left) throw damage();
+        left -= size;
+        receive(std::string_view(piece).substr(0, size));
+    }
+    if (left > 0) throw damage();
+}
+
+void PackageArchive::Unpack(const std::string& folder) const {
+    namespace Fs = std::filesystem;
+    Files::CreateFolder(folder);
+    RequireRoomIn(folder);
+    for (const Entry& entry : _entries) {
+        const std::string path = Path::Join(folder, entry.name);
+        Files::CreateFolder(entry.isFolder ? path : Path::Parent(path));
+        if (entry.isFolder) continue;
+        // A second manifest would replace the one that was checked.
+        if (Files::Exists(path)) throw PackageError(fmt::format("The package holds '{}' twice.", entry.name));
+
+        AtomicFile file(path);
+        ReadPieces(entry, [&](std::string_view piece) { file.Write(piece); });
+        file.Commit();
+        if (entry.isExecutable || entry.name == _manifest.program) {
+            Fs::permissions(path, Fs::perms::owner_exec, Fs::perm_options::add);
+        }
+    }
+}
+
+} // namespace Zelvo::Devices

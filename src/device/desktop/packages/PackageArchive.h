@@ -1,0 +1,54 @@
+#pragma once
+
+#include "device/desktop/packages/Manifest.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+struct zip;
+
+namespace Zelvo::Devices {
+
+/// One file to put into a package.
+struct PackageFile {
+    std::string name; ///< Its path inside the package.
+    std::string bytes = {};
+    std::string sourcePath = {}; ///< When given, this file's bytes are taken.
+};
+
+/// Every file under a folder, named `<prefix>/<its path inside that folder>`.
+std::vector<PackageFile> PackageFilesOf(const std::string& folder, const std::string& prefix = {});
+
+/// Replaces the file at `path` with a package. Nothing is checked, so that a bad package can be written on purpose.
+void WritePackage(const std::string& path, const Manifest& manifest, const std::vector<PackageFile>& files);
+
+/// A package file, open for reading: a zip with a manifest at its top.
+class PackageArchive {
+public:
+    /// Throws PackageError when the archive is damaged, lacks its manifest or its program, or holds an absolute path,
+    /// "..", a link or anything else that is neither file nor folder.
+    explicit PackageArchive(const std::string& path);
+
+    const Manifest& GetManifest() const { return _manifest; }
+    /// Into a new folder, durably. Damage inside a file shows only here, as a PackageError.
+    void Unpack(const std::string& folder) const;
+
+private:
+    struct Entry {
+        std::uint64_t index, size;
+        std::string name;
+        bool isFolder, isExecutable;
+    };
+
+    Entry ReadEntry(std::uint64_t index) const;
+    const Entry& RequireFile(const std::string& name) const;
+    void RequireRoomIn(const std::string& folder) const;
+    void ReadPieces(const Entry& entry, const std::function<void(std::string_view)>& receive) const;
+
+    std::shared_ptr<zip> _archive;
+    std::vector<Entry> _entries;
+    Manifest _manifest;
+};
+
+} // namespace Zelvo::Devices

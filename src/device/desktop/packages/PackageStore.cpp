@@ -1,0 +1,56 @@
+#include "device/desktop/packages/PackageStore.h"
+
+#include "base/Guid.h"
+#include "base/ScopeExit.h"
+#include "base/files/Files.h"
+#include "base/files/Path.h"
+#include "device/desktop/packages/PackageArchive.h"
+#include "device/desktop/processes/Descriptor.h"
+
+namespace Zelvo::Devices {
+
+std::optional<InstalledPackage> PackageStore::Find(const std::string& id) const try {
+    if (!Path::IsSafeName(id) || !Files::Exists(PointerOf(id))) return std::nullopt;
+    const std::string folder = Path::Join(_folder, id, Files::ReadBytes(PointerOf(id)));
+    return InstalledPackage{Manifest::Parse(Files::ReadBytes(Path::Join(folder, Manifest::FileName))), folder};
+} catch (const std::runtime_error&) {
+    return std::nullopt;
+}
+
+Manifest PackageStore::Install(const std::string& packagePath) {
+    const PackageArchive archive(packagePath);
+    const std::string& id = archive.GetManifest().id;
+    const Descriptor lock = LockFolder(_folder);
+    const ScopeExit sweeping([&] { Sweep(id); });
+
+    const std::string name = Guid::New().Digits();
+    archive.Unpack(Path::Join(_folder, id, name));
+    Files::Replace(PointerOf(id), name);
+    return archive.GetManifest();
+}
+
+bool PackageStore::Uninstall(const std::string& id) {
+    const Descriptor lock = LockFolder(_folder);
+    if (!Path::IsSafeName(id) || !Files::Exists(PointerOf(id))) return false;
+    Files::Delete(PointerOf(id));
+    Sweep(id);
+    return true;
+}
+
+std::string PackageStore::PointerOf(const std::string& id) const { return Path::Join(_folder, id, "current"); }
+
+void PackageStore::Sweep(const std::string& id) const noexcept try {
+    const std::string home = Path::Join(_folder, id);
+    const std::vector<std::string> pointers = Files::List(home, Path::FileName(PointerOf(id)));
+    if (pointers.empty()) return Files::DeleteFolder(home);
+
+    const std::string current = Files::ReadBytes(pointers.front());
+    for (const std::string& folder : Files::ListFolders(home)) {
+        if (Path::FileName(folder) != current) Files::DeleteFolder(folder);
+    }
+    for (const std::string& file : Files::List(home, "*.tmp")) Files::Delete(file);
+} catch (const FileError&) {
+    // What is left only takes up room, until the next sweep.
+}
+
+} // namespace Zelvo::Devices

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "device/desktop/packages/Manifest.h"
+
+#include <optional>
+
+namespace Zelvo::Devices {
+
+/// A package as it lies unpacked on the device.
+struct InstalledPackage {
+    Manifest manifest;
+    std::string folder;
+};
+
+/// The installed packages. Each version is unpacked into a new folder under `<id>/`, and counts from the moment that
+/// the file `<id>/current` names it. So a failure or a kill at any point leaves the old state or the new, and the next
+/// change of that package sweeps up.
+class PackageStore {
+public:
+    explicit PackageStore(std::string folder) : _folder(std::move(folder)) {}
+
+    /// None also when what is there cannot be read.
+    std::optional<InstalledPackage> Find(const std::string& id) const;
+    /// Takes the place of any other version. Throws PackageError or FileError, with nothing changed.
+    Manifest Install(const std::string& packagePath);
+    /// False when it was not installed.
+    bool Uninstall(const std::string& id);
+
+private:
+    std::string PointerOf(const std::string& id) const;
+    void Sweep(const std::string& id) const noexcept;
+
+    std::string _folder;
+};
+
+} // namespace Zelvo::Devices

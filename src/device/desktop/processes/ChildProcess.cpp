@@ -1,0 +1,113 @@
+#include "device/desktop/processes/ChildProcess.h"
+
+#include "device/DeviceError.h"
+#include "device/desktop/processes/Descriptor.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <csignal>
+#include <thread>
+
+namespace Zelvo::Devices {
+namespace {
+
+using namespace std::chrono_literals;
+
+enum class Lifetime { Owned, Detached };
+
+std::vector<char*> Pointers(std::vector<std::string>& texts) {
+    std::vector<char*> pointers;
+    for (std::string& text : texts) pointers.push_back(text.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+std::vector<std::string> EnvironmentWith(const std::vector<std::string>& overrides) {
+    std::vector<std::string> environment = overrides;
+    for (char** entry = environ; *entry; ++entry) {
+        const std::string_view inherited = *entry;
+        const std::string_view name = inherited.substr(0, inherited.find('=') + 1);
+        const auto replacesIt = [&](const std::string& given) { return given.starts_with(name); };
+        if (std::ranges::none_of(overrides, replacesIt)) environment.emplace_back(inherited);
+    }
+    return environment;
+}
+
+void Reap(pid_t id) { TEMP_FAILURE_RETRY(waitpid(id, nullptr, 0)); }
+
+/// In the forked child, where nothing may allocate or lock.
+bool SettleLifetime(Lifetime lifetime, pid_t parent) {
+    if (lifetime == Lifetime::Owned) {
+        return setpgid(0, 0) == 0 && prctl(PR_SET_PDEATHSIG, SIGKILL) == 0 && getppid() == parent;
+    }
+    const pid_t grandchild = fork();
+    if (grandchild > 0) _exit(0);
+    return grandchild == 0 && setsid() >= 0;
+}
+
+pid_t Spawn(const Command& command, Lifetime lifetime) {
+    const auto failure = [&](int code) {
+        return DeviceError(
+            fmt::format("Could not start '{}': {}", command.program, std::generic_category().message(code)));
+    };
+    std::vector<std::string> words = command.arguments, environment = EnvironmentWith(command.environment);
+    words.insert(words.begin(), command.program);
+    const std::vector<char*> argv = Pointers(words), envp = Pointers(environment);
+    const bool isPath = command.program.find('/') != std::string::npos;
+    sigset_t noSignals;
+    sigemptyset(&noSignals);
+
+    // A successful exec closes this pipe; a failed one sends its errno through it.
+    std::array<int, 2> ends{};
+    if (pipe2(ends.data(), O_CLOEXEC) != 0) throw failure(errno);
+    Descriptor reader(ends[0]), writer(ends[1]);
+
+    const pid_t parent = getpid(), child = fork();
+    if (child < 0) throw failure(errno);
+    if (child == 0) {
+        pthread_sigmask(SIG_SETMASK, &noSignals, nullptr);
+        if (SettleLifetime(lifetime, parent) &&
+            (command.workingFolder.empty() || chdir(command.workingFolder.c_str()) == 0)) {
+            // The searching form would hand a file that is no program to the shell.
+            (isPath ? execve : execvpe)(argv[0], argv.data(), envp.data());
+        }
+        const int code = errno;
+        std::ignore = write(writer.Number(), &code, sizeof code);
+        _exit(127);
+    }
+
+    writer.Close();
+    int code = 0;
+    if (TEMP_FAILURE_RETRY(read(reader.Number(), &code, sizeof code)) <= 0) return child;
+    Reap(child);
+    throw failure(code);
+}
+
+} // namespace
+
+ChildProcess::ChildProcess(const Command& command) : _id(Spawn(command, Lifetime::Owned)) {}
+
+ChildProcess::~ChildProcess() {
+    kill(-_id, SIGTERM);
+    const auto deadline = std::chrono::steady_clock::now() + 2s;
+    while (!HasExited() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(2ms);
+    kill(-_id, SIGKILL);
+    kill(_id, SIGKILL); // in case it has left its group
+    Reap(_id);
+}
+
+bool ChildProcess::HasExited() const {
+    // It is reaped only by the destructor, so that its id cannot pass to another process before then.
+    siginfo_t info{};
+    return waitid(P_PID, _id, &info, WEXITED | WNOHANG | WNOWAIT) != 0 || info.si_pid != 0;
+}
+
+void StartDetached(const Command& command) { Reap(Spawn(command, Lifetime::Detached)); }
+
+} // namespace Zelvo::Devices

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace Zelvo::Devices {
+
+/// A program and what it is given. No shell reads any of it.
+struct Command {
+    std::string program; ///< A name without a slash is looked for on the PATH.
+    std::vector<std::string> arguments = {};
+    std::string workingFolder = {};            ///< Empty for the caller's.
+    std::vector<std::string> environment = {}; ///< "NAME=value", over the caller's own.
+};
+
+/// A program that does not outlive this object, nor the thread that started it.
+class ChildProcess {
+public:
+    /// Throws DeviceError when the program cannot be started.
+    explicit ChildProcess(const Command& command);
+    ChildProcess(const ChildProcess&) = delete;
+    /// Asks the program to end, and kills it after two seconds. What it has started in turn is killed too.
+    ~ChildProcess();
+
+    int Id() const { return _id; }
+    bool HasExited() const;
+
+private:
+    int _id;
+};
+
+/// Starts a program that goes its own way. Throws DeviceError when it cannot be started.
+void StartDetached(const Command& command);
+
+} // namespace Zelvo::Devices
