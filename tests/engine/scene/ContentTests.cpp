@@ -1,0 +1,175 @@
+#include "Probes.h"
+#include "engine/scene/objects/World.h"
+
+namespace Zelvo::Testing {
+namespace {
+
+using Content = EngineTest;
+
+constexpr auto AlarmTemplate = R"(
+    parameters: { grace: 5, door: Door, onAlarm: null }
+    components:
+      - DoorAlarm:
+          _isOpen: "asset:${door}"
+          _graceSeconds: $grace
+          OnAlarm: [{ target: //Siren, call: Probe.Say, with: / }, $onAlarm]
+    children:
+      - { name: Siren, components: [Probe] }
+)";
+
+TEST_F(Content, AnAlarmWorksFromASceneAndInACopyOfItsTemplate) {
+    app.AddAssets("Door: Switch");
+    app.AddTemplate("Alarm", AlarmTemplate);
+    app.Load(R"(
+        - name: Hall
+          children:
+            - { name: Siren, components: [Probe] }
+            - name: Fitted
+              template: Alarm
+              with: { grace: 1, onAlarm: [{ target: ../Siren, call: Probe.Say, with: . }, { target: //Siren, call: Probe.Say }] }
+              components: [{ DoorAlarm: { _graceSeconds: 2 } }]
+    )");
+    const auto copy = Instantiate(App().Assets().LoadTemplate("Alarm")->GetComponent<DoorAlarm>());
+    EXPECT_TRUE(copy->IsActiveAndEnabled() && copy->GetComponent<Probe>());
+    app.Step();
+    Journal::Take();
+
+    app.GetAsset<Switch>("Door")->Set(true);
+    app.RunFor(1.5f);
+    EXPECT_EQ(Journal::Take(), "");
+    app.RunFor(0.5f);
+    EXPECT_EQ(Journal::Take(), "Siren says object Fitted, Siren says object Fitted, Siren says nothing");
+    app.RunFor(3);
+    EXPECT_EQ(Journal::Take(), "Siren says object Alarm(Clone)");
+}
+
+TEST_F(Content, ABadFileGivesOneErrorWithItsPlaceAndBuildsNothing) {
+    app.AddAssets("Door: Switch\nBent: { Switch: { next: asset:Gone } }");
+    app.AddTemplate("Loop", "children:\n  - template: Loop");
+    app.AddTemplate("Alarm", AlarmTemplate);
+    app.Load("[{ name: Old }]");
+
+    const std::pair<const char*, const char*> cases[] = {
+        {"components: [Prob]", "Test.yaml:3: there is no type 'Prob'"},
+        {"components: [Switch]", "Test.yaml:3: Switch is not a kind of Component"},
+        {"colour: red", "Test.yaml:3: 'colour' is not one of"},
+        {"position: [1, 2]", "Test.yaml:3: position: expected a list of 3 numbers"},
+        {"layer: Water", "Test.yaml:3: layer: there is no layer 'Water'"},
+        {"components: [{ Probe: { speed: 1 } }]", "Test.yaml:3: Probe has no field 'speed'"},
+        {"components: [{ Probe: { _speed: fast } }]", "Test.yaml:3: Probe._speed: expected a number"},
+        {"components: [{ Probe: { _speed: setting:a.b } }]", "Test.yaml:3: the setting 'a.b' is missing"},
+        {"components: [{ Probe: { other: /Nobody } }]", "Test.yaml:3: Probe.other: there is no '/Nobody'"},
+        {"components: [{ Probe: { other: asset:Door } }]", "'asset:Door' neither is nor has a Probe"},
+        {"components: [{ Probe: { asset: asset:Bent } }]", "test1.yaml:2: Switch.next: there is no 'asset:Gone'"},
+        {"components: [{ Probe: { frame: [{ call: Probe.Sing }] } }]", "Probe.frame: Probe has no operation 'Sing'"},
+        {"components: [{ Probe: { frame: [{ call: SetActive }] } }]", "SceneObject.SetActive does not take these"},
+        {"template: Loop", "Loop.yaml:2: the template"},
+        {"template: Alarm\n  with: { grace: soon }", "Test.yaml:4: DoorAlarm._graceSeconds: expected a number"},
+        {"template: Alarm\n  with: { grease: 1 }", "Test.yaml:4: the template has no parameter 'grease'"},
+        {"components: [{ Probe: ]", "Test.yaml:3: "},
+    };
+    for (const auto& [line, expected] : cases) {
+        EXPECT_THAT(
+            [&] { app.Load(fmt::format("- {{ name: First, components: [Probe] }}\n- name: Second\n  {}", line)); },
+            testing::ThrowsMessage<ContentError>(HasSubstr(expected)));
+        EXPECT_EQ(App().GetWorld().Objects().size(), 1U) << line;
+    }
+    EXPECT_THAT(Journal::Take(), Not(HasSubstr("First")));
+}
+
+TEST_F(Content, AssetsAreEnabledAfterWhatTheyReferToAndUnloadedWhenUnused) {
+    app.AddAssets(R"(
+        Ring/A: { Switch: { next: asset:Ring/B } }
+        Ring/B: { name: Bee, Switch: { next: asset:Ring/A } }
+        Named: Switch
+    )");
+    app.Load("[{ name: User, active: false, components: [{ Probe: { asset: asset:Ring/A } }] }]");
+    const auto a = app.Get<Probe>("User")->asset;
+    EXPECT_EQ(a->next->next, a);
+    EXPECT_EQ(LoadAsset<Switch>("Named"), LoadAsset<Switch>("Named"));
+    EXPECT_FALSE(LoadAsset<Switch>("Missing"));
+    App().Assets().UnloadUnused();
+    EXPECT_EQ(Journal::Take(), "Bee enable, A enable, Named enable");
+
+    app.Load("[]");
+    EXPECT_TRUE(a);
+    App().Assets().UnloadUnused();
+    EXPECT_EQ(Journal::Take(), "A disable, Bee disable");
+}
+
+enum class Mood { Calm, Cross = 4 };
+
+struct Rule {
+    static void Describe(Type<Rule>& type) { type.Field("mood", &Rule::mood); }
+    virtual ~Rule() = default;
+    Mood mood = Mood::Calm;
+};
+
+struct AimedRule : Rule {
+    static void Describe(Type<AimedRule>& type) { type.Base<Rule>().Field("at", &AimedRule::at); }
+    Ref<Transform> at;
+};
+
+struct Rules : Component {
+    static void Describe(Type<Rules>& type) { type.Field("list", &Rules::list); }
+    std::vector<std::shared_ptr<Rule>> list;
+};
+
+TEST_F(Content, RecordsOfDifferentKindsAreCopiedDeeplyAndRemapped) {
+    App().Types().Add<Rules, AimedRule>();
+    app.Load(R"(
+        - name: Original
+          components:
+            - Rules:
+                list: [{ mood: 9 }, { AimedRule: { mood: cross, at: Inner } }, { AimedRule: { at: /Outer } }]
+          children: [{ name: Inner }]
+        - name: Outer
+    )");
+    const auto original = app.Get<Rules>("Original");
+    const auto copy = Instantiate(original);
+
+    EXPECT_NE(copy->list.at(0), original->list.at(0));
+    EXPECT_EQ(EnumName(copy->list.at(0)->mood), "9");
+    EXPECT_EQ(EnumName(copy->list.at(1)->mood), "Cross");
+    EXPECT_EQ(dynamic_cast<AimedRule&>(*copy->list.at(1)).at, copy->GetTransform().Find("Inner"));
+    EXPECT_EQ(dynamic_cast<AimedRule&>(*copy->list.at(2)).at, app.Get<Transform>("Outer"));
+}
+
+TEST_F(Content, MembersAreReachedByNameWithTheirExactTypes) {
+    const auto probe = Make<Probe>("A");
+    const auto speed = FindMember(*probe, "_speed").value();
+
+    EXPECT_TRUE(speed.Set(ValueView::Of(2.5f)));
+    EXPECT_FALSE(speed.Set(ValueView::Of(3)));
+    EXPECT_EQ(*speed.Get().As<float>(), 2.5f);
+    EXPECT_EQ(speed.Get().As<int>(), nullptr);
+    EXPECT_TRUE(FindMember(*probe, "other")->Set(ValueView::Of(Ref<Object>(probe))));
+    EXPECT_EQ(probe->other, probe);
+    EXPECT_FALSE(FindMember(probe->GetTransform(), "ChildCount")->IsWritable());
+    EXPECT_FALSE(FindMember(*probe, "_Speed"));
+}
+
+struct Entry {
+    static void Describe(Type<Entry>& type) {
+        type.Field("Id", &Entry::id)
+            .Field("Note", &Entry::note)
+            .Field("Scores", &Entry::scores)
+            .Field("At", &Entry::at);
+    }
+    std::string id;
+    OptionalText note;
+    OrderedMap<std::string, float> scores;
+    DateTime at;
+};
+
+TEST_F(Content, JsonIsReadLenientlyAndWrittenInDeclaredOrder) {
+    const auto entry = ParseJson<Entry>(R"({"scores": {"z": 75, "a": 0.1}, "extra": [1], "ID": 1.10})");
+
+    EXPECT_EQ(ToJson(entry).Dump(),
+              R"({"Id":"1.10","Note":null,"Scores":{"z":75.0,"a":0.1},"At":"0001-01-01T00:00:00"})");
+    EXPECT_THROW(ParseJson<std::vector<Entry>>("[{}, 42]"), JsonError);
+    EXPECT_EQ(ParseJson<std::shared_ptr<Entry>>("null"), nullptr);
+}
+
+} // namespace
+} // namespace Zelvo::Testing

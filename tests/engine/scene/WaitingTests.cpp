@@ -1,0 +1,153 @@
+#include "Probes.h"
+#include "base/ScopeExit.h"
+
+namespace Zelvo::Testing {
+namespace {
+
+using Waiting = EngineTest;
+
+class Worker : public Component {
+public:
+    Routine Nap(std::string name, float seconds) {
+        const ScopeExit leaving([&] { Journal::Note(name + " left"); });
+        co_await Seconds(seconds);
+        Journal::Note(name + " woke");
+    }
+
+    Routine After(RoutineHandle other) {
+        co_await other;
+        Journal::Note("released");
+    }
+
+    Routine Outer() {
+        co_await Nap("inner", 1);
+        co_await Fail();
+        Journal::Note("unreachable");
+    }
+
+    Routine Fail() {
+        co_await NextFrame();
+        throw std::runtime_error("on purpose");
+    }
+
+    Routine StopSelf() {
+        co_await NextFrame();
+        StopAllRoutines();
+        Journal::Note("went on");
+        co_await NextFrame();
+        Journal::Note("unreachable");
+    }
+
+    Async<int> Add(Async<int> input) {
+        const ScopeExit leaving([this] { Journal::Note(Name() + " left"); });
+        co_return co_await input + _addend;
+    }
+
+    void Tick() { Journal::Note("tick " + ToText(App().GetClock().Time())); }
+
+private:
+    int _addend = 1;
+};
+
+TEST_F(Waiting, ARoutineSurvivesDisablingButNotDeactivation) {
+    const auto worker = Make<Worker>("Worker"), watcher = Make<Worker>("Watcher");
+    worker->StartRoutine(worker->Nap("short", 1));
+    watcher->StartRoutine(watcher->After(worker->StartRoutine(worker->Nap("long", 9))));
+
+    worker->SetEnabled(false);
+    app.RunFor(1);
+    EXPECT_EQ(Journal::Take(), "short woke, short left");
+
+    worker->Owner().SetActive(false);
+    app.Step();
+    EXPECT_EQ(Journal::Take(), "long left, released");
+    EXPECT_FALSE(worker->StartRoutine(worker->Nap("refused", 0)).IsRunning());
+}
+
+TEST_F(Waiting, ANestedRoutineFailsItsCallerAndReleasesItsWaiters) {
+    const auto worker = Make<Worker>("Worker");
+    worker->StartRoutine(worker->After(worker->StartRoutine(worker->Outer())));
+    app.RunFor(2);
+
+    EXPECT_EQ(Journal::Take(), "inner woke, inner left, released");
+    EXPECT_THAT(app.TakeExceptions(), ElementsAre(HasSubstr("on purpose at Worker")));
+}
+
+TEST_F(Waiting, ARoutineThatStopsItselfEndsAtItsNextWait) {
+    const auto worker = Make<Worker>("Worker");
+    const RoutineHandle handle = worker->StartRoutine(worker->StopSelf());
+    app.Step(3);
+
+    EXPECT_EQ(Journal::Take(), "went on");
+    EXPECT_FALSE(handle.IsRunning());
+}
+
+Async<> NoteAfterARealSecond() {
+    co_await RealSeconds(1);
+    Journal::Note("real");
+}
+
+TEST_F(Waiting, OnlyRealWaitsGoOnWhileTimeStandsStill) {
+    const auto worker = Make<Worker>("Worker");
+    worker->StartRoutine(worker->Nap("scaled", 1));
+    NoteAfterARealSecond();
+    App().GetClock().SetTimeScale(0);
+    app.RunFor(2);
+
+    EXPECT_EQ(Journal::Take(), "real");
+}
+
+TEST_F(Waiting, AnAsyncNeverResumesInADestroyedComponent) {
+    const Completion<int> input;
+    const auto doomed = Make<Worker>("Doomed"), spared = Make<Worker>("Spared");
+    const Async<int> orphan = doomed->Add(input.Awaitable()), sum = spared->Add(input.Awaitable());
+    const Async<int> dependent = spared->Add(orphan);
+
+    Destroy(doomed->Owner());
+    app.Step();
+    EXPECT_EQ(Journal::Take(), "Doomed left");
+
+    input.Resolve(41);
+    EXPECT_EQ(app.Await(sum), 42);
+    EXPECT_THROW(app.Await(dependent), Cancelled);
+}
+
+TEST_F(Waiting, WorkOnThePoolComesBackWithItsResultOrFailure) {
+    const auto fail = []() -> int { throw std::runtime_error("on purpose"); };
+    const auto worker = Make<Worker>("Worker");
+
+    EXPECT_EQ(app.Await(worker->Add(OnWorker([] { return App().IsMainThread() ? 0 : 10; }))), 11);
+    EXPECT_THROW(app.Await(worker->Add(OnWorker(fail))), std::runtime_error);
+    EXPECT_THAT(app.Messages(), IsEmpty());
+
+    worker->Add(OnWorker(fail));
+    ASSERT_TRUE(app.Await([&] { return app.Logged("on purpose") == 1; }));
+    app.TakeExceptions();
+}
+
+TEST_F(Waiting, DelayedCallsStackRepeatAndAreCancelledByName) {
+    const auto worker = Make<Worker>("Worker");
+    worker->CallAfter(1, &Worker::Tick);
+    worker->CallRepeatedly(0.5f, 1, &Worker::Tick);
+    worker->Owner().SetActive(false);
+    app.RunFor(2);
+    worker->CancelCalls(&Worker::Tick);
+    app.RunFor(2);
+
+    EXPECT_EQ(Journal::Take(), "tick 0.5, tick 1, tick 1.5");
+}
+
+TEST_F(Waiting, ABackgroundSleepFollowsTheSteeredClock) {
+    std::atomic<bool> hasWoken = false;
+    const std::jthread sleeper([&](std::stop_token stop) {
+        hasWoken = App().GetClock().SleepUntil(30, stop);
+        EXPECT_FALSE(App().GetClock().SleepUntil(1e9, stop));
+    });
+    App().Step(30);
+
+    EXPECT_TRUE(app.Await([&] { return hasWoken.load(); }));
+    EXPECT_THAT(App().GetClock().Now().ToIso(), HasSubstr("2024-05-06T10:00:3"));
+}
+
+} // namespace
+} // namespace Zelvo::Testing
