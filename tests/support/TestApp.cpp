@@ -29,7 +29,10 @@ void TestApp::Restart(const Configure& configure) {
 }
 
 void TestApp::Open() {
-    _device = std::make_shared<Devices::DesktopDevice>(_folder / "device", _settings.identifier);
+    _device = std::make_shared<Devices::DesktopDevice>(_folder / "device", _settings.identifier, _settings.version);
+    // A test neither depends on this computer's language nor opens its browser.
+    _device->Script().language = "en";
+    _device->Script().browser.clear();
     _application = std::make_unique<Application>(_settings, _device);
     App().GetLog().Subscribe({this, &TestApp::Record});
     App().GetClock().Steer(DateTime(2024, 5, 6, 10).WithOffset(TimeSpan::FromHours(2)));

@@ -1,0 +1,157 @@
+#include "DeviceFixture.h"
+#include "base/text/Text.h"
+
+#include <sys/wait.h>
+
+#include <csignal>
+
+namespace Zelvo::Devices {
+namespace {
+
+const Texts Away{"no focus", "pause"}, Back{"resume", "focus"};
+
+void Launch(Device& from, const std::string& id) {
+    from.GetActivities().StartActivity(from.GetPackageManager().LaunchIntentFor(id));
+}
+
+/// One that has ended and awaits its parent counts as gone.
+bool IsAlive(int processId) try {
+    return !Contains(Files::ReadBytes("/proc/" + std::to_string(processId) + "/stat"), ") Z ");
+} catch (const FileError&) {
+    return false;
+}
+
+class Launching : public DeviceFixture {
+protected:
+    void InstallLastingSimulation() {
+        Testing::InstallScriptPackage(device, "sim", "1",
+                                      R"(echo $$ >> "$ZELVO_DEVICE/started"; exec tail -f /dev/null)");
+    }
+
+    int TakeProcessId() {
+        const std::string path = root + "/started";
+        EXPECT_TRUE(Eventually([&] { return Files::Exists(path) && Files::Size(path) > 0; }));
+        const int id = std::stoi(Files::ReadBytes(path));
+        Files::Delete(path);
+        return id;
+    }
+
+    Texts NextChange() {
+        Texts events;
+        Eventually([&] { return !(events = Poll()).empty(); });
+        return events;
+    }
+};
+
+TEST_F(Launching, AProgramGetsItsArgumentsAndTheDeviceAndTheFocusReturnsWhenItEnds) {
+    const std::string script = "#!/bin/sh\nprintf '%s|' \"$ZELVO_PACKAGE\" \"$@\" $(cat data) > \"$ZELVO_DEVICE/seen\"";
+    WritePackage(folder / "p", {"sim", "1", "bin/run", {"a b", "$(id); *"}}, {{"bin/run", script}, {"data", "own"}});
+    device.Packages().Install(folder / "p");
+
+    Launch(device, "sim");
+    EXPECT_EQ(Poll(), Away);
+    EXPECT_EQ(NextChange(), Back);
+    EXPECT_EQ(Files::ReadBytes(root + "/seen"), "sim|a b|$(id); *|own|");
+}
+
+TEST_F(Launching, ARunningSimulationCallsTheHubBackAndIsNotStartedTwice) {
+    InstallLastingSimulation();
+    Launch(device, "sim");
+    const int process = TakeProcessId();
+    EXPECT_EQ(Poll(), Away);
+    EXPECT_EQ(Poll(), Texts{});
+
+    DesktopDevice simulation(root, "sim");
+    Launch(simulation, "hub");
+    EXPECT_EQ(Poll(), Back);
+    Heard heard;
+    simulation.Poll(heard);
+    EXPECT_EQ(heard.events, Away);
+
+    Launch(device, "sim");
+    EXPECT_EQ(Poll(), Away);
+    simulation.Poll(heard);
+    EXPECT_EQ(heard.events.back(), "focus");
+    EXPECT_TRUE(IsAlive(process));
+}
+
+TEST_F(Launching, WhatCannotBeStartedThrowsAndTheFocusStays) {
+    {
+        const DesktopDevice ended(root, "ended");
+    }
+    EXPECT_THROW(Launch(device, "ended"), DeviceError);
+    EXPECT_THROW(device.GetActivities().StartActivity(Intent{.packageId = "../Running/hub"}), DeviceError);
+
+    WritePackage(folder / "p", {"sim", "1", "run"}, {{"run", "echo no shell may run this"}});
+    device.Packages().Install(folder / "p");
+    EXPECT_THROW(Launch(device, "sim"), DeviceError);
+    EXPECT_EQ(Poll(), Texts{});
+}
+
+TEST_F(Launching, AProgramEndsWhenItIsKilledUpdatedOrItsLauncherGoes) {
+    InstallLastingSimulation();
+    std::optional<DesktopDevice> launcher(std::in_place, root, "launcher");
+    Heard heard;
+    const std::function<void()> endings[] = {
+        [&] { launcher->GetEnterpriseService().KillAppsByPidOrPackageName({}, {"sim"}); },
+        [&] {
+            launcher->GetInstallerPlugin().InstallApp(folder / "update");
+            launcher->Poll(heard);
+            InstallLastingSimulation();
+        },
+        [&] { launcher.reset(); },
+    };
+    Testing::WriteScriptPackage(folder / "update", "sim", "2");
+    for (const auto& end : endings) {
+        Launch(*launcher, "sim");
+        const int process = TakeProcessId();
+        EXPECT_TRUE(IsAlive(process));
+        end();
+        EXPECT_FALSE(IsAlive(process));
+    }
+}
+
+TEST_F(Launching, AProgramEndsWhenItsLauncherIsKilled) {
+    InstallLastingSimulation();
+    const pid_t launcher = fork();
+    if (launcher == 0) {
+        Launch(device, "sim");
+        while (true) pause();
+    }
+    const int process = TakeProcessId();
+    kill(launcher, SIGKILL);
+    waitpid(launcher, nullptr, 0);
+    EXPECT_TRUE(Eventually([&] { return !IsAlive(process); }));
+}
+
+TEST_F(Launching, AScriptedLaunchRunsNothingAndLastsUntilTheUserReturns) {
+    device.Script().runsPrograms = false;
+    InstallLastingSimulation();
+    device.Script().Fail(DeviceCall::LaunchIntentFor, "busy", 1);
+    EXPECT_THROW(Launch(device, "sim"), DeviceError);
+
+    Launch(device, "sim");
+    EXPECT_EQ(Poll(), Away);
+    EXPECT_EQ(Poll(), Texts{});
+    device.ReturnToFront();
+    EXPECT_EQ(Poll(), Back);
+    EXPECT_THAT(device.Record().intents, testing::ElementsAre(testing::Field(&Intent::packageId, "sim")));
+    EXPECT_FALSE(Files::Exists(root + "/started"));
+}
+
+TEST_F(Launching, TheBrowserGetsTheAddressAsOneArgument) {
+    const std::string browser = folder.Write("browser", "#!/bin/sh\nprintf '%s|' \"$@\" > $0.new; mv $0.new $0.seen");
+    std::filesystem::permissions(browser, std::filesystem::perms::owner_all);
+    device.Script().browser = browser;
+
+    EXPECT_THROW(device.GetBrowser().Open("--profile=x"), DeviceError);
+    device.GetBrowser().Open("https://example.org/?a=1&b=$(id) `id`");
+    ASSERT_TRUE(Eventually([&] { return Files::Exists(browser + ".seen"); }));
+    EXPECT_EQ(Files::ReadBytes(browser + ".seen"), "https://example.org/?a=1&b=$(id) `id`|");
+
+    device.Script().browser = folder / "missing";
+    EXPECT_THROW(device.GetBrowser().Open("https://example.org"), DeviceError);
+}
+
+} // namespace
+} // namespace Zelvo::Devices

@@ -1,0 +1,202 @@
+#include "DeviceFixture.h"
+#include "base/files/FileFaults.h"
+#include "base/text/Text.h"
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <zip.h>
+
+#include <csignal>
+
+namespace Zelvo::Devices {
+namespace {
+
+class Packages : public DeviceFixture {
+protected:
+    /// Every file of it holds its version, so that a mixture of two shows.
+    std::string Write(const std::string& version, std::vector<PackageFile> more = {}) {
+        more.push_back({"run", version});
+        more.push_back({"content/scene.yaml", version});
+        WritePackage(file, {"sim", version, "run"}, more);
+        return file;
+    }
+
+    std::string WholeVersion() {
+        const auto package = store.Find("sim");
+        if (!package) return "none";
+        for (const char* name : {"run", "content/scene.yaml"}) {
+            EXPECT_EQ(Files::ReadBytes(Path::Join(package->folder, name)), package->manifest.version);
+        }
+        return package->manifest.version;
+    }
+
+    void Edit(const std::function<void(zip_t*)>& edit) {
+        zip_t* archive = zip_open(Write("2").c_str(), 0, nullptr);
+        edit(archive);
+        ASSERT_EQ(zip_close(archive), 0);
+    }
+
+    void Patch(std::string_view from, std::string_view to) {
+        Files::Replace(file, ReplaceAll(Files::ReadBytes(file), from, to));
+    }
+
+    /// Whether a process that was to be killed at its nth file operation got through the change.
+    static bool Survives(int operations, const std::function<void()>& change) {
+        const pid_t child = fork();
+        if (child == 0) {
+            const FileFaults kill([&](auto, auto&) { return operations-- == 0 ? raise(SIGKILL) : 0; });
+            change();
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        return status == 0;
+    }
+
+    const std::string file = folder / "sim.apk";
+    PackageStore& store = device.Packages();
+};
+
+TEST_F(Packages, AnUpdateReplacesEveryFileAndAnUninstallLeavesNone) {
+    folder.Write("extras/sounds/old.wav", "sound");
+    store.Install(Write("1", PackageFilesOf(folder / "extras", "content")));
+    EXPECT_EQ(Files::ReadBytes(store.Find("sim")->folder + "/content/sounds/old.wav"), "sound");
+
+    store.Install(Write("2"));
+    EXPECT_EQ(WholeVersion(), "2");
+    EXPECT_THAT(Files::ListRecursive(root, "old.wav"), testing::IsEmpty());
+
+    EXPECT_FALSE(store.Uninstall("../Packages/sim"));
+    EXPECT_TRUE(store.Uninstall("sim"));
+    EXPECT_FALSE(store.Uninstall("sim"));
+    EXPECT_THAT(Files::ListRecursive(root), testing::IsEmpty());
+}
+
+TEST_F(Packages, ABadArchiveIsRefusedAndNothingIsWritten) {
+    const auto withManifest = [&](Manifest manifest) { WritePackage(file, manifest, {{"run", "2"}}); };
+    const auto makeLink = [](zip_t* zip) {
+        zip_file_set_external_attributes(zip, 2, 0, ZIP_OPSYS_UNIX, 0120777U << 16);
+    };
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"missing", [&] { Files::Delete(file); }},
+        {"no zip", [&] { Files::Replace(file, "<html>Not found</html>"); }},
+        {"cut short", [&] { Files::Replace(file, Files::ReadBytes(Write("2")).substr(0, 200)); }},
+        {"changed bytes", [&] { Write("2", {{"data", "sound bytes"}}), Patch("sound bytes", "wrong bytes"); }},
+        {"two manifests", [&] { Write("2", {{"manifest.copy", "{}"}}), Patch("manifest.copy", "manifest.json"); }},
+        {"no manifest", [&] { Edit([](zip_t* zip) { zip_delete(zip, 0); }); }},
+        {"link", [&] { Edit(makeLink); }},
+        {"absolute path", [&] { Write("2", {{folder / "escaped", "x"}}); }},
+        {"parent path", [&] { Write("2", {{"content/../../../../escaped", "x"}}); }},
+        {"backslashes", [&] { Write("2", {{"..\\escaped", "x"}}); }},
+        {"id is a path", [&] { withManifest({"../escaped", "2", "run"}); }},
+        {"no version", [&] { withManifest({"sim", "", "run"}); }},
+        {"program outside", [&] { withManifest({"sim", "2", "/bin/sh"}); }},
+        {"program missing", [&] { withManifest({"sim", "2", "other"}); }},
+    };
+    store.Install(Write("1"));
+    const Texts before = Files::ListRecursive(root);
+
+    for (const auto& [name, write] : cases) {
+        SCOPED_TRACE(name);
+        write();
+        EXPECT_THROW(store.Install(file), PackageError);
+        EXPECT_EQ(WholeVersion(), "1");
+        EXPECT_EQ(Files::ListRecursive(root), before);
+        EXPECT_FALSE(Files::Exists(folder / "escaped"));
+    }
+}
+
+TEST_F(Packages, WhereverTheDiskFailsTheReportedOutcomeIsTheTrueOne) {
+    store.Install(Write("1"));
+    Write("2");
+    int failures = 0;
+    for (bool isInstalled = false; !isInstalled; ++failures) {
+        ASSERT_EQ(WholeVersion(), "1");
+        int operations = failures;
+        const FileFaults fullDisk([&](auto, auto&) { return operations-- == 0 ? ENOSPC : 0; });
+        try {
+            isInstalled = store.Install(file).version == "2";
+        } catch (const FileError&) {
+        }
+    }
+    EXPECT_GT(failures, 1);
+    EXPECT_EQ(WholeVersion(), "2");
+}
+
+TEST_F(Packages, AKillAtAnyPointLeavesTheOldStateOrTheNew) {
+    const std::pair<std::string, std::function<void()>> changes[] = {
+        {"2", [&] { store.Install(Write("2")); }},
+        {"none", [&] { store.Uninstall("sim"); }},
+    };
+    for (const auto& [after, change] : changes) {
+        std::set<std::string> statesAfterAKill;
+        for (int operations = 0; operations < 200; ++operations) {
+            store.Install(Write("1"));
+            ASSERT_EQ(Files::ListRecursive(root).size(), 4U) << "what the last kill left is swept up";
+            if (Survives(operations, change)) break;
+            statesAfterAKill.insert(WholeVersion());
+        }
+        EXPECT_EQ(statesAfterAKill, (std::set<std::string>{"1", after}));
+    }
+}
+
+TEST_F(Packages, TheSystemInstallerHoldsTheFocusUntilTheChangeIsMade) {
+    InstallerPlugin& plugin = device.GetInstallerPlugin();
+    PackageManager& manager = device.GetPackageManager();
+    EXPECT_FALSE(plugin.InstallApp(file));
+    EXPECT_FALSE(plugin.UninstallApp("sim"));
+
+    device.Script().holdsAnswers = true;
+    EXPECT_TRUE(plugin.InstallApp(Write("1")));
+    EXPECT_EQ(Poll(), Texts{"no focus"});
+    EXPECT_EQ(Poll(), Texts{});
+    EXPECT_FALSE(manager.LaunchIntentFor("sim"));
+    device.Script().holdsAnswers = false;
+    Poll();
+    EXPECT_EQ(Poll(), Texts{"focus"});
+    EXPECT_EQ(manager.VersionName("sim"), "1");
+    EXPECT_EQ(manager.VersionName("hub"), "2.3.0");
+
+    const std::string saved = folder.Write("the device/Android/data/sim/files/saved", "x");
+    for (const bool confirms : {false, true}) {
+        device.Script().confirmsInstaller = confirms;
+        EXPECT_TRUE(plugin.UninstallApp("sim"));
+        EXPECT_EQ(Poll(), Texts{"no focus"});
+        EXPECT_EQ(Poll(), Texts{"focus"});
+        EXPECT_EQ(Files::Exists(saved), !confirms);
+    }
+    EXPECT_THROW(manager.VersionName("sim"), DeviceError);
+}
+
+TEST_F(Packages, OnlyABusinessHeadsetBindsAndChangesPackagesSilently) {
+    EnterpriseService& service = device.GetEnterpriseService();
+    const auto binds = [&] {
+        std::optional<bool> answer;
+        service.BindEnterpriseService([&](bool isBound) { answer = isBound; });
+        EXPECT_FALSE(answer);
+        Poll();
+        return answer.value();
+    };
+    const auto codeOf = [&](PackageControl control, const std::string& target) {
+        int code = -1;
+        service.ControlAPPManager(control, target, [&](int result) { code = result; });
+        EXPECT_EQ(Poll(), Texts{});
+        return code;
+    };
+    service.InitEnterpriseService();
+    EXPECT_FALSE(binds());
+    EXPECT_EQ(codeOf(PackageControl::SilentInstall, Write("1")), 2);
+    EXPECT_EQ(VersionOf("sim"), "none");
+
+    device.Script().isBusinessHeadset = true;
+    EXPECT_TRUE(binds());
+    EXPECT_EQ(codeOf(PackageControl::SilentInstall, file), 0);
+    EXPECT_EQ(codeOf(PackageControl::SilentInstall, folder.Write("bad.apk", "bad")), 1);
+    EXPECT_THAT(device.Record().refusals, testing::ElementsAre(testing::HasSubstr("bad.apk")));
+    EXPECT_EQ(VersionOf("sim"), "1");
+    EXPECT_EQ(codeOf(PackageControl::SilentUninstall, "sim"), 0);
+    EXPECT_EQ(codeOf(PackageControl::SilentUninstall, "sim"), 1);
+}
+
+} // namespace
+} // namespace Zelvo::Devices
