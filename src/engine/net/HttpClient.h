@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/net/Http.h"
+#include "engine/net/Url.h"
+#include "engine/scene/waiting/Async.h"
+
+namespace Zelvo::Engine {
+
+/// Sends requests as async work, from the main thread. It is only a set of defaults: a request goes on when its client
+/// is gone, and all clients share their connections.
+class HttpClient {
+public:
+    /// What the address of a request is resolved against. Throws std::invalid_argument unless it is an absolute URL.
+    void SetBaseAddress(std::string_view url);
+    /// For the whole exchange, in real time; 100 s at first. Throws std::invalid_argument unless it is above zero.
+    void SetTimeout(double milliseconds);
+    /// Sent with every request that has no header of that name.
+    HttpHeaders& DefaultHeaders() { return _defaultHeaders; }
+
+    /// Any status is an answer. An exchange that does not come to its end fails with HttpError.
+    Async<HttpResponse> Send(HttpRequest request, HttpReading reading = HttpReading::Everything) const;
+    Async<HttpResponse> Get(std::string url) const { return Send({.url = std::move(url)}); }
+
+private:
+    std::optional<Url> _baseAddress;
+    std::chrono::milliseconds _timeout = std::chrono::seconds(100);
+    HttpHeaders _defaultHeaders;
+};
+
+} // namespace Zelvo::Engine

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/net/Http.h"
+#include "engine/scene/waiting/Async.h"
+
+namespace Zelvo::Engine {
+
+/// What to fetch, and where to.
+struct DownloadOrder {
+    std::string url;
+    /// Its folder must exist. It is replaced all at once, and only by a whole download.
+    std::string path;
+    /// Where the bytes gather meanwhile; by default beside `path`. The file is gone when the download has ended.
+    std::string temporaryPath;
+    /// Whole percents, on the main thread, when they change; 100 last. Not called after a cancellation.
+    std::function<void(int percent)> onProgress;
+};
+
+/// Downloads into files without holding them in memory, and asks about them. To it, any status but 2xx is a failure.
+class WebClient {
+public:
+    static constexpr std::chrono::milliseconds DefaultTimeout{5000};
+
+    /// Blocks, on any thread, until the answer to a HEAD request has come. Throws HttpError.
+    static HttpResponse Head(std::string url, std::chrono::milliseconds timeout = DefaultTimeout);
+    /// As Head, but sends a GET and hangs up before the body.
+    static HttpResponse Open(std::string url, std::chrono::milliseconds timeout = DefaultTimeout);
+
+    /// From the main thread. It has no time limit, and goes on when the client is gone. Fails with HttpError, FileError
+    /// or Cancelled; also when another download to the same path is under way.
+    Async<> DownloadFile(DownloadOrder order);
+    /// Cancels the latest download, unless its file is already being put in place.
+    void Cancel();
+
+private:
+    struct Download;
+
+    static Async<> Run(std::shared_ptr<Download> download);
+
+    std::weak_ptr<Download> _latest;
+};
+
+} // namespace Zelvo::Engine

@@ -1,0 +1,141 @@
+#include "engine/net/HttpClient.h"
+
+#include "NetTest.h"
+#include "engine/net/Transport.h"
+
+namespace Zelvo::Testing {
+namespace {
+
+using Kind = HttpError::Kind;
+
+struct HttpClientTest : NetTest {
+    HttpError FailureOf(const Async<HttpResponse>& work) {
+        try {
+            app.Await(work);
+        } catch (const HttpError& error) {
+            return error;
+        }
+        throw std::logic_error("The request did not fail.");
+    }
+
+    HttpClient client;
+};
+
+TEST(Url, ResolvesReferencesAndEscapesOnlyWhatIsNotEscaped) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "http://a/b/c?q"},         {"g", "http://a/b/g"},
+        {"/g", "http://a/g"},           {"../../g?y#s", "http://a/g?y"},
+        {"?y", "http://a/b/c?y"},       {"//other/g", "http://other/g"},
+        {"https://x/y", "https://x/y"}, {"A%2FB/ñ x%25", "http://a/b/A%2FB/%C3%B1%20x%25"}};
+    const Url base = Url::Parse("http://a/b/c?q").value();
+    for (const auto& [reference, expected] : cases) EXPECT_EQ(base.Resolve(reference).value().Text(), expected);
+
+    for (const char* bad : {"", "/path", "host/path", "http://", "file:///etc/passwd", "ftp://a/b"}) {
+        EXPECT_FALSE(Url::Parse(bad)) << bad;
+    }
+}
+
+TEST_F(HttpClientTest, SendsDefaultsAndReusesItsConnection) {
+    client.SetBaseAddress(server.Url("/api/"));
+    client.DefaultHeaders().Set("Accept", "application/json");
+    client.DefaultHeaders().Set("X-Kind", "default");
+    HttpRequest request{.method = "POST", .url = "../hello", .body = ""};
+    request.headers.Set("x-kind", "own");
+
+    EXPECT_EQ(app.Await(client.Send(request)).body, "hello world");
+    EXPECT_EQ(app.Await(client.Get("missing")).status, 404);
+
+    const auto seen = server.Requests();
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].method, "POST");
+    EXPECT_EQ(seen[0].Header("Accept"), "application/json");
+    EXPECT_EQ(seen[0].Header("X-Kind"), "own");
+    EXPECT_EQ(seen[1].path, "/api/missing");
+    EXPECT_EQ(seen[0].connection, seen[1].connection);
+}
+
+TEST_F(HttpClientTest, TellsFailuresApartWithoutQuotingTheAddress) {
+    const struct {
+        Fault fault;
+        Kind kind;
+        int status;
+    } cases[] = {{Fault::Drop(), Kind::Transport, 0},
+                 {Fault::CutShort(5), Kind::Transport, 200},
+                 {Fault::Stall(), Kind::Timeout, 0},
+                 {Fault::StallAfter(5), Kind::Timeout, 200}};
+    for (const auto& [fault, kind, status] : cases) {
+        client.SetTimeout(kind == Kind::Timeout ? 1000 : 60'000);
+        server.Inject("/hello", fault);
+        const HttpError error = FailureOf(client.Get(server.Url("/hello?sig=hidden-timeout")));
+        EXPECT_EQ(error.GetKind(), kind) << error.what();
+        EXPECT_EQ(error.Status(), status) << error.what();
+        EXPECT_EQ(Contains(error.what(), "timeout"), kind == Kind::Timeout) << error.what();
+        EXPECT_THAT(error.what(), Not(HasSubstr("hidden")));
+    }
+    server.Stop();
+    EXPECT_EQ(FailureOf(client.Get(server.Url("/hello"))).GetKind(), Kind::Transport);
+}
+
+TEST_F(HttpClientTest, RefusesWhatCannotBeSentSafely) {
+    EXPECT_THROW(client.SetBaseAddress("not a url"), std::invalid_argument);
+    EXPECT_THROW(client.SetTimeout(0), std::invalid_argument);
+    EXPECT_EQ(FailureOf(client.Get("file://" + app.AddFile("private.txt", "x"))).GetKind(), Kind::Other);
+
+    client.DefaultHeaders().Set("X-Name", "a\r\nX-Smuggled: b");
+    EXPECT_EQ(FailureOf(client.Get(server.Url("/hello"))).GetKind(), Kind::Other);
+    EXPECT_THAT(server.Requests(), IsEmpty());
+}
+
+TEST_F(HttpClientTest, FollowsRedirectsKeepingABodyButNotACredential) {
+    LoopbackServer other;
+    other.Route("/there", Response{.status = 201});
+    server.Route("/moved", RedirectTo(other.Url("/there"), 301));
+    server.Route("/loop", RedirectTo("/loop"));
+    client.DefaultHeaders().Set("Authorization", "Basic abc");
+
+    const HttpResponse response =
+        app.Await(client.Send({.method = "PUT", .url = server.Url("/moved"), .body = "record"}));
+    EXPECT_EQ(response.status, 201);
+    EXPECT_FALSE(response.headers.Find("Location"));
+    EXPECT_EQ(other.Requests("PUT /there").at(0).body, "record");
+    EXPECT_FALSE(other.Requests().at(0).Header("Authorization"));
+
+    EXPECT_EQ(FailureOf(client.Get(server.Url("/loop"))).GetKind(), Kind::Transport);
+}
+
+TEST_F(HttpClientTest, VerifiesCertificatesAndNeverStepsDownToHttp) {
+    LoopbackServer secure({.usesTls = true});
+    secure.Route("/hello", Response{.body = "secure"});
+    secure.Route("/down", RedirectTo(server.Url("/hello")));
+    server.Route("/up", RedirectTo(secure.Url("/down")));
+
+    EXPECT_THAT(FailureOf(client.Get(secure.Url("/hello"))).what(), HasSubstr("certificate"));
+    EXPECT_THAT(secure.Requests(), IsEmpty());
+
+    Transport::Shared().Trust(secure.Certificate());
+    EXPECT_EQ(app.Await(client.Get(secure.Url("/hello"))).body, "secure");
+    const std::string otherName = ReplaceAll(secure.Url("/hello"), "127.0.0.1", "localhost");
+    EXPECT_THAT(FailureOf(client.Get(otherName)).what(), HasSubstr("certificate"));
+
+    for (const std::string& url : {secure.Url("/down"), server.Url("/up")}) {
+        EXPECT_THAT(FailureOf(client.Get(url)).what(), HasSubstr("redirect"));
+    }
+    EXPECT_THAT(server.Requests("/hello"), IsEmpty());
+}
+
+TEST_F(HttpClientTest, AStalledRequestHoldsUpNeitherOthersNorTheEnd) {
+    server.Inject("/slow", Fault::Stall());
+    const auto slow = client.Get(server.Url("/slow"));
+    ASSERT_TRUE(app.Await([&] { return !server.Requests("/slow").empty(); }));
+
+    std::vector<Async<HttpResponse>> others;
+    for (int i = 0; i < 20; ++i) others.push_back(client.Get(server.Url("/hello")));
+    for (const auto& other : others) EXPECT_EQ(app.Await(other).status, 200);
+    EXPECT_FALSE(slow.IsDone());
+
+    app.Close();
+    EXPECT_THROW(slow.Result(), Cancelled);
+}
+
+} // namespace
+} // namespace Zelvo::Testing
