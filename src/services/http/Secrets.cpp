@@ -1,0 +1,129 @@
+#include "services/http/Secrets.h"
+
+#include "base/text/Text.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace Zelvo::Utils {
+namespace {
+
+constexpr std::string_view Blanks = " \t\r\n";
+constexpr std::string_view SecretWords[] = {"token",  "password", "credential", "secret",   "authorization",
+                                            "apikey", "api-key",  "clientcode", "x-refresh"};
+
+bool IsSecretName(std::string_view name) {
+    const std::string lower = ToLower(name);
+    return lower == "sig" ||
+           std::ranges::any_of(SecretWords, [&](std::string_view word) { return Contains(lower, word); });
+}
+
+bool IsNameCharacter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+}
+
+/// Walks a text once, from the front.
+class Scanner {
+public:
+    explicit Scanner(std::string_view text) : _text(text) {}
+
+    bool IsAtEnd() const { return _at >= _text.size(); }
+    std::size_t Position() const { return _at; }
+
+    /// Goes past the next name.
+    std::string_view NextName() {
+        while (!IsAtEnd() && !IsNameCharacter(Current())) ++_at;
+        const std::size_t begin = _at;
+        while (IsNameCharacter(Current())) ++_at;
+        return _text.substr(begin, _at - begin);
+    }
+
+    /// After a name: goes to its value, if it has one.
+    bool SkipToValue() {
+        TakeQuote();
+        SkipAll(Blanks);
+        if (Current() != ':' && Current() != '=') return false;
+        ++_at;
+        SkipAll(Blanks);
+        return true;
+    }
+
+    /// Goes past a value, and gives what is to stand in its place.
+    std::string MaskValue() {
+        const std::size_t begin = _at;
+        if (const std::string_view quote = TakeQuote(); !quote.empty()) {
+            return fmt::format("{}{}{}", quote, SecretMask, SkipText(quote) ? quote : "");
+        }
+        if (Current() == '[' || Current() == '{') {
+            SkipNested();
+            return fmt::format("\"{}\"", SecretMask);
+        }
+        _at = std::min(_text.find_first_of(",}]&\r\n", _at), _text.size());
+        const std::string_view bare = _text.substr(begin, _at - begin);
+        const std::string word = TrimEnd(bare);
+        return std::string(word.empty() || word == "null" || word == "true" || word == "false" ? bare : SecretMask);
+    }
+
+private:
+    char Current() const { return IsAtEnd() ? '\0' : _text[_at]; }
+    void SkipAll(std::string_view characters) {
+        _at = std::min(_text.find_first_not_of(characters, _at), _text.size());
+    }
+
+    /// Goes past any backslashes, and past a quote after them. Gives both together, or nothing without a quote.
+    std::string_view TakeQuote() {
+        const std::size_t begin = _at;
+        SkipAll("\\");
+        if (Current() != '"' && Current() != '\'') return {};
+        return _text.substr(begin, ++_at - begin);
+    }
+
+    /// Goes past the end of a text that began with `opening`. False when it has none.
+    bool SkipText(std::string_view opening) {
+        while (!IsAtEnd()) {
+            // Each level of JSON within a string doubles the backslashes of an escape.
+            const std::string_view quote = TakeQuote();
+            if (quote.ends_with(opening) && quote.size() % (2 * opening.size()) == opening.size()) return true;
+            if (quote.empty() && !IsAtEnd()) ++_at;
+        }
+        return false;
+    }
+
+    void SkipNested() {
+        int depth = 0;
+        do {
+            if (const std::string_view quote = TakeQuote(); !quote.empty()) {
+                SkipText(quote);
+            } else if (!IsAtEnd()) {
+                const char c = _text[_at++];
+                depth += int{c == '[' || c == '{'} - int{c == ']' || c == '}'};
+            }
+        } while (depth > 0 && !IsAtEnd());
+    }
+
+    std::string_view _text;
+    std::size_t _at = 0;
+};
+
+} // namespace
+
+std::string MaskSecrets(std::string_view text) {
+    std::string masked;
+    std::size_t copied = 0;
+    for (Scanner scanner(text); !scanner.IsAtEnd();) {
+        const std::string_view name = scanner.NextName();
+        if (!scanner.SkipToValue() || !IsSecretName(name)) continue;
+        masked += text.substr(copied, scanner.Position() - copied);
+        masked += scanner.MaskValue();
+        copied = scanner.Position();
+    }
+    return masked.append(text.substr(copied));
+}
+
+std::string DescribeReplacedHeader(std::string_view key, std::string_view oldValue, std::string_view newValue) {
+    if (IsSecretName(key)) oldValue = newValue = SecretMask;
+    return fmt::format("Key {} already exist. Replace value from {} to {}", key, oldValue, newValue);
+}
+
+} // namespace Zelvo::Utils

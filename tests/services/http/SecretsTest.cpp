@@ -1,0 +1,30 @@
+#include "services/http/Secrets.h"
+
+#include "support/Testing.h"
+
+namespace Zelvo::Testing {
+namespace {
+
+TEST(Secrets, MasksTheValuesOfSecretMembersInAnyStateOfRepair) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"data":{"accessToken":"a.b","RefreshToken" : "c"},"id":7})",
+         R"({"data":{"accessToken":"***","RefreshToken" : "***"},"id":7})"},
+        {R"({"password":"a\"b\\","name":"Ana"})", R"({"password":"***","name":"Ana"})"},
+        {R"({"credential":1234,"clientCode":"C1"})", R"({"credential":***,"clientCode":"***"})"},
+        {R"({"credentials":[{"id":"]"},"A1"],"error":false})", R"({"credentials":"***","error":false})"},
+        {R"({"inner":"{\"token\":\"a\\\"b\",\"n\":1}"})", R"({"inner":"{\"token\":\"***\",\"n\":1}"})"},
+        {R"({"UserToken":"cut of)", R"({"UserToken":"***)"},
+        {R"({"credentials":[{"credential":"A1"},{"cre)", R"({"credentials":"***")"},
+        {R"({'password': 'x', token: y z} trailing)", R"({'password': '***', token: ***} trailing)"},
+        {"https://host/c?sv=1&sig=a%2B&sp=w", "https://host/c?sv=1&sig=***&sp=w"},
+        {R"({"token":"\)", R"({"token":"***)"}};
+    for (const auto& [text, masked] : cases) EXPECT_EQ(Utils::MaskSecrets(text), masked);
+
+    for (const char* harmless : {"", "token", "token:", R"({"loginByCredentialEnabled": true, "refreshToken": null })",
+                                 R"(["password", "design: ñ"])"}) {
+        EXPECT_EQ(Utils::MaskSecrets(harmless), harmless);
+    }
+}
+
+} // namespace
+} // namespace Zelvo::Testing
