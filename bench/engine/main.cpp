@@ -1,7 +1,5 @@
 #include "support/Bench.h"
 
-#include <benchmark/benchmark.h>
-
 namespace Zelvo::Bench {
 namespace {
 
@@ -70,7 +68,6 @@ void RunFrames(Report& report) {
 
     std::vector<std::unique_ptr<PlainBase>> plain(10'000);
     for (auto& counter : plain) counter = std::make_unique<PlainCounter>();
-    benchmark::DoNotOptimize(plain.data());
     const double baseline = TimeEach(50, [&] {
         for (const auto& counter : plain) counter->Tick();
     });

@@ -123,8 +123,9 @@ std::string Files::ReadBytes(const std::string& path) {
     return bytes;
 }
 
-std::string Files::ReadText(const std::string& path) {
-    std::string bytes = ReadBytes(path);
+std::string Files::ReadText(const std::string& path) { return DecodeText(ReadBytes(path)); }
+
+std::string Files::DecodeText(std::string bytes) {
     if (bytes.starts_with("\xEF\xBB\xBF")) bytes.erase(0, 3);
     if (!bytes.starts_with("\xFF\xFE") && !bytes.starts_with("\xFE\xFF")) return bytes;
     return FromUtf16Bytes(std::string_view(bytes).substr(2), bytes[0] == '\xFE');

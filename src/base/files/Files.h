@@ -33,6 +33,8 @@ std::int64_t Size(const std::string& path);
 std::string ReadBytes(const std::string& path);
 /// As UTF-8. A byte-order mark is dropped, and one of UTF-16 honoured.
 std::string ReadText(const std::string& path);
+/// What ReadText makes of a file's bytes.
+std::string DecodeText(std::string bytes);
 
 /// The one way to write a file: to a temporary one, which is synced and renamed. Whatever happens, the path holds the
 /// old bytes or the new. See AtomicFile.

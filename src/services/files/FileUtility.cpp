@@ -1,0 +1,156 @@
+#include "services/files/FileUtility.h"
+
+#include "base/files/Files.h"
+#include "base/files/Path.h"
+#include "base/text/Utf16.h"
+#include "state/logging/DebugManager.h"
+
+namespace Zelvo::Utils {
+namespace {
+
+void Warn(std::string_view what, const std::string& path, std::string_view detail) {
+    DebugManager::LogWarning(fmt::format("{}: {}. {}", what, path, detail));
+}
+
+void WarnOfFailure(const FileError& error, std::string_view otherwise, const std::string& path) {
+    Warn(error.IsAccessDenied() ? "No write permission for file" : otherwise, path, error.what());
+}
+
+/// A missing file reads as the empty text. A stray byte costs one character, not the file.
+std::string ReadOrEmpty(const std::string& path) {
+    try {
+        return ToValidUtf8(Files::ReadText(path));
+    } catch (const FileError& error) {
+        if (!error.IsNotFound()) throw;
+        return "";
+    }
+}
+
+void DeleteTemporary(const std::string& path) {
+    try {
+        if (Files::Exists(path)) Files::Delete(path);
+    } catch (const FileError& error) {
+        Warn("Could not delete temporary file", path, error.what());
+    }
+}
+
+} // namespace
+
+bool FileUtilityBase::SaveToFile(std::string_view bytes, const std::string& path) {
+    try {
+        WriteAtomic(path, bytes);
+        return true;
+    } catch (const FileError& error) {
+        WarnOfFailure(error, "IO error writing file", path);
+        return false;
+    }
+}
+
+void FileUtilityBase::CreateFile(const std::string& path) {
+    try {
+        if (Files::Exists(path)) return;
+        Files::CreateFolder(Path::Parent(path));
+        Files::Append(path, "");
+    } catch (const FileError& error) {
+        Warn(error.IsAccessDenied() ? "No write permission to create file" : "IO error creating file", path,
+             error.what());
+    }
+}
+
+bool FileUtilityBase::BackupCorruptedFile(const std::string& path) {
+    try {
+        Files::Copy(path, fmt::format("{}.corrupt-{}", path, App().GetClock().Now().Format("yyyyMMdd-HHmmss")));
+        return true;
+    } catch (const FileError& error) {
+        Warn("Could not back up corrupted file", path, error.what());
+        return false;
+    }
+}
+
+void FileUtilityBase::WriteAtomic(const std::string& path, std::string_view content) {
+    Files::CreateFolder(Path::Parent(path));
+    const std::string temporary = fmt::format("{}.{}.tmp", path, Guid::New().Digits());
+    try {
+        AtomicFile file(path, Files::Access::Default, temporary);
+        file.Write(content);
+        file.Commit();
+    } catch (const FileError&) {
+        DeleteTemporary(temporary);
+        throw;
+    }
+}
+
+bool FileUtilityBase::Load(const std::string& path, AnyList& list) {
+    std::string text;
+    try {
+        text = ReadOrEmpty(path);
+    } catch (const FileError& error) {
+        WarnOfFailure(error, "IO error accessing file", path);
+        return false;
+    }
+    if (IsBlank(text)) {
+        EmptyFile(path);
+        return true;
+    }
+
+    try {
+        const Json root = Json::Parse(text);
+        if (!root.IsArray()) throw JsonError("Content is not a JSON array");
+        for (const Json& element : root.Items()) list.Append(element);
+        return true;
+    } catch (const JsonError& error) {
+        list.Clear();
+        return Recover(path, text, error.what(), list);
+    }
+}
+
+bool FileUtilityBase::LoadForChange(const std::string& path, AnyList& list) {
+    if (Load(path, list)) return true;
+    Warn("File left unchanged", path, "Its records could be neither read nor backed up.");
+    return false;
+}
+
+bool FileUtilityBase::Recover(const std::string& path, std::string_view json, std::string_view problem, AnyList& list) {
+    Warn("Corrupted JSON in file", path, fmt::format("{}. Trying to repair it.", problem));
+    const bool isBackedUp = BackupCorruptedFile(path);
+    const bool isRepaired = Repair(json, list);
+    const Json recovered = list.ToJson();
+    if (isRepaired) {
+        Warn("File repaired", path, fmt::format("Recovered {} items.", recovered.Items().size()));
+    } else {
+        Warn("Could not repair file", path, "Content discarded.");
+    }
+    if (isBackedUp) Save(recovered, path);
+    return isBackedUp;
+}
+
+bool FileUtilityBase::Repair(std::string_view json, AnyList& list) {
+    Json root;
+    try {
+        root = Json::Parse(json);
+    } catch (const JsonError&) {
+        return false;
+    }
+    if (!root.IsArray()) return false;
+
+    for (const Json& element : root.Items()) {
+        try {
+            if (!element.IsNull()) list.Append(element);
+        } catch (const JsonError& error) {
+            DebugManager::LogWarning(fmt::format("Discarding corrupted item: {}", error.what()));
+        }
+    }
+    return true;
+}
+
+void FileUtilityBase::LoadOne(const std::string& path, const std::function<void(const Json&)>& read) {
+    try {
+        if (const std::string text = ReadOrEmpty(path); !IsBlank(text)) read(Json::Parse(text));
+    } catch (const JsonError& error) {
+        Warn("Corrupted JSON in file", path, error.what());
+    } catch (const FileError& error) {
+        WarnOfFailure(error, "IO error accessing file", path);
+    }
+}
+
+} // namespace Zelvo::Utils

@@ -1,0 +1,30 @@
+#include "services/storage/AndroidExternalStorageAccess.h"
+
+#include "base/files/Files.h"
+#include "base/files/Path.h"
+#include "device/Device.h"
+#include "engine/Engine.h"
+
+namespace Zelvo::Utils {
+
+std::string AndroidExternalStorageAccess::GetDownloadsSharedPath(std::string_view subfolderName) {
+    std::string folder = Path::Join(App().GetDevice().GetStorage().DownloadsFolder(), subfolderName);
+    Files::CreateFolder(folder);
+    return folder;
+}
+
+std::string AndroidExternalStorageAccess::GetFilePath(std::string_view fileName, std::string_view subfolderName) {
+    return Path::Join(GetDownloadsSharedPath(subfolderName), fileName);
+}
+
+void AndroidExternalStorageAccess::WriteToDownloadsFolder(std::string_view filename, std::string_view content,
+                                                          std::string_view subfolderName) {
+    Files::Replace(GetFilePath(filename, subfolderName), content);
+}
+
+std::string AndroidExternalStorageAccess::ReadFromDownloadsFolder(std::string_view filename,
+                                                                  std::string_view subfolderName) {
+    return Files::ReadText(GetFilePath(filename, subfolderName));
+}
+
+} // namespace Zelvo::Utils
