@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Zelvo::Engine {
+
+class TypeRegistry;
+
+void RegisterUiTypes(TypeRegistry& types);
+
+} // namespace Zelvo::Engine
