@@ -198,7 +198,15 @@ AtomicFile::~AtomicFile() {
     if (!_isCommitted) unlink(_temporaryPath.c_str());
 }
 
-void AtomicFile::Write(std::string_view bytes) { WriteAll(_descriptor, _temporaryPath, bytes); }
+void AtomicFile::Write(std::string_view bytes) {
+    WriteAll(_descriptor, _temporaryPath, bytes);
+
+    // A large file goes to the disk while it is still being written, which leaves Commit little to wait for.
+    constexpr off_t Stretch = off_t{8} * 1024 * 1024;
+    const off_t end = lseek(_descriptor, 0, SEEK_CUR);
+    const off_t from = (end - std::ssize(bytes)) / Stretch * Stretch, to = end / Stretch * Stretch;
+    if (from < to) sync_file_range(_descriptor, from, to - from, SYNC_FILE_RANGE_WRITE);
+}
 
 void AtomicFile::Commit() {
     Attempt(FileOperation::Sync, _temporaryPath, [&] { return fsync(_descriptor); });
