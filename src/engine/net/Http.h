@@ -4,8 +4,8 @@
 
 #include <chrono>
 #include <cstdint>
+#include <exception>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -51,7 +51,7 @@ enum class HttpReading { Everything, BodyOfSuccessOnly, HeadersOnly };
 
 /// An exchange that did not come to its end. The message never holds the address, whose query may be a signature, and
 /// holds "timeout" when the time ran out.
-class HttpError : public std::runtime_error {
+class HttpError : public std::exception {
 public:
     enum class Kind {
         Timeout,
@@ -61,14 +61,16 @@ public:
         Other, ///< A request that cannot be sent, or an answer that cannot be kept.
     };
 
-    HttpError(Kind kind, const std::string& message, int status = 0)
-        : std::runtime_error(message), _kind(kind), _status(status) {}
+    HttpError(Kind kind, std::string message, int status = 0)
+        : _message(std::move(message)), _kind(kind), _status(status) {}
 
+    const char* what() const noexcept override { return _message.c_str(); }
     Kind GetKind() const { return _kind; }
     /// The status that had arrived by then, or 0.
     int Status() const { return _status; }
 
 private:
+    std::string _message; ///< Not shared between copies, as a runtime_error's is: these cross threads.
     Kind _kind;
     int _status;
 };

@@ -73,7 +73,7 @@ TEST_F(WebClientTest, AFailingServerOrDiskLeavesTheOldFile) {
          {FileOperation::OpenToWrite, FileOperation::Write, FileOperation::Sync, FileOperation::Rename}) {
         const FileFaults full(
             [&](FileOperation operation, const std::string&) { return operation == failing ? ENOSPC : 0; });
-        EXPECT_THAT([&] { app.Await(Download()); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("No space")));
+        EXPECT_THAT([&] { app.Await(Download()); }, testing::ThrowsMessage<std::exception>(HasSubstr("No space")));
         ExpectOnlyFileHolds("old");
     }
 }
