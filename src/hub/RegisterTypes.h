@@ -1,0 +1,15 @@
+#pragma once
+
+#include "hub/Namespaces.h"
+
+namespace Zelvo::Hub {
+
+void RegisterTypes(TypeRegistry& types);
+
+// One for each topic folder, defined there.
+void RegisterCatalogueTypes(TypeRegistry& types);
+void RegisterLauncherTypes(TypeRegistry& types);
+void RegisterPlatformTypes(TypeRegistry& types);
+void RegisterSettingsTypes(TypeRegistry& types);
+
+} // namespace Zelvo::Hub

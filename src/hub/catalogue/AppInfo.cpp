@@ -1,0 +1,48 @@
+#include "hub/catalogue/AppInfo.h"
+
+namespace ZelvoRarOD::Data::Models {
+
+void Variant::Describe(Type<Variant>& type) {
+    type.Field("platform", &Variant::platform)
+        .Field("target", &Variant::target)
+        .Field("state", &Variant::state)
+        .Field("version", &Variant::version)
+        .Field("bundleId", &Variant::bundleId)
+        .Field("filename", &Variant::filename);
+}
+
+void Variant::Debug() const {
+    Log::Info("[ZelvoHubXR] Variant Debug");
+    const Json fields = ToJson(*this);
+    for (const auto& [name, value] : fields.Members()) Log::Info(name + ": " + value.Scalar());
+}
+
+void Versions::Describe(Type<Versions>& type) {
+    type.Field("downloadUrlBase", &Versions::downloadUrlBase).Field("variants", &Versions::variants);
+}
+
+void ImageModel::Describe(Type<ImageModel>& type) {
+    type.Field("DownloadUrlBase", &ImageModel::DownloadUrlBase).Field("Images", &ImageModel::Images);
+}
+
+std::string ImageModel::UrlOf(const std::string& key) const {
+    const std::string* path = Images.Find(key);
+    return path ? DownloadUrlBase + *path : DownloadUrlBase;
+}
+
+void AppInfo::Describe(Type<AppInfo>& type) {
+    type.Field("Id", &AppInfo::Id)
+        .Field("Visible", &AppInfo::Visible)
+        .Field("ComingSoon", &AppInfo::ComingSoon)
+        .Field("AppName", &AppInfo::AppName)
+        .Field("AppNameToDisplay", &AppInfo::AppNameToDisplay)
+        .Field("Versions", &AppInfo::Versions)
+        .Field("MoreInfo", &AppInfo::MoreInfo)
+        .Field("Images", &AppInfo::Images)
+        .Field("CompanyName", &AppInfo::CompanyName)
+        .Field("LastCompanionVersion", &AppInfo::LastCompanionVersion);
+}
+
+AppInfoList ParseAppInfoList(std::string_view json) { return ParseJson<std::shared_ptr<std::vector<AppInfo>>>(json); }
+
+} // namespace ZelvoRarOD::Data::Models

@@ -1,0 +1,138 @@
+#include "hub/catalogue/AppInfoDataObject.h"
+
+namespace ZelvoRarOD::Data {
+namespace {
+
+struct CatalogueEvents {
+    Event<> loaded, failed;
+};
+
+template <class Document>
+std::optional<Document> ParseIfPresent(const OptionalText& json) {
+    return json ? ParseJson<std::optional<Document>>(*json) : std::nullopt;
+}
+
+/// The text in which a build's platform is looked for, in lower case.
+std::string HeadsetFamilyOf(const std::string& headsetInfo) {
+    const std::string lower = ToLower(headsetInfo);
+    if (Contains(lower, "oculus") || Contains(lower, "meta")) return "quest";
+    return Contains(headsetInfo, "A94Y0") ? "pico" : lower;
+}
+
+} // namespace
+
+void AppInfoDataObject::Describe(Type<AppInfoDataObject>& type) {
+    type.Field("currentHeadset", &AppInfoDataObject::currentHeadset)
+        .Operation("Loaded", &AppInfoDataObject::Loaded)
+        .Operation("ErrorLoading", &AppInfoDataObject::ErrorLoading);
+}
+
+Event<>& AppInfoDataObject::OnProductsLoaded() { return App().Shared<CatalogueEvents>().loaded; }
+Event<>& AppInfoDataObject::OnErrorLoadingProducts() { return App().Shared<CatalogueEvents>().failed; }
+
+void AppInfoDataObject::SetAppInfoData(AppInfoList entries) {
+    _entriesByName.clear();
+    appInfoData = entries ? std::move(entries) : std::make_shared<const std::vector<AppInfo>>();
+    for (const AppInfo& entry : *appInfoData) _entriesByName.try_emplace(entry.AppName, &entry);
+}
+
+void AppInfoDataObject::KeepOnly(const std::function<bool(const AppInfo&)>& passes) {
+    const AppInfoList all = appInfoData;
+    auto kept = std::make_shared<std::vector<AppInfo>>();
+    std::ranges::copy_if(*all, std::back_inserter(*kept), passes);
+    SetAppInfoData(std::move(kept));
+}
+
+std::shared_ptr<const AppInfo> AppInfoDataObject::GetAppInfo(const std::string& appName) const {
+    const auto found = _entriesByName.find(appName);
+    return found == _entriesByName.end() ? nullptr : std::shared_ptr<const AppInfo>(appInfoData, found->second);
+}
+
+OptionalText AppInfoDataObject::GetDisplayName(const std::string& appName) const {
+    return TextOf(appName, &AppInfo::AppNameToDisplay);
+}
+
+OptionalText AppInfoDataObject::GetDescription(const std::string& appName) const {
+    return TextOf(appName, &AppInfo::MoreInfo);
+}
+
+OptionalText AppInfoDataObject::GetLastCompanionVersion(const std::string& appName) const {
+    return TextOf(appName, &AppInfo::LastCompanionVersion);
+}
+
+std::optional<Variant> AppInfoDataObject::GetVariant(const std::string& appName) const {
+    return FindVariant(
+        appName, [&](const std::string& platform) { return Contains(NameOf(currentHeadset->Value()), platform); });
+}
+
+OptionalText AppInfoDataObject::GetBaseDownloadUrl(const std::string& appName) const {
+    return GetVersions(appName).value_or(Versions()).downloadUrlBase;
+}
+
+std::string AppInfoDataObject::GetVersion(const std::string& appName) const {
+    return GetVariant(appName).value_or(Variant()).version;
+}
+
+std::string AppInfoDataObject::GetBundleId(const std::string& appName) const {
+    return GetVariant(appName).value_or(Variant()).bundleId;
+}
+
+std::string AppInfoDataObject::GetFileName(const std::string& appName) const {
+    return GetVariant(appName).value_or(Variant()).filename;
+}
+
+bool AppInfoDataObject::IsAvailableToHeadset(const std::string& appName, const std::string& headsetInfo) const {
+    const std::string headset = HeadsetFamilyOf(headsetInfo);
+    const auto variant =
+        FindVariant(appName, [&](const std::string& platform) { return Contains(headset, ToLower(platform)); });
+    return variant && variant->platform != "windows";
+}
+
+std::optional<ImageModel> AppInfoDataObject::GetImages(const std::string& appName) const {
+    return ParseIfPresent<ImageModel>(TextOf(appName, &AppInfo::Images));
+}
+
+std::string AppInfoDataObject::GetThumbnailUrl(const std::string& appName) const {
+    return GetImageUrl(appName, "platform", "GetThumbnailUrl");
+}
+
+std::string AppInfoDataObject::GetLibraryImageUrl(const std::string& appName) const {
+    return GetImageUrl(appName, "library", "GetLibraryImageUrl");
+}
+
+std::optional<std::vector<std::string>> AppInfoDataObject::GetSimulationImageUrls(const std::string& appName) const {
+    const std::optional<ImageModel> images = GetImages(appName);
+    if (!images) return std::nullopt;
+    std::vector<std::string> urls;
+    for (const auto& [key, path] : images->Images) {
+        if (Contains(key, "simulation")) urls.push_back(images->DownloadUrlBase + path);
+    }
+    return urls;
+}
+
+OptionalText AppInfoDataObject::TextOf(const std::string& appName, OptionalText AppInfo::* field) const {
+    const auto entry = GetAppInfo(appName);
+    return entry ? (*entry).*field : std::nullopt;
+}
+
+std::optional<Versions> AppInfoDataObject::GetVersions(const std::string& appName) const {
+    return ParseIfPresent<Versions>(TextOf(appName, &AppInfo::Versions));
+}
+
+std::optional<Variant> AppInfoDataObject::FindVariant(const std::string& appName,
+                                                      const std::function<bool(const std::string&)>& fits) const {
+    const Versions versions = GetVersions(appName).value_or(Versions());
+    for (const Variant& variant : versions.variants) {
+        if (variant.platform && fits(*variant.platform)) return variant;
+    }
+    return std::nullopt;
+}
+
+std::string AppInfoDataObject::GetImageUrl(const std::string& appName, const std::string& key,
+                                           std::string_view query) const {
+    if (const std::optional<ImageModel> images = GetImages(appName)) return images->UrlOf(key);
+    Log::Warning(fmt::format("[AppInfoDataObject][{}] Get images to app {} return null", query, appName));
+    return "";
+}
+
+} // namespace ZelvoRarOD::Data

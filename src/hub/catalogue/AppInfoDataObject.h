@@ -1,0 +1,76 @@
+#pragma once
+
+#include "hub/catalogue/AppInfo.h"
+#include "state/variables/ObjectVariables.h"
+
+namespace ZelvoRarOD::Data {
+
+using ProductsLoadedHandler = Callback<>;
+
+/// Holds the loaded catalogue, and answers what the rest of the hub asks about an application.
+///
+/// Names are compared exactly, and the first entry of a name counts. A query that needs an entry's builds or pictures
+/// parses them anew, and throws JsonError when they are malformed.
+class AppInfoDataObject : public Asset {
+public:
+    static void Describe(Type<AppInfoDataObject>& type);
+
+    // There is one catalogue, whichever asset announces it.
+    static Event<>& OnProductsLoaded();
+    static Event<>& OnErrorLoadingProducts();
+    void Loaded() { OnProductsLoaded().Invoke(); }
+    void ErrorLoading() { OnErrorLoadingProducts().Invoke(); }
+
+    /// Never none.
+    AppInfoList AppInfoData() const { return appInfoData; }
+    /// None counts as empty.
+    void SetAppInfoData(AppInfoList entries);
+    /// Puts a new list in place, of the entries that pass, in their order.
+    void KeepOnly(const std::function<bool(const AppInfo&)>& passes);
+
+    /// None for an unknown name. The entry outlives the list that it came from.
+    std::shared_ptr<const AppInfo> GetAppInfo(const std::string& appName) const;
+    OptionalText GetDisplayName(const std::string& appName) const;
+    OptionalText GetDescription(const std::string& appName) const;
+    OptionalText GetLastCompanionVersion(const std::string& appName) const;
+
+    /// The first build whose platform is part of the current headset's name.
+    std::optional<Variant> GetVariant(const std::string& appName) const;
+    OptionalText GetBaseDownloadUrl(const std::string& appName) const;
+    // Of GetVariant; empty when there is none.
+    std::string GetVersion(const std::string& appName) const;
+    std::string GetBundleId(const std::string& appName) const;
+    std::string GetFileName(const std::string& appName) const;
+    /// `headsetInfo` is a device or model name. A build for Windows does not count.
+    bool IsAvailableToHeadset(const std::string& appName, const std::string& headsetInfo) const;
+
+    std::optional<ImageModel> GetImages(const std::string& appName) const;
+    // Empty, with a warning, for an application without pictures.
+    std::string GetThumbnailUrl(const std::string& appName) const;
+    std::string GetLibraryImageUrl(const std::string& appName) const;
+    /// In the catalogue's order; none for an application without pictures.
+    std::optional<std::vector<std::string>> GetSimulationImageUrls(const std::string& appName) const;
+
+    Ref<AssetObjectVariable> currentHeadset;
+
+protected:
+    void OnEnable() override { SetAppInfoData(nullptr); }
+
+private:
+    OptionalText TextOf(const std::string& appName, OptionalText AppInfo::* field) const;
+    std::optional<Versions> GetVersions(const std::string& appName) const;
+    std::optional<Variant> FindVariant(const std::string& appName,
+                                       const std::function<bool(const std::string& platform)>& fits) const;
+    std::string GetImageUrl(const std::string& appName, const std::string& key, std::string_view query) const;
+
+    AppInfoList appInfoData;
+    std::unordered_map<std::string_view, const AppInfo*> _entriesByName; ///< Points into appInfoData.
+};
+
+/// Holds the hub's own entry of the catalogue, which the filters usually take out of the list.
+class AppInfoObject : public Asset {
+public:
+    std::shared_ptr<const AppInfo> appInfo; ///< None until a catalogue that lists the hub has been loaded.
+};
+
+} // namespace ZelvoRarOD::Data

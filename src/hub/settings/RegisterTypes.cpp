@@ -1,0 +1,12 @@
+#include "hub/RegisterTypes.h"
+
+#include "hub/settings/ScriptableVariableSettingsSerializer.h"
+#include "hub/settings/StringBoolDictionary.h"
+
+namespace Zelvo::Hub {
+
+void RegisterSettingsTypes(TypeRegistry& types) {
+    types.Add<ScriptableVariableSettingsSerializer, StringBoolDictionary>();
+}
+
+} // namespace Zelvo::Hub

@@ -1,0 +1,99 @@
+#include "hub/HubTest.h"
+#include "hub/downloads/FileLoader.h"
+#include "hub/downloads/ImageLoader.h"
+
+namespace Zelvo::Testing {
+namespace {
+
+struct Downloads : HubTest {
+    Downloads() { sandbox.Route("GET /file", Response{.body = fresh}); }
+
+    std::vector<std::string> LocalFiles() const { return Files::List(folder.Path()); }
+
+    const std::string fresh = std::string(300'000, 'n');
+    const TemporaryFolder folder;
+    const std::string url = sandbox.Url("/file"), path = folder / "App.apk";
+};
+
+TEST_F(Downloads, AFileIsFetchedOnlyWhenItsSizeDiffersOrItIsForced) {
+    const struct {
+        const char* name;
+        std::string local;
+        bool statesLength, force, isFetched;
+    } cases[] = {
+        {"another size", "old", true, false, true},
+        {"the same size", std::string(fresh.size(), 'o'), true, false, false},
+        {"the same size, forced", std::string(fresh.size(), 'o'), true, true, true},
+        {"an unknown size", "old", false, false, false},
+        {"an unknown size, forced", "old", false, true, true},
+    };
+    for (const auto& [name, local, statesLength, force, isFetched] : cases) {
+        SCOPED_TRACE(name);
+        sandbox.Route("GET /file", Response{.body = fresh, .statesLength = statesLength});
+        folder.Write("App.apk", local);
+        folder.Write("tmp_App.apk", "left by a run that was killed");
+
+        const Async<std::string> load = FileLoader().Load(url, folder.Path(), "App.apk", force);
+        EXPECT_EQ(app.Await(load), path);
+        EXPECT_TRUE(Files::ReadBytes(path) == (isFetched ? fresh : local));
+        EXPECT_THAT(LocalFiles(), ElementsAre(path));
+    }
+}
+
+TEST_F(Downloads, AFailedTransferLeavesTheOlderFileWhichOnlyLoadSettlesFor) {
+    folder.Write("App.apk", "old");
+    sandbox.Inject("GET /file", Fault::CutShort(1000));
+
+    EXPECT_EQ(app.Await(FileLoader().Load(url, folder.Path(), "App.apk")), path);
+    EXPECT_EQ(app.Await(FileLoader().LoadLatest(url, folder.Path(), "App.apk")), "");
+    EXPECT_EQ(app.Logged("Download failed: "), 2);
+    EXPECT_EQ(Files::ReadBytes(path), "old");
+    EXPECT_THAT(LocalFiles(), ElementsAre(path));
+}
+
+TEST_F(Downloads, ATransferEndsByCancellationOrTimeoutAndTheLoaderServesAgain) {
+    std::vector<float> progress;
+    const FileLoader loader([&](float percent) { progress.push_back(percent); });
+    loader.CancelDownload();
+    sandbox.Inject("GET /file", Fault::StallAfter(fresh.size() / 2));
+
+    const Async<std::string> cancelled = loader.Load(url, folder.Path(), "App.apk");
+    ASSERT_TRUE(app.Await([&] { return !progress.empty() && progress.back() > 0; }));
+    loader.CancelDownload();
+    EXPECT_EQ(app.Await(cancelled), "");
+    EXPECT_EQ(app.Await(loader.Load(url, folder.Path(), "App.apk", false, 1)), "");
+    EXPECT_EQ(app.Logged("Download cancelled"), 2);
+    EXPECT_THAT(LocalFiles(), IsEmpty());
+
+    sandbox.ClearFaults();
+    EXPECT_EQ(app.Await(loader.Load(url, folder.Path(), "App.apk")), path);
+    EXPECT_EQ(progress.back(), 100);
+}
+
+TEST_F(Downloads, NothingIsTransferredWhenTheSizeCannotBeAskedOrTheNameIsUnsafe) {
+    for (const char* name : {"", "..", "../App.apk", "a\\b"}) {
+        EXPECT_EQ(app.Await(FileLoader().Load(url, folder.Path(), name, true)), "") << name;
+    }
+    EXPECT_THAT(RequestLines(), IsEmpty());
+
+    sandbox.Inject("HEAD /file", Fault::Fail(404));
+    EXPECT_EQ(app.Await(FileLoader().Load(url, folder.Path(), "App.apk", true)), "");
+    folder.Write("App.apk", "old");
+    EXPECT_EQ(app.Await(FileLoader().Load(url, folder.Path(), "App.apk", true)), path);
+    EXPECT_THAT(RequestLines(), ElementsAre("HEAD /file", "HEAD /file"));
+}
+
+TEST_F(Downloads, APictureIsFetchedOnceAndDecodedFromDisk) {
+    sandbox.Route("GET /my logo", Response{.body = Bitmap{2, 1, std::vector<std::uint8_t>(8, 255)}.EncodePng()});
+    EXPECT_FALSE(ImageLoader::LoadImageFromDisk("logo.png", folder.Path()));
+
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(app.Await(ImageLoader::LoadImage(sandbox.Url("/my logo"), folder.Path(), "logo.png")),
+                  folder / "logo.png");
+    }
+    EXPECT_THAT(RequestLines(), ElementsAre("HEAD /my%20logo", "GET /my%20logo", "HEAD /my%20logo"));
+    EXPECT_EQ(ImageLoader::LoadImageFromDisk("logo.png", folder.Path())->Width(), 2);
+}
+
+} // namespace
+} // namespace Zelvo::Testing
