@@ -1,0 +1,259 @@
+#include "engine/physics/Simulation.h"
+
+#include <ranges>
+
+namespace Zelvo::Engine {
+namespace {
+
+const Vector3 Gravity{0, -9.81f, 0};
+constexpr float Thinnest = 1e-4f, TouchingDistance = 1e-3f;
+
+// Bullet's collision groups. Only bodies are ever paired, with scenery and with each other.
+constexpr int Scenery = 1, Passive = 2, Moving = 4;
+
+std::shared_ptr<btConvexShape> MakeShape(const ColliderShape& form) {
+    const Vector3 half = glm::max(form.halfSize, Thinnest);
+    if (form.kind == ColliderShape::Kind::Sphere) return std::make_shared<btSphereShape>(half.x);
+    if (form.kind == ColliderShape::Kind::Capsule) return std::make_shared<btCapsuleShape>(half.x, 2 * half.y);
+    auto box = std::make_shared<btBoxShape>(ToBullet(half));
+    box->setMargin(std::min(box->getMargin(), TouchingDistance)); // the margin rounds the corners
+    return box;
+}
+
+btTransform PoseOf(const Transform& transform) { return ToBullet(transform.Position(), transform.Rotation()); }
+
+bool IsAlike(const btTransform& a, const btTransform& b) {
+    return a.getOrigin().distance(b.getOrigin()) < Thinnest &&
+           std::abs(a.getRotation().dot(b.getRotation())) > 0.99999f;
+}
+
+Vector3 VelocityOf(const Collider& collider) {
+    const Ref<Rigidbody> body = collider.AttachedBody();
+    return body && !body->isKinematic ? body->velocity : Vector3();
+}
+
+struct TouchCollector final : btCollisionWorld::ContactResultCallback {
+    TouchCollector(const btCollisionObject& object, QueryFilter wanted) : self(&object), filter(wanted) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return Simulation::ColliderOf(*static_cast<btCollisionObject*>(proxy->m_clientObject), filter) != nullptr;
+    }
+
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
+                             const btCollisionObjectWrapper* b, int, int) override {
+        const btCollisionObject* other =
+            a->getCollisionObject() == self ? b->getCollisionObject() : a->getCollisionObject();
+        Collider* collider = Simulation::ColliderOf(*other, filter);
+        if (point.getDistance() <= 0 && std::ranges::count(found, collider) == 0) found.push_back(collider);
+        return 0;
+    }
+
+    const btCollisionObject* self;
+    QueryFilter filter;
+    std::vector<Collider*> found;
+};
+
+} // namespace
+
+Simulation::Simulation() {
+    _world.setGravity({0, 0, 0}); // each body brings its own
+    _world.setForceUpdateAllAabbs(false);
+    App().On(Phase::Physics).Add(this, &Simulation::Step);
+}
+
+Simulation::~Simulation() {
+    for (Body& body : _bodies | std::views::values) Withdraw(body);
+    for (Proxy& proxy : _proxies | std::views::values) Place(proxy, 0);
+}
+
+void Simulation::Add(Collider& collider) {
+    Proxy& proxy = _proxies[collider.InstanceId()];
+    proxy.collider = &collider;
+    proxy.object.setUserPointer(&collider);
+    proxy.object.setActivationState(ISLAND_SLEEPING); // Bullet leaves it where we put it
+}
+
+void Simulation::Remove(Collider& collider) {
+    if (auto removed = _proxies.extract(collider.InstanceId())) Place(removed.mapped(), 0);
+}
+
+void Simulation::Add(Rigidbody& body) {
+    _bodies[body.InstanceId()].component = &body;
+    ++_bodiesVersion;
+}
+
+void Simulation::Remove(Rigidbody& body) {
+    if (auto removed = _bodies.extract(body.InstanceId())) Withdraw(removed.mapped());
+    ++_bodiesVersion;
+}
+
+btCollisionWorld& Simulation::Current() {
+    for (Proxy& proxy : _proxies | std::views::values) Update(proxy);
+    return _world;
+}
+
+Collider* Simulation::ColliderOf(const btCollisionObject& object, QueryFilter filter) {
+    if (btRigidBody::upcast(&object)) return nullptr;
+    auto* collider = static_cast<Collider*>(object.getUserPointer());
+    const bool isWanted =
+        filter.layers.Contains(collider->Owner().Layer()) && (filter.includesTriggers || !collider->IsTrigger());
+    return isWanted ? collider : nullptr;
+}
+
+std::vector<Collider*> Simulation::Touching(btCollisionObject& object, QueryFilter filter) {
+    TouchCollector collector(object, filter);
+    _world.contactTest(&object, collector);
+    std::ranges::sort(collector.found, {}, &Collider::InstanceId);
+    return std::move(collector.found);
+}
+
+btCollisionObject* Simulation::ProxyOf(const Collider& collider) {
+    const auto found = _proxies.find(collider.InstanceId());
+    return found == _proxies.end() || found->second.group == 0 ? nullptr : &found->second.object;
+}
+
+void Simulation::Step() {
+    bool isAnySimulated = false;
+    for (Body& body : _bodies | std::views::values) {
+        const bool isSimulated = !body.component->isKinematic && IsSane(body.component->GetTransform().Position());
+        if (std::exchange(body.isSimulated, isSimulated) != isSimulated) ++_bodiesVersion;
+        if (!isSimulated) Withdraw(body);
+        isAnySimulated |= isSimulated;
+    }
+    if (isAnySimulated) {
+        Current();
+        GatherPieces();
+        for (Body& body : _bodies | std::views::values) Prepare(body, DeltaTime());
+        _world.stepSimulation(DeltaTime(), 0);
+        NoteContacts();
+        for (Body& body : _bodies | std::views::values) Follow(body);
+    }
+    NoteZones();
+    _meetings.Announce();
+}
+
+void Simulation::Update(Proxy& proxy) {
+    const Collider& collider = *proxy.collider;
+    const std::array versions{collider.GetTransform().PoseVersion(), collider.SettingsVersion(), _bodiesVersion};
+    if (std::exchange(proxy.versions, versions) == versions) return;
+
+    const ColliderShape form = collider.Shape();
+    if (!IsSane(collider.WorldCenter()) || !IsSane(form.halfSize)) return Place(proxy, 0);
+    if (!proxy.shape || form != proxy.form) {
+        Place(proxy, 0);
+        proxy.form = form;
+        proxy.shape = MakeShape(form);
+        proxy.object.setCollisionShape(proxy.shape.get());
+    }
+    proxy.body = collider.AttachedBody();
+    proxy.object.setWorldTransform(ToBullet(collider.WorldCenter(), collider.GetTransform().Rotation()));
+    Place(proxy, collider.IsTrigger() || (proxy.body && !proxy.body->isKinematic) ? Passive : Scenery);
+    _world.updateSingleAabb(&proxy.object);
+}
+
+void Simulation::Place(Proxy& proxy, int group) {
+    if (proxy.group == group) return;
+    if (proxy.group != 0) _world.removeCollisionObject(&proxy.object);
+    if (group != 0) _world.addCollisionObject(&proxy.object, group, Moving);
+    proxy.group = group;
+}
+
+void Simulation::GatherPieces() {
+    for (Proxy& proxy : _proxies | std::views::values) {
+        if (proxy.group == 0 || !proxy.body || proxy.collider->IsTrigger()) continue;
+        const auto body = _bodies.find(proxy.body->InstanceId());
+        if (body == _bodies.end() || !body->second.isSimulated) continue;
+        const btTransform placement = PoseOf(proxy.body->GetTransform()).inverseTimes(proxy.object.getWorldTransform());
+        body->second.nextPieces.push_back({proxy.collider, proxy.shape, placement});
+    }
+}
+
+void Simulation::Prepare(Body& body, float seconds) {
+    Rigidbody& component = *body.component;
+    const Vector3 acceleration =
+        std::exchange(component._acceleration, {}) + (component.useGravity ? Gravity : Vector3());
+    if (!body.isSimulated) return;
+
+    const auto isSame = [](const Piece& a, const Piece& b) {
+        return a.shape == b.shape && IsAlike(a.placement, b.placement);
+    };
+    if (!body.object || !std::ranges::equal(body.pieces, body.nextPieces, isSame)) Rebuild(body);
+    body.nextPieces.clear();
+
+    component.velocity += acceleration * seconds;
+    if (component.freezePosition || !IsSane(component.velocity)) component.velocity = {};
+    if (component.freezeRotation || !IsSane(component.angularVelocity)) component.angularVelocity = {};
+
+    btRigidBody& object = *body.object;
+    btVector3 inertia(1, 1, 1);
+    if (!body.pieces.empty()) body.shape->calculateLocalInertia(component.SafeMass(), inertia);
+    object.setMassProps(component.SafeMass(), inertia);
+    object.setLinearFactor(ToBullet(Vector3(component.freezePosition ? 0 : 1)));
+    object.setAngularFactor(component.freezeRotation ? 0 : 1);
+    object.setLinearVelocity(ToBullet(component.velocity));
+    object.setAngularVelocity(ToBullet(component.angularVelocity));
+    object.setCenterOfMassTransform(PoseOf(component.GetTransform()));
+}
+
+void Simulation::Rebuild(Body& body) {
+    Withdraw(body);
+    body.shape = std::make_unique<btCompoundShape>(false);
+    body.pieces = body.nextPieces;
+    for (const Piece& piece : body.pieces) body.shape->addChildShape(piece.placement, piece.shape.get());
+
+    body.object = std::make_unique<btRigidBody>(1.0f, nullptr, body.shape.get());
+    body.object->setUserPointer(&body);
+    body.object->setActivationState(DISABLE_DEACTIVATION);
+    body.object->setWorldTransform(PoseOf(body.component->GetTransform()));
+    _world.addRigidBody(body.object.get(), Moving, body.pieces.empty() ? 0 : Scenery | Moving);
+}
+
+void Simulation::Withdraw(Body& body) {
+    if (body.object) _world.removeRigidBody(body.object.get());
+    body.object.reset();
+}
+
+void Simulation::Follow(Body& body) {
+    if (!body.object) return;
+    Rigidbody& component = *body.component;
+    component.velocity = FromBullet(body.object->getLinearVelocity());
+    component.angularVelocity = FromBullet(body.object->getAngularVelocity());
+
+    // What has not moved is left alone, free of rounding.
+    Transform& transform = component.GetTransform();
+    const Vector3 position = FromBullet(body.object->getWorldTransform().getOrigin());
+    const btQuaternion q = body.object->getOrientation();
+    if (position != transform.Position()) transform.SetPosition(position);
+    if (component.angularVelocity != Vector3()) transform.SetRotation({q.w(), q.x(), q.y(), q.z()});
+}
+
+void Simulation::NoteContacts() {
+    const auto colliderAt = [](const btCollisionObject& object, int piece) -> Collider* {
+        if (!btRigidBody::upcast(&object)) return static_cast<Collider*>(object.getUserPointer());
+        const std::vector<Piece>& pieces = static_cast<Body*>(object.getUserPointer())->pieces;
+        return piece >= 0 && piece < std::ssize(pieces) ? pieces[piece].collider.Get() : nullptr;
+    };
+    for (int i = 0; i < _dispatcher.getNumManifolds(); ++i) {
+        const btPersistentManifold& manifold = *_dispatcher.getManifoldByIndexInternal(i);
+        for (int j = 0; j < manifold.getNumContacts(); ++j) {
+            const btManifoldPoint& point = manifold.getContactPoint(j);
+            if (point.getDistance() > TouchingDistance && point.getAppliedImpulse() <= 0) continue;
+            Collider *a = colliderAt(*manifold.getBody0(), point.m_index0),
+                     *b = colliderAt(*manifold.getBody1(), point.m_index1);
+            if (a && b) _meetings.Note(*a, *b, VelocityOf(*b) - VelocityOf(*a));
+        }
+    }
+}
+
+void Simulation::NoteZones() {
+    Current();
+    for (Proxy& zone : _proxies | std::views::values) {
+        if (zone.group == 0 || !zone.collider->IsTrigger()) continue;
+        for (Collider* other : Touching(zone.object, {LayerMask::Everything()})) {
+            // Equal when they are parts of one body, and when neither has one.
+            if (zone.body != _proxies.at(other->InstanceId()).body) _meetings.Note(*zone.collider, *other);
+        }
+    }
+}
+
+} // namespace Zelvo::Engine

@@ -1,0 +1,90 @@
+#pragma once
+
+// The one header that shows Bullet, for this folder's source files only.
+
+#include "engine/physics/Meetings.h"
+
+#include <btBulletDynamicsCommon.h>
+
+namespace Zelvo::Engine {
+
+inline btVector3 ToBullet(Vector3 v) { return {v.x, v.y, v.z}; }
+inline btTransform ToBullet(Vector3 position, Quaternion q) {
+    return btTransform({q.x, q.y, q.z, q.w}, ToBullet(position));
+}
+inline Vector3 FromBullet(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+
+/// Whether Bullet can be given it: finite, and nearer than any scene reaches.
+inline bool IsSane(Vector3 v) { return SquaredLength(v) < 1e12f; }
+
+/// The application's physics world. Every enabled collider has a proxy in it, which queries and zones look at and which
+/// follows the collider's transform. A rigid body that is not kinematic also has a Bullet body, made of the shapes of
+/// its solid colliders, which its transform follows.
+class Simulation : public Tracked {
+public:
+    Simulation();
+    ~Simulation() override;
+    static Simulation& Get() { return App().Shared<Simulation>(); }
+
+    void Add(Collider& collider);
+    void Remove(Collider& collider);
+    void Add(Rigidbody& body);
+    void Remove(Rigidbody& body);
+
+    /// The world, with every proxy where its collider is now.
+    btCollisionWorld& Current();
+    /// Null for a Bullet body, and for a collider that the filter refuses.
+    static Collider* ColliderOf(const btCollisionObject& object, QueryFilter filter);
+    /// What the object touches, exactly, in the order the colliders were made. Call Current first.
+    std::vector<Collider*> Touching(btCollisionObject& object, QueryFilter filter);
+    btCollisionObject* ProxyOf(const Collider& collider);
+
+private:
+    struct Proxy {
+        Collider* collider;
+        btCollisionObject object;
+        std::shared_ptr<btConvexShape> shape;
+        ColliderShape form;
+        Ref<Rigidbody> body;
+        std::optional<std::array<std::uint32_t, 3>> versions; ///< Of pose, settings and bodies, when last updated.
+        int group = 0;                                        ///< 0 while it is not in the world.
+    };
+
+    struct Piece {
+        Ref<Collider> collider;
+        std::shared_ptr<btConvexShape> shape;
+        btTransform placement;
+    };
+
+    struct Body {
+        Rigidbody* component;
+        bool isSimulated = false;
+        std::vector<Piece> pieces, nextPieces;
+        std::unique_ptr<btCompoundShape> shape;
+        std::unique_ptr<btRigidBody> object;
+    };
+
+    void Step();
+    void Update(Proxy& proxy);
+    void Place(Proxy& proxy, int group);
+    void GatherPieces();
+    void Prepare(Body& body, float seconds);
+    void Rebuild(Body& body);
+    void Withdraw(Body& body);
+    static void Follow(Body& body);
+    void NoteContacts();
+    void NoteZones();
+
+    btDefaultCollisionConfiguration _configuration;
+    btCollisionDispatcher _dispatcher{&_configuration};
+    btDbvtBroadphase _broadphase;
+    btSequentialImpulseConstraintSolver _solver;
+    btDiscreteDynamicsWorld _world{&_dispatcher, &_broadphase, &_solver, &_configuration};
+
+    std::map<int, Proxy> _proxies; ///< By instance id, as are the bodies.
+    std::map<int, Body> _bodies;
+    std::uint32_t _bodiesVersion = 0;
+    Meetings _meetings;
+};
+
+} // namespace Zelvo::Engine
