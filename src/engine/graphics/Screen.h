@@ -19,7 +19,7 @@ public:
     }
 
 private:
-    int _width = 1280, _height = 720;
+    int _width = 1280, _height = 800;
 };
 
 } // namespace Zelvo::Engine

@@ -151,7 +151,10 @@ void Application::Quit() {
     _preferences->Save();
 }
 
-void Application::SetFocus(bool hasFocus) {
+void Application::SetFocus(bool hasFocus) { ChangeFocus(_isFocusGivenByDevice = hasFocus); }
+void Application::SetWindowFocus(bool hasFocus) { ChangeFocus(hasFocus && _isFocusGivenByDevice); }
+
+void Application::ChangeFocus(bool hasFocus) {
     if (std::exchange(_hasFocus, hasFocus) != hasFocus) _world->NotifyFocus(hasFocus);
 }
 

@@ -59,8 +59,11 @@ public:
 
     bool HasFocus() const { return _hasFocus; }
     bool IsPaused() const { return _isPaused; }
-    /// Each tells the components, if it is a change. The device and the window call these.
+    // Each tells the components, if it is a change.
+    /// What the device says. Its giving the focus also brings the window to the front.
     void SetFocus(bool hasFocus);
+    /// What the window says. It can give back only a focus that the device has not taken.
+    void SetWindowFocus(bool hasFocus);
     void SetPaused(bool isPaused);
 
     const Settings& GetSettings() const { return _settings; }
@@ -111,6 +114,7 @@ private:
     void RunPhysicsSteps();
     void EndFrame();
     void Quit();
+    void ChangeFocus(bool hasFocus);
     void* FindOrMake(const void* key, std::shared_ptr<void> (*make)());
     void DestroyShared();
 
@@ -138,6 +142,7 @@ private:
 
     std::optional<int> _exitCode;
     bool _isAskingToQuit = false, _hasQuit = false, _hasFocus = true, _isPaused = false;
+    bool _isFocusGivenByDevice = true;
 };
 
 /// The current application. Throws when there is none.
