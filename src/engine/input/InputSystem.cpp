@@ -1,10 +1,13 @@
 #include "engine/input/InputSystem.h"
 
+#include "engine/ui/events/Keys.h"
+
 namespace Zelvo::Engine {
 
 InputSystem::InputSystem() {
     _keyboard = AddDevice("Keyboard");
     _mouse = AddDevice("Mouse");
+    Keys::Current().OnChanged.Add(this, &InputSystem::HandleKey);
     App().On(Phase::Input).Add(this, &InputSystem::BeginFrame);
 }
 
@@ -41,6 +44,11 @@ void InputSystem::Update() {
         control->Apply(value);
     }
     OnUpdated.InvokeContained();
+}
+
+void InputSystem::HandleKey(Key key, bool isDown) {
+    const Ref<InputControl> control = Keyboard().FindControl(ReplaceAll(EnumName(key), "Digit", ""));
+    if (control) control->Queue(isDown);
 }
 
 void InputSystem::BeginFrame() {

@@ -4,6 +4,8 @@
 
 namespace Zelvo::Engine {
 
+enum class Key;
+
 /// The devices that are present, and the changes of their controls that have yet to take effect. Main thread only.
 class InputSystem : public Tracked {
 public:
@@ -18,7 +20,7 @@ public:
     /// The first of that layout, or of one based on it; none when there is none.
     Ref<InputDevice> FindDevice(std::string_view layout, Handedness hand = Handedness::None) const;
 
-    /// These two are there from the start. A window sets their controls.
+    /// These two are there from the start. The keyboard follows the keys that the UI is given, as by a window.
     InputDevice& Keyboard() const { return *_keyboard; }
     InputDevice& Mouse() const { return *_mouse; }
     /// The device with the "indexPressed" control of a tracked hand; none while that hand has none.
@@ -36,6 +38,7 @@ private:
     friend class InputControl;
 
     void Queue(InputControl& control, const InputValue& value) { _queue.emplace_back(control, value); }
+    void HandleKey(Key key, bool isDown);
     void BeginFrame();
 
     std::vector<std::unique_ptr<InputDevice>> _devices;

@@ -1,4 +1,5 @@
 #include "engine/input/ActionTrace.h"
+#include "engine/ui/events/UiDriver.h"
 
 namespace Zelvo::Testing {
 namespace {
@@ -64,7 +65,8 @@ TEST_F(InputActionTest, ASectorFollowsItsSweepBehaviour) {
         EXPECT_EQ(Play<Vector2>("thumbstick", {north, east, north, rest, east, north, rest}), expected[sweep]) << sweep;
     }
 
-    Define(ActionType::Value, {{.path = Stick, .interactions = "Sector(directions=12,pressPoint=0.95),Sector(directions=2)"}});
+    Define(ActionType::Value,
+           {{.path = Stick, .interactions = "Sector(directions=12,pressPoint=0.95),Sector(directions=2)"}});
     EXPECT_EQ(Play<Vector2>("thumbstick", {{-0.9f, 0}}), "|");
     EXPECT_EQ(action.ReadValue<Vector2>(), rest);
     EXPECT_EQ(Play<Vector2>("thumbstick", {{-1, 0}, rest, north, rest, {0, -0.6f}, {0, -0.7f}}), "SP|C|||SP||");
@@ -113,10 +115,13 @@ TEST_F(InputActionTest, CompositesAndProcessorsShapeTheValue) {
         {{{.path = Stick}}, "InvertVector2(invertY=false)", {-0.6f, 0.8f}},
         {{{.path = Stick, .processors = "ScaleVector2(y=0),StickDeadzone"}}, "", {0.59375f, 0}},
         {{{.path = Stick, .processors = "ScaleVector2(x=0,y=0.1)"}}, "StickDeadzone", {0, 0}},
-        {{Head("2DVector"), Part("Up", "<Keyboard>/W"), Part("left", "<Keyboard>/a"), Part("left", "<Keyboard>/leftArrow")},
+        {{Head("2DVector"), Part("Up", "<Keyboard>/W"), Part("left", "<Keyboard>/a"),
+          Part("left", "<Keyboard>/leftArrow")},
          "",
          {-0.7071f, 0.7071f}},
-        {{Head("2DVector"), Part("down", Stick + "/up"), Part("right", Stick + "/left"), Part("up", "")}, "", {0, -0.8f}},
+        {{Head("2DVector"), Part("down", Stick + "/up"), Part("right", Stick + "/left"), Part("up", "")},
+         "",
+         {0, -0.8f}},
     };
     for (const auto& [bindings, processors, expected] : cases) {
         Define(ActionType::Value, bindings, processors);
@@ -189,6 +194,13 @@ TEST_F(InputActionTest, ACallbackMayUpdateDisableOrDestroy) {
     });
     SetNow(*left, "trigger", 1);
     EXPECT_EQ(destroy.Count(), 1);
+}
+
+TEST_F(InputActionTest, TheKeyboardHearsTheKeysThatTheUiIsGiven) {
+    Define(ActionType::Button, {{.path = "<Keyboard>/7"}, {.path = "<Keyboard>/upArrow"}});
+    for (const Key key : {Key::Digit7, Key::Q, Key::UpArrow}) UiDriver::Press(key);
+    app.Step();
+    EXPECT_EQ(trace.Take(), "SPCSPC");
 }
 
 TEST_F(InputActionTest, TheWheelSumsAFrameAndThenRests) {

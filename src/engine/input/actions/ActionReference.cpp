@@ -32,7 +32,8 @@ void Codec<ActionProperty>::Read(ActionProperty& property, const Json& node, Rea
 }
 
 Json Codec<ActionProperty>::Write(const ActionProperty& property) {
-    return property._own ? Codec<InputAction>::Write(*property._own) : Codec<ActionReference>::Write(property._reference);
+    return property._own ? Codec<InputAction>::Write(*property._own)
+                         : Codec<ActionReference>::Write(property._reference);
 }
 
 void Codec<ActionProperty>::Copy(ActionProperty& to, const ActionProperty& from) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/input/bindings/InputBinding.h"
 #include "engine/input/bindings/ControlPath.h"
+#include "engine/input/bindings/InputBinding.h"
 #include "engine/input/bindings/InputInteraction.h"
 #include "engine/input/bindings/InputProcessors.h"
 

@@ -105,7 +105,8 @@ private:
     }
 
     Verdict Judge(const InputReading& reading, double) override {
-        const bool wasPushed = std::exchange(_isPushed, reading.value.Is<Vector2>() && reading.actuation >= _pressPoint);
+        const bool wasPushed =
+            std::exchange(_isPushed, reading.value.Is<Vector2>() && reading.actuation >= _pressPoint);
         if (!_isPushed) return Verdict::Cancel;
 
         const bool isInside = (DirectionOf(reading.value.As<Vector2>()) & _directions) != 0;

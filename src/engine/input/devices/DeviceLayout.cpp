@@ -55,7 +55,7 @@ std::vector<DeviceLayout> DesktopLayouts() {
             .Axes("a b c d e f g h i j k l m n o p q r s t u v w x y z 0 1 2 3 4 5 6 7 8 9")
             .Axes("f1 f2 f3 f4 f5 f6 f7 f8 f9 f10 f11 f12 upArrow downArrow leftArrow rightArrow")
             .Axes("enter:Submit escape:Cancel space tab backspace delete insert home end pageUp pageDown")
-            .Axes("leftShift rightShift leftCtrl rightCtrl leftAlt rightAlt comma period minus equals slash"),
+            .Axes("leftShift rightShift leftCtrl rightCtrl leftAlt rightAlt capsLock"),
         LayoutBuilder("Mouse")
             .Axes("middleButton rightButton leftButton")
             .AlsoNamed("press")

@@ -12,9 +12,9 @@ namespace Zelvo::Engine {
 struct ControlLayout {
     std::string name; ///< May have several steps, as "pointer/position".
     InputValue rest;
-    std::string usage;     ///< Its role whatever the device, as "TriggerButton"; empty for none.
-    std::string alias;     ///< A second name; empty for none.
-    bool isDelta = false;  ///< It sums up a frame's changes, and begins each frame at rest.
+    std::string usage;    ///< Its role whatever the device, as "TriggerButton"; empty for none.
+    std::string alias;    ///< A second name; empty for none.
+    bool isDelta = false; ///< It sums up a frame's changes, and begins each frame at rest.
 
     bool IsNamed(std::string_view text) const;
 };
