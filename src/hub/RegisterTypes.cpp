@@ -13,6 +13,7 @@ void RegisterTypes(TypeRegistry& types) {
 
     RegisterCatalogueTypes(types);
     RegisterLauncherTypes(types);
+    RegisterLoginTypes(types);
     RegisterPlatformTypes(types);
     RegisterSettingsTypes(types);
 }

@@ -9,6 +9,7 @@ void RegisterTypes(TypeRegistry& types);
 // One for each topic folder, defined there.
 void RegisterCatalogueTypes(TypeRegistry& types);
 void RegisterLauncherTypes(TypeRegistry& types);
+void RegisterLoginTypes(TypeRegistry& types);
 void RegisterPlatformTypes(TypeRegistry& types);
 void RegisterSettingsTypes(TypeRegistry& types);
 

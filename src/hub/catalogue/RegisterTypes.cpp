@@ -1,12 +1,13 @@
 #include "hub/RegisterTypes.h"
 
-#include "hub/catalogue/IAppInfoDataFilter.h"
+#include "hub/catalogue/AppInfoDataGetter.h"
 #include "hub/catalogue/StandaloneEvangelist.h"
 
 namespace Zelvo::Hub {
 
 void RegisterCatalogueTypes(TypeRegistry& types) {
-    types.Add<AppInfoDataObject, AppInfoObject, AppInfoDataVisibleFilter, StandaloneEvangelist>();
+    types.Add<AppInfoDataObject, AppInfoObject, AppInfoDataVisibleFilter, StandaloneEvangelist>()
+        .Add<AppInfoDataGetter, AppInfoDataGetterDebug>();
 }
 
 } // namespace Zelvo::Hub

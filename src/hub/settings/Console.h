@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/files/Files.h"
 #include "hub/Namespaces.h"
 
 #include <cstdio>
@@ -20,6 +21,18 @@ bool TryWithData(std::string_view doing, Action&& action) {
         WriteToConsole(fmt::format("Exception while {} data: {}", doing, error.what()));
         return false;
     }
+}
+
+/// What `parse` makes of a file. None for one that is missing, which logs `whenMissing`, or that cannot be read.
+template <class Parse, class T = std::invoke_result_t<Parse, std::string>>
+std::optional<T> ReadLocalCopy(const std::string& path, const std::string& whenMissing, Parse parse) {
+    std::optional<T> copy;
+    if (Files::Exists(path)) {
+        TryWithData("loading", [&] { copy = parse(Files::ReadText(path)); });
+    } else {
+        Log::Error(whenMissing);
+    }
+    return copy;
 }
 
 } // namespace Zelvo::Hub

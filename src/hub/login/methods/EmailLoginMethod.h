@@ -1,0 +1,37 @@
+#pragma once
+
+#include "hub/login/methods/LoginMethodResult.h"
+#include "hub/login/stores/EmailPasswordCryptoDataLoader.h"
+
+namespace Zelvo::Hub {
+
+/// Checks an e-mail and a password: online with the server, offline against the logins that the device remembers.
+class EmailLoginMethod : public Tracked {
+public:
+    EmailLoginMethod(std::string loginEndPoint, std::string userDataEndPoint, std::string persistentDataPath,
+                     std::string machineId);
+
+    /// A token request that is refused, or gets no answer, gives UnknownUser; what goes wrong later, ServerError.
+    /// Success writes the token file, but does not remember the login.
+    Async<LoginMethodResult> LoginOnline(OptionalText email, OptionalText pass);
+    LoginMethodResult LoginOffline(const std::string& email, const std::string& password) const;
+
+    std::optional<LoginData> GetUserPreviouslyLoggedIn(const std::string& email) const;
+    void AddUserDataToEncryptedList(const std::string& email, OptionalText userPassword, std::string_view id,
+                                    OptionalText name);
+
+    Async<HTTPResponse> GetTokenFromApi() const;
+    Async<HTTPResponse> GetDataUserInformation(OptionalText accessToken) const;
+    static std::optional<LoginResult> DeserializeToken(const HTTPResponse& apiResponse);
+
+    /// Only its owner can read the file. A failure is logged.
+    void WriteToken(const std::string& token) const;
+    void DeleteToken() const;
+
+private:
+    std::string loginEndPoint, userDataEndPoint, persistentDataPath;
+    EmailPasswordCryptoDataLoader _emailPasswordCryptoDataLoader;
+    LoginData loginData; ///< Its id and name are those of the last success.
+};
+
+} // namespace Zelvo::Hub
