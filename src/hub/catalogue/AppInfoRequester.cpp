@@ -6,8 +6,11 @@ namespace ZelvoRarOD::Managers {
 
 AppInfoRequester::AppInfoRequester(std::string baseUrl, std::string endpoint, std::string refreshEndpoint,
                                    std::string accessToken, std::string refreshToken)
-    : baseUrl(std::move(baseUrl)), endpoint(std::move(endpoint)), refreshEndpoint(std::move(refreshEndpoint)),
-      refreshToken(std::move(refreshToken)), currentAccessToken(std::move(accessToken)) {}
+    : baseUrl(std::move(baseUrl)),
+      endpoint(std::move(endpoint)),
+      refreshEndpoint(std::move(refreshEndpoint)),
+      refreshToken(std::move(refreshToken)),
+      currentAccessToken(std::move(accessToken)) {}
 
 Async<AppInfoList> AppInfoRequester::GetAppInfoWithRefreshAsync() {
     HTTPResponse response = co_await CallGetAppInfoAsync();

@@ -1,13 +1,16 @@
 #include "hub/RegisterTypes.h"
 
 #include "hub/login/LoginDataManager.h"
+#include "hub/login/LoginView.h"
 #include "hub/login/TrainingRememberController.h"
 #include "hub/login/methods/LoginMethodResult.h"
+#include "hub/login/stores/EncryptedVariable.h"
 
 namespace Zelvo::Hub {
 
 void RegisterLoginTypes(TypeRegistry& types) {
-    types.Add<LoginDataManager, SsoEndPointSelector, ProfileEmailSetter, TrainingRememberController, ILoginMethod>();
+    types.Add<LoginDataManager, SsoEndPointSelector, ProfileEmailSetter, TrainingRememberController, ILoginMethod>()
+        .Add<LoginView, LoginCanvasFillerWithToken, LoginByCodeCanvasFiller, EncryptedVariable>();
 }
 
 } // namespace Zelvo::Hub

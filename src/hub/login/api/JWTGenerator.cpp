@@ -35,8 +35,8 @@ std::string Encrypt(const std::string& plaintext, const std::string& keyBytes) {
     const auto header = Owned(cjose_header_new(nullptr), cjose_header_release);
     Require(cjose_header_set(header.get(), CJOSE_HDR_ALG, CJOSE_HDR_ALG_DIR, nullptr));
     Require(cjose_header_set(header.get(), CJOSE_HDR_ENC, CJOSE_HDR_ENC_A128CBC_HS256, nullptr));
-    const auto message = Owned(cjose_jwe_encrypt(key.get(), header.get(), BytesOf(plaintext), plaintext.size(), nullptr),
-                               cjose_jwe_release);
+    const auto message = Owned(
+        cjose_jwe_encrypt(key.get(), header.get(), BytesOf(plaintext), plaintext.size(), nullptr), cjose_jwe_release);
     return Owned(cjose_jwe_export(message.get(), nullptr), cjose_get_dealloc()).get();
 }
 

@@ -34,13 +34,16 @@ void LogServerError(int code, const std::string& text) {
 
 CodeLoginMethod::CodeLoginMethod(std::string loginByCodeEndPoint, std::string machineId,
                                  std::string pathToCredentialsFile, std::string credentialsFileName)
-    : loginByCodeEndPoint(std::move(loginByCodeEndPoint)), machineId(machineId),
-      pathToCredentialsFile(std::move(pathToCredentialsFile)), credentialsFileName(std::move(credentialsFileName)),
+    : loginByCodeEndPoint(std::move(loginByCodeEndPoint)),
+      machineId(machineId),
+      pathToCredentialsFile(std::move(pathToCredentialsFile)),
+      credentialsFileName(std::move(credentialsFileName)),
       _codeCryptoDataLoader("CodeCredentials", std::move(machineId)) {}
 
 Async<LoginMethodResult> CodeLoginMethod::UpdateCredentialsFromApi() const {
-    const HTTPResponse response =
-        co_await AuthenticationRequest(GetLoginByCodeURL()).WithInternalServerErrorCallback(LogServerError).BuildAsync();
+    const HTTPResponse response = co_await AuthenticationRequest(GetLoginByCodeURL())
+                                      .WithInternalServerErrorCallback(LogServerError)
+                                      .BuildAsync();
     if (!response.succeeded) co_return {LoginResultType::UnknownUser};
 
     const std::optional<LoginCodeResult> credentials = DeserializeLoginCodeResult(response.data);

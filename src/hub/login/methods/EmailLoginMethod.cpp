@@ -67,7 +67,8 @@ Async<HTTPResponse> Post(std::string url, const Body& body, std::string_view cal
 
 EmailLoginMethod::EmailLoginMethod(std::string loginEndPoint, std::string userDataEndPoint,
                                    std::string persistentDataPath, std::string machineId)
-    : loginEndPoint(std::move(loginEndPoint)), userDataEndPoint(std::move(userDataEndPoint)),
+    : loginEndPoint(std::move(loginEndPoint)),
+      userDataEndPoint(std::move(userDataEndPoint)),
       persistentDataPath(std::move(persistentDataPath)),
       _emailPasswordCryptoDataLoader("EmailCredentials", std::move(machineId)) {}
 
@@ -83,8 +84,8 @@ Async<LoginMethodResult> EmailLoginMethod::LoginOnline(OptionalText email, Optio
     }
 
     const HTTPResponse userData = co_await GetDataUserInformation(login->data->accessToken);
-    const std::optional<UserTokenPayload> user =
-        co_await OnWorker([answer = userData.data, folder = persistentDataPath] { return AcceptUserData(answer, folder); });
+    const std::optional<UserTokenPayload> user = co_await OnWorker(
+        [answer = userData.data, folder = persistentDataPath] { return AcceptUserData(answer, folder); });
     if (!user) co_return {LoginResultType::ServerError};
 
     loginData.id = user->Id;

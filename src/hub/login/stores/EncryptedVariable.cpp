@@ -1,0 +1,25 @@
+#include "hub/login/stores/EncryptedVariable.h"
+
+#include "hub/settings/SerializableVariable.h"
+#include "services/security/EncipheredFile.h"
+
+namespace Zelvo::Hub {
+
+void EncryptedVariable::Describe(Type<EncryptedVariable>& type) {
+    type.Base<StringVariable>()
+        .Field("machineId", &EncryptedVariable::machineId)
+        .Operation("Encrypt", &EncryptedVariable::Encrypt)
+        .Operation("Decrypt", &EncryptedVariable::Decrypt);
+}
+
+void EncryptedVariable::Encrypt() const {
+    const Security::EncipheredFile file{Name(), machineId->Text()};
+    PersistVariable(*this, [&](const std::string& json) { file.Write(json); });
+}
+
+void EncryptedVariable::Decrypt() {
+    const Security::EncipheredFile file{Name(), machineId->Text()};
+    RestoreVariable(*this, file.FilePath(), [&] { return file.Read(); });
+}
+
+} // namespace Zelvo::Hub
