@@ -5,7 +5,7 @@
 namespace Zelvo::Engine {
 namespace {
 
-constexpr float IndicatorWidth = 4, IndicatorInset = 2, LeastShownShare = 0.08f;
+constexpr float IndicatorWidth = 4, IndicatorInset = 3, IndicatorEndGap = 10, LeastShownShare = 0.08f;
 /// An anchored position counts y upwards.
 constexpr std::array PositionSign{1.0f, -1.0f};
 
@@ -130,7 +130,9 @@ void ScrollView::Show(const Area& onScreen) {
 void ScrollView::PaintOverChildren(Painter& painter) {
     for (const int axis : {0, 1}) {
         if (!Scrolls(axis) || Bar(axis) || ShownShare(axis) >= 1) continue;
-        const Area track = painter.Bounds().Grown(-IndicatorInset);
+        Area track = painter.Bounds().Grown(-IndicatorInset);
+        track.corner[axis] += IndicatorEndGap;
+        track.size[axis] -= 2 * IndicatorEndGap;
         Area thumb = Area::Between(track.End() - IndicatorWidth, track.End());
         thumb.size[axis] = track.size[axis] * ShownShare(axis);
         thumb.corner[axis] = track.corner[axis] + (track.size[axis] - thumb.size[axis]) * Progress(axis);

@@ -10,6 +10,13 @@
 
 #include <algorithm>
 
+#if __has_feature(address_sanitizer)
+/// Fontconfig keeps its caches behind offsets that the leak checker cannot follow. D-Bus, which a window uses, keeps
+/// a buffer for good.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\nleak:libdbus-1\n"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+#endif
+
 namespace Zelvo::Engine {
 namespace {
 
@@ -35,7 +42,6 @@ PangoContext* NewContext(PangoDirection direction) {
     cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
     pango_cairo_context_set_font_options(context, options);
     cairo_font_options_destroy(options);
-    pango_context_set_round_glyph_positions(context, false);
     pango_context_set_base_dir(context, direction);
     pango_context_set_language(context, pango_language_from_string("en"));
     return context;
