@@ -1,22 +1,34 @@
 #include "state/RegisterTypes.h"
 
-#include "state/logging/DebugManager.h"
-#include "state/variables/BoolVariable.h"
-#include "state/variables/FloatVariable.h"
-#include "state/variables/IntVariable.h"
-#include "state/variables/ObjectVariables.h"
-#include "state/variables/StringVariable.h"
+#include "engine/graphics/RegisterTypes.h"
+#include "engine/ui/RegisterTypes.h"
+#include "state/flags/FlagChecker.h"
+#include "state/flags/GadgetTag.h"
+#include "state/logging/ScriptableConsoleLog.h"
+#include "state/logging/ZelvoComponentLogger.h"
+#include "state/logging/ZelvoDebug.h"
+#include "state/pause/PausableManager.h"
+#include "state/registration/Topics.h"
 
 namespace Zelvo::State {
 
 void RegisterTypes(TypeRegistry& types) {
     using namespace Utils;
-    using namespace Utils::ScriptableVariables;
 
-    types.Add<DebugSettings, DebugConfigurator>();
+    RegisterGraphicsTypes(types);
+    RegisterUiTypes(types);
+
+    types.Add<DebugSettings, DebugConfigurator, ScriptableConsoleLog>();
+    types.Add<Logging::LogTypeConfiguration, Logging::ZelvoComponentLogger>();
     types.BeforeFirstScene(&DebugManager::SetSettings);
+    types.AfterFirstScene(&ZelvoDebug::OnLoad);
 
-    types.Add<BoolVariable, IntVariable, FloatVariable, StringVariable, AssetObjectVariable, ObjectList>();
+    types.Add<GadgetTag, BoolFlag, BoolVariableFlag, EnvironmentFlags, BuildFlags, PausableManager>();
+
+    RegisterVariables(types);
+    RegisterConditions(types);
+    RegisterSetsAndPlugins(types);
+    RegisterWiring(types);
 }
 
 } // namespace Zelvo::State

@@ -6,10 +6,11 @@ namespace Zelvo::Utils::ScriptableVariables {
 
 class ScriptableVariable;
 
-/// An operation that is run on a variable on request.
-class IScriptableVariablePlugin {
+/// An asset that does one thing with a variable on request, such as saving it. See ExecutePlugin.
+class IScriptableVariablePlugin : public Asset {
 public:
-    virtual ~IScriptableVariablePlugin() = default;
+    static void Describe(Type<IScriptableVariablePlugin>& type);
+
     virtual void Execute(Ref<ScriptableVariable> variable) = 0;
 };
 

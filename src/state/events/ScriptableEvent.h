@@ -1,0 +1,84 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+namespace Zelvo::Utils::ScriptableEvents {
+
+class ScriptableEvent;
+
+/// Whatever registers with a channel. It must also be Tracked, as components and assets are.
+class IScriptableEventListener {
+public:
+    virtual ~IScriptableEventListener() = default;
+
+    /// What stands for the listener when a channel is inspected; may be none.
+    virtual Ref<SceneObject> MySceneObject() const = 0;
+    /// `sender` may be none.
+    virtual void OnEventRaised(Ref<ScriptableEvent> scriptableEvent, Ref<Object> sender) = 0;
+};
+
+/// One party to a raise.
+struct ScriptableEventLog {
+    enum class Event_User { SENDER, RECEIVER };
+
+    ScriptableEventLog(Ref<Object> object, Event_User role)
+        : sceneObjectName(object ? object->Name() : "anonym"), sceneObjectReference(object), event_User(role) {}
+
+    std::string sceneObjectName;
+    Ref<Object> sceneObjectReference;
+    Event_User event_User;
+};
+
+/// One raise: its sender, then those who took it into account.
+struct ScriptableEventRecord {
+    std::string date; ///< Local time, as "9:5:7:42".
+    std::vector<ScriptableEventLog> logList;
+};
+
+/// A channel that components raise and listen to without knowing each other. It counts and records its raises, and
+/// forgets them at each scene load unless it persists. Main thread only.
+class ScriptableEvent : public Asset {
+public:
+    using Event_User = ScriptableEventLog::Event_User;
+
+    static void Describe(Type<ScriptableEvent>& type);
+
+    /// Counts the raise, then calls those who were registered when it began. A listener's exception is logged.
+    void Raise(Ref<Object> sender);
+
+    /// A listener is held once, however often it registers.
+    void RegisterListener(Ref<IScriptableEventListener> listener);
+    void UnregisterListener(Ref<IScriptableEventListener> listener);
+
+    bool EventRaised() const { return eventRaised; }
+    int TimesRaised() const { return timesRaised; }
+    /// Oldest first.
+    const std::vector<ScriptableEventRecord>& HistoricRecord() const { return historicRecord; }
+    /// Does nothing while there is no record.
+    void AddToLastRecord(Ref<Object> object, Event_User role);
+    /// Forgets the raises, but not the listeners.
+    void Clean();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void AddNewRecord(Ref<Object> object, Event_User role);
+    void Deliver(Ref<IScriptableEventListener> listener, Ref<Object> sender);
+    void ReportFailure(Ref<Object> listener, std::string_view message) const;
+
+    bool persistBetweenScenes = false;
+    bool _debugToConsole = false;
+    std::vector<Ref<IScriptableEventListener>> listeners;
+    std::vector<Ref<SceneObject>> _listenersDebug; ///< One for each of `listeners`.
+    bool eventRaised = false;
+    int timesRaised = 0;
+    std::vector<ScriptableEventRecord> historicRecord;
+};
+
+} // namespace Zelvo::Utils::ScriptableEvents
+
+namespace Zelvo {
+using namespace Utils::ScriptableEvents;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "state/plugins/ValueFilePlugin.h"
+
+namespace Zelvo::Utils::ScriptableVariables {
+
+/// Loads a variable from JSON, by an ordinary write. A missing or damaged file is logged, and the value stays.
+template <class T>
+class DeserializePlugin : public ValueFilePlugin<T> {
+public:
+    void Execute(Ref<ScriptableVariable> variable) override {
+        if (this->Take(variable)) Deserialize();
+    }
+
+    void Deserialize() {
+        const auto variable = this->_variable;
+        try {
+            const std::string location = this->Location();
+            if (!Files::Exists(location)) return DebugManager::Log(NameOf(variable) + " cannot be found");
+            variable->SetValue(ParseJson<T>(Files::ReadText(location)));
+        } catch (const std::exception&) {
+            DebugManager::Log(NameOf(variable) + " cannot be loaded");
+        }
+    }
+};
+
+class BoolDeserializePlugin : public DeserializePlugin<bool> {};
+class IntDeserializePlugin : public DeserializePlugin<int> {};
+class StringDeserializePlugin : public DeserializePlugin<OptionalText> {};
+class StringListDeserializePlugin : public DeserializePlugin<SharedList<std::string>> {};
+
+} // namespace Zelvo::Utils::ScriptableVariables
