@@ -1,5 +1,6 @@
 #include "engine/ui/Compositor.h"
 
+#include "engine/scene/objects/World.h"
 #include "engine/ui/Gui.h"
 #include "engine/ui/drawing/Canvas.h"
 
@@ -7,12 +8,22 @@ namespace Zelvo::Engine {
 
 Compositor::Compositor() { App().On(Phase::Layout).Add(this, &Compositor::UpdateLayout); }
 
-void Compositor::Enlist(Rectangle& rectangle) {
+void Compositor::Track(Rectangle& rectangle) {
+    _followedChanges.reset();
+    InvalidateDrawing();
     if (!std::exchange(rectangle._isListed, true)) _rectangles.emplace_back(rectangle);
 }
 
 void Compositor::UpdateLayout() {
     if (std::exchange(_laidOutSize, Screen::Size()) != Screen::Size()) InvalidateDrawing();
+    const std::uint64_t changes = App().GetWorld().TransformChanges();
+    if (std::exchange(_followedChanges, changes) != changes) FollowTransforms();
+    for (const Ref<Rectangle>& root : std::vector(_roots)) {
+        if (root) root->UpdateLayout();
+    }
+}
+
+void Compositor::FollowTransforms() {
     _roots.clear();
     std::erase_if(_rectangles, [this](const Ref<Rectangle>& listed) {
         Rectangle* rectangle = listed.Get();
@@ -23,9 +34,6 @@ void Compositor::UpdateLayout() {
         if (!rectangle->_parent) _roots.push_back(listed);
         return false;
     });
-    for (const Ref<Rectangle>& root : std::vector(_roots)) {
-        if (root) root->UpdateLayout();
-    }
 }
 
 std::vector<Ref<Canvas>> Compositor::Canvases() {

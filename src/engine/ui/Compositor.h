@@ -41,13 +41,16 @@ public:
 private:
     friend class Rectangle;
 
-    void Enlist(Rectangle& rectangle);
+    /// Told when a rectangle is enabled or disabled.
+    void Track(Rectangle& rectangle);
+    void FollowTransforms();
     /// From back to front, laid out.
     std::vector<Ref<Canvas>> Canvases();
     static std::optional<CanvasHit> Raycast(Canvas& canvas, const Ray& ray);
 
     Vector2 _laidOutSize;
     std::uint64_t _version = 1;
+    std::optional<std::uint64_t> _followedChanges; ///< None when the list below has to be gone through anyway.
     std::vector<Ref<Rectangle>> _rectangles;
     std::vector<Ref<Rectangle>> _roots;
 };

@@ -131,5 +131,15 @@ TEST_F(Typing, TheSpatialKeyboardTypesWithoutTakingTheFocus) {
     EXPECT_FALSE(keyboard->Owner().IsActiveSelf());
 }
 
+TEST_F(Typing, TheSpatialKeyboardSettlesOnWhatAListenerMadeOfItsText) {
+    Spy upperCase(field->OnValueChanged, [&](std::string text) { field->SetText(ToUpper(text)); });
+    const Ref<SpatialKeyboard> keyboard = KeyboardHost::Instance()->Keyboard();
+    Spy writeBack(keyboard->OnTextUpdated, [&](std::string text) { field->SetText(text); });
+    keyboard->Open(field);
+    keyboard->Insert("a");
+    EXPECT_EQ(keyboard->GetText(), "A");
+    EXPECT_EQ(field->GetText(), "A");
+}
+
 } // namespace
 } // namespace Zelvo::Testing

@@ -1,7 +1,8 @@
 #include "engine/scene/objects/Transform.h"
 
-#include "engine/scene/application/SceneManager.h"
+#include "engine/scene/application/Application.h"
 #include "engine/scene/description/Type.h"
+#include "engine/scene/objects/World.h"
 
 #include <fmt/format.h>
 
@@ -119,6 +120,7 @@ int Transform::SiblingIndex() const {
 
 void Transform::SetSiblingIndex(int index) {
     if (SiblingList* siblings = Siblings()) siblings->Move(*this, index);
+    App().GetWorld().NoteTransformChange();
 }
 
 void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
@@ -187,6 +189,7 @@ const Transform::WorldPose& Transform::InWorld() const {
 void Transform::Invalidate() {
     // Below a stale transform everything is stale already.
     if (std::exchange(_world.isStale, true)) return;
+    App().GetWorld().NoteTransformChange();
     for (Transform* child : _children.Items()) child->Invalidate();
 }
 

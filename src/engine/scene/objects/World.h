@@ -14,6 +14,10 @@ public:
     /// Those of templates too, in no order.
     const std::vector<std::unique_ptr<SceneObject>>& Objects() const { return _objects; }
 
+    /// Grows when any transform's PoseVersion or place among its siblings changes, so a watcher of many can skip them.
+    std::uint64_t TransformChanges() const { return _transformChanges; }
+    void NoteTransformChange() { ++_transformChanges; }
+
     /// Lists an enabled component for its start or, once started, for the hooks that it has.
     void Enlist(Component& component);
     void Delist(Component& component);
@@ -43,6 +47,7 @@ private:
     void Notify(Call call);
 
     std::atomic<int> _lastInstanceId = 0;
+    std::uint64_t _transformChanges = 0;
     std::vector<std::unique_ptr<SceneObject>> _objects;
     std::vector<Ref<Component>> _unstarted;
     std::array<HookList, HookCount> _hooks;

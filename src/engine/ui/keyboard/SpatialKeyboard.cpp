@@ -83,8 +83,14 @@ void SpatialKeyboard::Observe(Ref<InputField> field) {
 
 void SpatialKeyboard::SetListensToField(bool listens) {
     if (!_field) return;
-    _field->OnValueChanged.Remove(this, &SpatialKeyboard::OnInputFieldValueChange);
-    if (listens) _field->OnValueChanged.Add(this, &SpatialKeyboard::OnInputFieldValueChange);
+    _field->OnValueChanged.Remove(this, &SpatialKeyboard::HandleFieldChanged);
+    if (listens) _field->OnValueChanged.Add(this, &SpatialKeyboard::HandleFieldChanged);
+}
+
+void SpatialKeyboard::HandleFieldChanged() {
+    // Not the event's text, which is out of date when an earlier listener has rewritten it: writing that back would
+    // have the two take turns for ever.
+    if (_field) OnInputFieldValueChange(std::string(_field->GetText()));
 }
 
 void SpatialKeyboard::OnInputFieldValueChange(const std::string& updatedText) {

@@ -60,6 +60,7 @@ protected:
 
 private:
     void Observe(Ref<InputField> field);
+    void HandleFieldChanged();
     /// The observed field's selection, or else the caret twice.
     std::pair<int, int> Selection() const;
     void Replace(int start, int end, const std::string& text);

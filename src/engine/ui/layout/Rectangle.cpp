@@ -98,14 +98,14 @@ const std::vector<Ref<Widget>>& Rectangle::Widgets() {
 }
 
 void Rectangle::OnEnable() {
-    Compositor::Current().Enlist(*this);
+    Compositor::Current().Track(*this);
     Rejoin();
     InvalidateChildren();
 }
 
 void Rectangle::OnDisable() {
-    if (_parent) _parent->InvalidateChildren();
-    Compositor::Current().InvalidateDrawing();
+    Compositor::Current().Track(*this);
+    Rejoin();
 }
 
 void Rectangle::Rejoin() {
