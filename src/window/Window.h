@@ -1,6 +1,7 @@
 #pragma once
 
 #include "window/Rasterizer.h"
+#include "window/Speaker.h"
 
 struct SDL_Window;
 struct SDL_WindowEvent;
@@ -9,7 +10,8 @@ union SDL_Event;
 namespace Zelvo::Windowing {
 
 /// The current application's resizable window, for as long as this object lives. In each frame it feeds the mouse, the
-/// keys and the focus to the engine, and redraws what has changed of the canvases. Closing it requests a quit.
+/// keys and the focus to the engine, redraws what has changed of the canvases, and plays the sound.
+/// Closing it requests a quit.
 /// Make it after the application and before the first scene; its clipboard becomes that of a desktop device.
 class Window : public Tracked {
 public:
@@ -36,6 +38,7 @@ private:
     Video _video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
     Rasterizer _rasterizer;
+    Speaker _speaker;
     DrawList _shown;
     std::uint64_t _shownVersion = 0;
     bool _needsFullRedraw = true;

@@ -22,7 +22,7 @@ void Sequencer::OnStart() {
 
 void Sequencer::OnDisable() {
     App().On(Phase::Animation).Remove(this, &Sequencer::Advance);
-    Stop();
+    Rewind();
 }
 
 void Sequencer::Play() {
@@ -41,10 +41,15 @@ void Sequencer::Resume() {
 }
 
 void Sequencer::Stop() {
-    if (std::exchange(_state, State::Stopped) == State::Stopped) return;
+    if (_state == State::Stopped) return;
+    Rewind();
+    OnStopped.Invoke();
+}
+
+void Sequencer::Rewind() {
+    _state = State::Stopped;
     _time = 0;
     _cues = nullptr;
-    OnStopped.Invoke();
 }
 
 void Sequencer::Build() {

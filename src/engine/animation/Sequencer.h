@@ -5,7 +5,7 @@
 namespace Zelvo::Engine {
 
 /// Plays a timeline for its object, in scaled time. At either end it stops and goes back to time 0, leaving the scene
-/// as it was at that end. Switching it or its object off stops it.
+/// as it was at that end. Switching it or its object off stops it without a notification.
 class Sequencer : public Component {
 public:
     enum class State { Stopped, Playing, Paused };
@@ -49,6 +49,7 @@ private:
 
     /// Makes the clips' behaviours, unless they are there.
     void Build();
+    void Rewind();
     void Advance();
     void StartClips(float from, float to);
 

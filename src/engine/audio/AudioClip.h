@@ -12,9 +12,10 @@ public:
     /// `samples` run from -1 to 1, with the channels interleaved. Throws unless `channels` and `rate` are positive.
     AudioClip(std::vector<float> samples, int channels, int rate);
 
-    /// Throws when the file cannot be read or decoded. The clip lasts until it is destroyed.
-    static Ref<AudioClip> FromFile(const std::string& path);
-    static Ref<Asset> Import(const std::string& path) { return FromFile(path); }
+    /// Decodes the bytes of a sound file; none when they are not one. The clip lasts until it is destroyed.
+    static Ref<AudioClip> FromBytes(std::string_view bytes, std::string name = {});
+    /// Throws when the file cannot be read or decoded.
+    static Ref<Asset> Import(const std::string& path);
 
     std::span<const float> Samples() const { return _samples; }
     int Channels() const { return _channels; }

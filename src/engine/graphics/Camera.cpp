@@ -30,6 +30,11 @@ Ref<Camera> Camera::Main() {
     return main ? main : firstMain(FindComponents<Camera>());
 }
 
+Ref<Transform> Camera::MainTransform() {
+    const Ref<Camera> main = Main();
+    return main ? &main->GetTransform() : nullptr;
+}
+
 void Camera::OnEnable() { App().Shared<EnabledCameras>().list.emplace_back(this); }
 void Camera::OnDisable() { std::erase(App().Shared<EnabledCameras>().list, this); }
 

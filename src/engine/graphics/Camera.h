@@ -17,6 +17,8 @@ public:
 
     /// The first enabled camera whose object has the MainTag; none when there is no such camera.
     static Ref<Camera> Main();
+    /// Its transform, or none.
+    static Ref<Transform> MainTransform();
 
     /// x and y run from 0 to 1 across the view. Both are 0 for a point in the camera's own plane.
     Vector3 WorldToViewportPoint(Vector3 world) const;
