@@ -19,7 +19,15 @@ void RegisterTypes(TypeRegistry& types) {
 
     RegisterMathTypes(types);
     RegisterMotionTypes(types);
+    RegisterPipelineTypes(types);
+    RegisterPlaybackTypes(types);
     RegisterRigTypes(types);
+    RegisterSoundTypes(types);
+    RegisterSpawningTypes(types);
+    RegisterSpeechTypes(types);
+    RegisterTransformTypes(types);
+    RegisterVisualTypes(types);
+    RegisterWatcherTypes(types);
 }
 
 } // namespace Zelvo::Training

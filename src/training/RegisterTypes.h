@@ -9,6 +9,14 @@ void RegisterTypes(TypeRegistry& types);
 // Its parts, each in the RegisterTypes.cpp of a topic folder.
 void RegisterMathTypes(TypeRegistry& types);
 void RegisterMotionTypes(TypeRegistry& types);
+void RegisterPipelineTypes(TypeRegistry& types);
+void RegisterPlaybackTypes(TypeRegistry& types);
 void RegisterRigTypes(TypeRegistry& types);
+void RegisterSoundTypes(TypeRegistry& types);
+void RegisterSpawningTypes(TypeRegistry& types);
+void RegisterSpeechTypes(TypeRegistry& types);
+void RegisterTransformTypes(TypeRegistry& types);
+void RegisterVisualTypes(TypeRegistry& types);
+void RegisterWatcherTypes(TypeRegistry& types);
 
 } // namespace Zelvo::Training

@@ -1,5 +1,6 @@
 #include "training/TrainingTest.h"
 #include "training/math/AccuracyPercentageCheck.h"
+#include "training/math/FlagDefinition.h"
 #include "training/math/MathUtils.h"
 #include "training/math/PercentageCheckBehaviour.h"
 
@@ -7,7 +8,7 @@ namespace Zelvo::Testing {
 namespace {
 
 using namespace Utils::Math;
-using ChanceTest = TrainingTest;
+using MathTest = TrainingTest;
 
 TEST(MathUtilsTest, MeasuresAPointAgainstALine) {
     const Vector3 a(1, 0, 0), b(3, 0, 0), behind(-3, 3, 0);
@@ -29,7 +30,14 @@ TEST(MathUtilsTest, APointLevelWithTheStartIsNoDistanceAlongWhateverTheRounding)
     }
 }
 
-TEST_F(ChanceTest, ACheckPassesAsOftenAsItsPercentageSays) {
+TEST_F(MathTest, FlagValuesWrapAfterTheSignBit) {
+    const auto flags = CreateAsset<Utils::Flags::FlagDefinition>();
+    flags->flagNames.resize(33);
+    const std::vector<int> values = flags->GetValues();
+    EXPECT_EQ(std::tuple(values[3], values[31], values[32]), std::tuple(8, std::numeric_limits<int>::min(), 1));
+}
+
+TEST_F(MathTest, ACheckPassesAsOftenAsItsPercentageSays) {
     app.Load(R"(
         - name: Dice
           components:
@@ -40,7 +48,7 @@ TEST_F(ChanceTest, ACheckPassesAsOftenAsItsPercentageSays) {
     EXPECT_EQ(app.Logged("Percentage check failed"), 400 - Count());
 }
 
-TEST_F(ChanceTest, AccuracyMustBeStrictlyAbove) {
+TEST_F(MathTest, AccuracyMustBeStrictlyAbove) {
     app.AddAssets("OnTarget: FloatVariable\nTotal: FloatVariable");
     app.Load(R"(
         - name: Aim

@@ -1,5 +1,6 @@
 #include "training/motion/Transformer.h"
 
+#include "base/ItemAt.h"
 #include "engine/ui/layout/Rectangle.h"
 
 namespace Zelvo::Utils::Movement {
@@ -27,7 +28,7 @@ void Transformer::Describe(Type<Transformer>& type) {
 void Transformer::OnCreate() {
     if (!target) target = GetTransform();
     _finished = true;
-    if (const Vector3* option = Option(defaultOption)) {
+    if (const Vector3* option = ItemAt(options, defaultOption)) {
         startValue = *option;
         Write(startMode, startValue);
     }
@@ -46,12 +47,8 @@ void Transformer::OnFrame() {
     OnFinished.Invoke();
 }
 
-const Vector3* Transformer::Option(int index) const {
-    return index >= 0 && index < std::ssize(options) ? &options[static_cast<std::size_t>(index)] : nullptr;
-}
-
 void Transformer::SetLerp(TransformerMode mode, int index) {
-    const Vector3* option = Option(index);
+    const Vector3* option = ItemAt(options, index);
     if (!option) return;
     startValue = Read(mode);
     endValue = *option;

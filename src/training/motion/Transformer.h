@@ -29,7 +29,6 @@ protected:
     void OnFrame() override;
 
 private:
-    const Vector3* Option(int index) const;
     void SetLerp(TransformerMode mode, int index);
     void Blend(float amount);
     Vector3 Read(TransformerMode mode) const;

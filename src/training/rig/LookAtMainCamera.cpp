@@ -22,10 +22,7 @@ void LookAtMainCamera::OnFrame() {
     Turn();
 }
 
-void LookAtMainCamera::FindCamera() {
-    const Ref<Camera> camera = Camera::Main();
-    _cameraTransform = camera ? &camera->GetTransform() : nullptr;
-}
+void LookAtMainCamera::FindCamera() { _cameraTransform = Camera::MainTransform(); }
 
 void LookAtMainCamera::Turn() {
     if (!_cameraTransform) return DebugManager::LogWarning("Camera main not found", Owner());

@@ -1,0 +1,52 @@
+#include "support/Bench.h"
+#include "training/RegisterTypes.h"
+
+using namespace Zelvo;
+
+namespace {
+
+constexpr std::string_view Follower = R"(
+components:
+  - ForwardFlatOffsetModifier
+  - WorldAxisLockModifier
+  - RotationFlattenYawModifier
+  - TransformModifierPipeline:
+      reference: Head
+      target: Panel
+      modifiers: [".:ForwardFlatOffsetModifier", ".:WorldAxisLockModifier", ".:RotationFlattenYawModifier"]
+children:
+  - { name: Head, position: [1, 1.6, 2], rotation: [30, 90, 0] }
+  - { name: Panel }
+)";
+
+struct Frame {
+    double seconds;
+    std::int64_t allocations;
+};
+
+Frame MeasurePipelines(int count) {
+    constexpr int Frames = 50;
+    Bench::BenchApp bench;
+    Training::RegisterTypes(App().Types());
+    bench.folder.Write("content/templates/Follower.yaml", Follower);
+    bench.folder.Write("content/scenes/Empty.yaml", "[]");
+    App().Start("Empty");
+    for (int i = 0; i < count; ++i) Instantiate(App().Assets().LoadTemplate("Follower"));
+
+    const auto run = [] {
+        for (int frame = 0; frame < Frames; ++frame) App().Step(1.0f / 72);
+    };
+    const double seconds = Bench::Time(run, 25) / Frames;
+    if (SceneObject::Find("Panel")->GetTransform().Position().x < 1.29f) throw std::logic_error("No pipeline ran.");
+    return {seconds, Bench::Allocations(run)};
+}
+
+} // namespace
+
+int main() {
+    const Frame few = MeasurePipelines(100), many = MeasurePipelines(1000);
+    Bench::Report report;
+    report.AtMostTimes("A frame of 1,000 pipelines against 100", many.seconds, few.seconds, 12);
+    report.AtMost("Frames of 1,000 pipelines", static_cast<double>(many.allocations), 0, "allocations");
+    return report.ExitCode();
+}

@@ -1,0 +1,15 @@
+#include "training/RegisterTypes.h"
+
+#include "training/speech/ScriptableAudioPlayableAsset.h"
+#include "training/speech/ScriptableAudioTimelineConfigurator.h"
+
+namespace Zelvo::Training {
+
+void RegisterSpeechTypes(TypeRegistry& types) {
+    using namespace Utils::Audio;
+
+    types.Add<AudioAsset, AudioPlayer, AudioTranslator>();
+    types.Add<ScriptableAudioTrackAsset, ScriptableAudioPlayableAsset, ScriptableAudioTimelineConfigurator>();
+}
+
+} // namespace Zelvo::Training

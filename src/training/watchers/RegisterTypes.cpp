@@ -1,0 +1,20 @@
+#include "training/RegisterTypes.h"
+
+#include "training/watchers/ImmobilityDetectorForPositionWatcher.h"
+#include "training/watchers/MeasureTransformDistances.h"
+#include "training/watchers/PositionNormalizer.h"
+#include "training/watchers/RotationWatcher.h"
+#include "training/watchers/SceneObjectMovementWatcher.h"
+
+namespace Zelvo::Training {
+
+void RegisterWatcherTypes(TypeRegistry& types) {
+    using namespace Utils;
+    using namespace Utils::Transforms;
+
+    types.Add<PositionWatcher, RotationWatcher, ImmobilityDetectorForPositionWatcher, SceneObjectMovementWatcher>();
+    types.Add<MeasureTransformDistances, PositionNormalizer, PositionNormalizerVisualizer,
+              DisplacementInterpolationTracker>();
+}
+
+} // namespace Zelvo::Training
