@@ -30,7 +30,7 @@ private:
 };
 
 /// Copies a template to the top of the scene by itself, and announces where the ObjectPlacer beside it would put it.
-/// Deprecated: use ObjectSpawner.
+/// Deprecated. Use ObjectSpawner.
 class ObjectSpawn : public Component {
 public:
     enum class SpawnMoment { OnCreate, OnStart, Custom };

@@ -29,8 +29,13 @@ Ref<AudioClip> AudioTranslator::GetCurrentLanguageClip(Ref<AudioAsset> audioAsse
 
     const bool isDevelopment = App().GetSettings().isDevelopment;
     const Ref<AudioClip> fallback = ClipInLanguage(*audioAsset, isDevelopment ? "es" : "en");
-    const std::string_view outcome = !fallback ? "" : isDevelopment ? ", spanish enabled" : ", english enabled";
-    DebugManager::LogWarning(fmt::format("Current language clip not found{}", outcome));
+    if (!fallback) {
+        DebugManager::LogWarning("Current language clip not found");
+    } else if (isDevelopment) {
+        DebugManager::LogWarning("Current language clip not found, spanish enabled");
+    } else {
+        DebugManager::LogWarning("Current language clip not found, english enabled");
+    }
     return fallback;
 }
 

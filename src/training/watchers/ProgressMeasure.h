@@ -25,7 +25,7 @@ private:
 };
 
 /// A displacement as a share of the span between two coordinates, unclamped; 0 when there is no span.
-/// Deprecated: use PositionNormalizer instead.
+/// Deprecated. Use PositionNormalizer instead.
 class DisplacementInterpolationTracker : public ProgressMeasure {
 public:
     static void Describe(Type<DisplacementInterpolationTracker>& type);
