@@ -1,12 +1,14 @@
 #include "hub/RegisterTypes.h"
 
 #include "hub/catalogue/AppInfoDataGetter.h"
+#include "hub/catalogue/ProductLoadUrlBuilderPlugin.h"
 #include "hub/catalogue/StandaloneEvangelist.h"
 
 namespace Zelvo::Hub {
 
 void RegisterCatalogueTypes(TypeRegistry& types) {
-    types.Add<AppInfoDataObject, AppInfoObject, AppInfoDataVisibleFilter, StandaloneEvangelist>()
+    types.Add<ProductLoadUrlBuilderPlugin>()
+        .Add<AppInfoDataObject, AppInfoObject, AppInfoDataVisibleFilter, StandaloneEvangelist>()
         .Add<AppInfoDataGetter, AppInfoDataGetterDebug>();
 }
 

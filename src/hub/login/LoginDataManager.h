@@ -51,7 +51,8 @@ public:
     void SetCurrentUserCode(OptionalText value) { currentUserCode->SetValue(std::move(value)); }
     void ResetCurrentUserCode() { currentUserCode->ResetValue(); }
     void ResetCurrentUserType() { currentUserType->ResetValue(); }
-    /// Also stores it, through the asset "ProfileEmailSerializePlugin".
+    /// Also stores it, through the asset "ProfileEmailSerializePlugin". After a login by code it is that code, so
+    /// the asset should write for its owner only.
     void SetProfileEmail(OptionalText value);
 
     std::string LoginEndPoint() const { return loginEndPointSelector->EndPoint(); }

@@ -2,6 +2,7 @@
 
 #include "hub/login/LoginDataManager.h"
 #include "hub/login/LoginView.h"
+#include "hub/login/MinistryFlag.h"
 #include "hub/login/TrainingRememberController.h"
 #include "hub/login/methods/LoginMethodResult.h"
 #include "hub/login/stores/EncryptedVariable.h"
@@ -9,7 +10,8 @@
 namespace Zelvo::Hub {
 
 void RegisterLoginTypes(TypeRegistry& types) {
-    types.Add<LoginDataManager, SsoEndPointSelector, ProfileEmailSetter, TrainingRememberController, ILoginMethod>()
+    types.Add<MinistryFlag>()
+        .Add<LoginDataManager, SsoEndPointSelector, ProfileEmailSetter, TrainingRememberController, ILoginMethod>()
         .Add<LoginView, LoginCanvasFillerWithToken, LoginByCodeCanvasFiller, EncryptedVariable>();
 }
 

@@ -8,6 +8,10 @@ namespace Zelvo::Utils::ScriptableVariables {
 template <class T>
 class SerializePlugin : public ValueFilePlugin<T> {
 public:
+    static void Describe(Type<SerializePlugin>& type) {
+        type.template Base<ValueFilePlugin<T>>().Field("_access", &SerializePlugin::_access);
+    }
+
     void Execute(Ref<ScriptableVariable> variable) override {
         if (this->Take(variable)) Serialize();
     }
@@ -21,12 +25,15 @@ protected:
     template <class Encode>
     void Persist(Encode encode, DebugManager::Caller caller = {}) {
         try {
-            Files::Replace(this->Location(), encode(this->_variable->Value()));
+            Files::Replace(this->Location(), encode(this->_variable->Value()), _access);
         } catch (const std::exception& error) {
             DebugManager::Log(NameOf(this->_variable) + " cannot be persisted", {}, caller);
             DebugManager::Log(error.what(), {}, caller);
         }
     }
+
+private:
+    Files::Access _access = Files::Access::Default; ///< OwnerOnly for a value that may be a secret.
 };
 
 class BoolSerializePlugin : public SerializePlugin<bool> {};

@@ -1,6 +1,7 @@
 #include "hub/HubTest.h"
 #include "hub/platform/ApplicationFocusController.h"
 #include "hub/platform/EnterpriseBinding.h"
+#include "hub/platform/PlatformBehaviourByHeadset.h"
 #include "hub/platform/PlatformSetter.h"
 #include "hub/platform/VendorServices.h"
 #include "support/ScriptPackages.h"
@@ -9,6 +10,39 @@ namespace Zelvo::Testing {
 namespace {
 
 using HeadsetPlatform = HubTest;
+
+TEST_F(HeadsetPlatform, OnlyABusinessHeadsetChangesItsKindAndOnlyOnce) {
+    app.AddAssets("{ pico: GadgetTag, picobusiness: GadgetTag, CurrentHeadset: AssetObjectVariable }");
+    for (const bool isBusiness : {false, true}) {
+        app.Restart();
+        app.Load(R"(
+            - name: Platform
+              components:
+                - PlatformSetter:
+                    currentHeadset: asset:CurrentHeadset
+                    platformSetToPico: [{ call: PlatformSetter.Set, with: asset:pico }]
+                    platformSetToPicoBusiness: [{ call: PlatformSetter.Set, with: asset:picobusiness }]
+                - PlatformBehaviourByHeadset:
+                    { currentHeadset: asset:CurrentHeadset, pico: asset:pico, picoBusiness: asset:picobusiness }
+        )");
+        const auto setter = app.Get<PlatformSetter>("Platform");
+        const auto behaviour = app.Get<PlatformBehaviourByHeadset>("Platform");
+        const Spy announced(setter->platformSetToPicoBusiness), quest(behaviour->OnPlatformIsQuest);
+        const Spy consumer(behaviour->OnPlatformIsPico), business(behaviour->OnPlatformIsPicoBusiness);
+
+        behaviour->Run();
+        setter->SetPico();
+        app.Step(2);
+        EnterpriseBinding::Current().SetAnswer(isBusiness);
+        app.Step(3);
+        behaviour->Run();
+
+        EXPECT_EQ(announced.Count(), int{isBusiness});
+        EXPECT_EQ(business.Count(), int{isBusiness});
+        EXPECT_EQ(consumer.Count(), int{!isBusiness});
+        EXPECT_EQ(quest.Count(), 0);
+    }
+}
 
 TEST_F(HeadsetPlatform, OnlyTheReturnOfTheFocusIsRelayed) {
     struct Listener : Tracked {

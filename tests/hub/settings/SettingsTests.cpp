@@ -1,6 +1,7 @@
 #include "hub/HubTest.h"
 #include "hub/login/TrainingRememberController.h"
 #include "hub/login/stores/EncryptedVariable.h"
+#include "hub/settings/NetworkAsker.h"
 #include "hub/settings/ScriptableVariableSettingsSerializer.h"
 #include "hub/settings/SerializableVariable.h"
 
@@ -77,6 +78,27 @@ TEST_F(HubSettings, EachUserKeepsTheirTrainingModeAndDamageCountsAsNothingStored
     app.Restart();
     EXPECT_TRUE(modeOf("2"));
     EXPECT_FALSE(modeOf("1"));
+}
+
+TEST_F(HubSettings, TheNextNetworkCheckIsAskedForTenSecondsAfterTheLast) {
+    app.AddAssets("{ Finished: ScriptableEvent, Request: ScriptableEvent }");
+    app.Load(R"(
+        - name: Asker
+          components: [NetworkAsker: { OnNetworkCheckerFinishCheck: asset:Finished, OnRequestCheckNetwork: asset:Request }]
+    )");
+    const auto finished = app.GetAsset<ScriptableEvent>("Finished"), request = app.GetAsset<ScriptableEvent>("Request");
+
+    finished->Raise(nullptr);
+    app.Get<NetworkAsker>("Asker")->SetEnabled(false);
+    app.RunFor(11);
+    app.Get<NetworkAsker>("Asker")->SetEnabled(true);
+    finished->Raise(nullptr);
+    app.RunFor(3);
+    finished->Raise(nullptr);
+    app.RunFor(9.9f);
+    EXPECT_FALSE(request->EventRaised());
+    app.RunFor(0.2f);
+    EXPECT_TRUE(request->EventRaised());
 }
 
 } // namespace
