@@ -5,6 +5,8 @@
 
 namespace Zelvo::Engine {
 
+class Simulation;
+
 // Both kinds of listener are components on the object of either collider, or on that of its rigid body. They are called
 // in the physics step while their object is active, enabled or not. A meeting ends when the two part or one is switched
 // off; when one is destroyed, nobody is told.
@@ -59,6 +61,16 @@ struct PhysicsQueries {
     static std::vector<Ref<Collider>> OverlapSphere(Vector3 center, float radius, QueryFilter filter = {});
     /// The others that an enabled collider overlaps, whether or not any has a rigid body.
     static std::vector<Ref<Collider>> Overlapping(const Collider& collider, QueryFilter filter = {});
+};
+
+/// For asking PhysicsQueries::Overlapping of many colliders: it looks only once, when it is made, at where all stand.
+class OverlapSurvey {
+public:
+    OverlapSurvey();
+    std::vector<Ref<Collider>> Overlapping(const Collider& collider, QueryFilter filter = {}) const;
+
+private:
+    Simulation& _simulation;
 };
 
 } // namespace Zelvo::Engine

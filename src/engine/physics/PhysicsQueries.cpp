@@ -86,11 +86,15 @@ std::vector<Ref<Collider>> PhysicsQueries::OverlapSphere(Vector3 center, float r
 }
 
 std::vector<Ref<Collider>> PhysicsQueries::Overlapping(const Collider& collider, QueryFilter filter) {
-    Simulation& simulation = Simulation::Get();
-    simulation.Current();
-    btCollisionObject* proxy = simulation.ProxyOf(collider);
+    return OverlapSurvey().Overlapping(collider, filter);
+}
+
+OverlapSurvey::OverlapSurvey() : _simulation(Simulation::Get()) { _simulation.Current(); }
+
+std::vector<Ref<Collider>> OverlapSurvey::Overlapping(const Collider& collider, QueryFilter filter) const {
+    btCollisionObject* proxy = _simulation.ProxyOf(collider);
     if (!proxy) return {};
-    const std::vector<Collider*> others = simulation.Touching(*proxy, filter);
+    const std::vector<Collider*> others = _simulation.Touching(*proxy, filter);
     return {others.begin(), others.end()};
 }
 

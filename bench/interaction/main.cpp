@@ -1,0 +1,97 @@
+// A frame with two moving hands among many interactables and sockets.
+
+#include "engine/xr/interactables/GrabInteractable.h"
+#include "engine/xr/interactors/AimingInteractor.h"
+#include "engine/xr/interactors/SocketInteractor.h"
+#include "engine/xr/rig/TrackedPoseDriver.h"
+#include "engine/xr/simulator/XrSimulator.h"
+#include "support/Bench.h"
+
+using namespace Zelvo;
+
+namespace {
+
+constexpr float FrameSeconds = 1.0f / 90, Spacing = 0.3f;
+constexpr int RowLength = 20, FramesPerRound = 180;
+
+Vector3 ShelfPlace(int index) {
+    const int row = index / RowLength;
+    return {static_cast<float>(index % RowLength) * Spacing, 1, static_cast<float>(row) * Spacing};
+}
+
+Ref<SceneObject> AddZone(std::string name, float radius) {
+    const Ref<SceneObject> object = SceneObject::Create(std::move(name));
+    const Ref<SphereCollider> zone = object->AddComponent<SphereCollider>();
+    zone->SetRadius(radius);
+    zone->SetTrigger(true);
+    return object;
+}
+
+/// A socket stands at every fourth tool. Every other one holds its tool, and the rest stay empty above theirs.
+void FillShelves(int tools) {
+    for (int i = 0; i < tools; ++i) {
+        const Ref<SceneObject> tool = SceneObject::Create("Tool");
+        tool->GetTransform().SetPosition(ShelfPlace(i));
+        tool->AddComponent<BoxCollider>()->SetSize(Vector3(0.1f));
+        tool->AddComponent<Rigidbody>()->isKinematic = true;
+        tool->AddComponent<GrabInteractable>();
+        if (i % 4 != 0) continue;
+
+        const Ref<SceneObject> socket = AddZone("Socket", 0.1f);
+        socket->GetTransform().SetPosition(ShelfPlace(i) + Vector3(0, i % 8 == 0 ? 0 : 0.2f, 0));
+        socket->AddComponent<SocketInteractor>();
+    }
+}
+
+Ref<BaseInteractor> AddHand(std::string_view side) {
+    const auto action = [&](ActionType type, std::string_view control) {
+        const std::string path = fmt::format("<XRController>{{{}Hand}}/{}", side, control);
+        return ActionProperty(ActionDefinition{.type = type, .bindings = {{.path = path}}});
+    };
+    const Ref<SceneObject> hand = AddZone("Hand", 0.05f);
+    hand->SetActive(false);
+    hand->AddComponent<Rigidbody>()->isKinematic = true;
+    hand->AddComponent<TrackedPoseDriver>()->positionAction = action(ActionType::Value, "devicePosition");
+    hand->AddComponent<ActionBasedController>()->selectAction = action(ActionType::Button, "gripPressed");
+    const Ref<BaseInteractor> interactor = hand->AddComponent<NearFarInteractor>();
+    hand->SetActive(true);
+    return interactor;
+}
+
+struct GrabCounter : Tracked {
+    void Count() { ++grabs; }
+    int grabs = 0;
+};
+
+/// The hands sweep along two rows, reaching near and far, and grab and let go as they pass.
+double SecondsPerFrame(int tools) {
+    Bench::BenchApp app;
+    FillShelves(tools);
+    const Ref<XrSimulator> simulator = SceneObject::Create("Rig")->AddComponent<XrSimulator>();
+    GrabCounter counter;
+    for (const char* side : {"Left", "Right"}) AddHand(side)->SelectEntered.Add(&counter, &GrabCounter::Count);
+
+    const double seconds = Bench::Time([&] {
+        for (int frame = 0; frame < FramesPerRound; ++frame) {
+            const Vector3 along(static_cast<float>(frame) / FramesPerRound * RowLength * Spacing, 0, 0);
+            simulator->MoveTo(BodyPart::LeftHand, ShelfPlace(0) + along);
+            simulator->MoveTo(BodyPart::RightHand, ShelfPlace(3 * RowLength) + along);
+            for (const BodyPart hand : {BodyPart::LeftHand, BodyPart::RightHand}) {
+                simulator->SetButton(hand, SimulatedButton::Grip, frame % 27 < 9);
+            }
+            app.application.Step(FrameSeconds);
+        }
+    }, 15);
+    if (counter.grabs == 0) throw std::logic_error("The hands grabbed nothing.");
+    return seconds / FramesPerRound;
+}
+
+} // namespace
+
+int main() {
+    const double small = SecondsPerFrame(200), large = SecondsPerFrame(2000);
+    Bench::Report report;
+    report.AtMostTimes("A frame with 2,000 interactables and 500 sockets, against 200 and 50", large, small, 12);
+    report.AtMost("The smaller frame's share of a 90 Hz frame", 100 * small / FrameSeconds, 10, "%");
+    return report.ExitCode();
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+namespace Zelvo::Engine {
+
+void RegisterXrTypes(TypeRegistry& types);
+
+} // namespace Zelvo::Engine

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/xr/interactables/BaseInteractable.h"
+#include "engine/xr/interactors/BaseInteractor.h"
+
+namespace Zelvo::Engine {
+
+/// Decides, in each frame and ahead of ordinary components, who hovers and holds what. See docs/xr.md.
+/// The three select operations ignore an empty reference, and a pair that is already as they ask.
+class InteractionManager : public Component {
+public:
+    static constexpr int FrameOrder = -100;
+
+    static void Describe(Type<InteractionManager>& type);
+
+    /// The first that was created and is still there, or else a new one in the active scene.
+    static Ref<InteractionManager> Default();
+
+    /// Selects without a test and without a need for input. Whoever has to let go for it does so without SelectExit.
+    /// Every grab comes through here, so an override may refuse it.
+    virtual void SelectEnter(Ref<BaseInteractor> interactor, Ref<BaseInteractable> interactable);
+    /// Every release comes through here, so an override may refuse it.
+    virtual void SelectExit(Ref<BaseInteractor> interactor, Ref<BaseInteractable> interactable);
+    /// Ends the selection as cancelled. Nothing can refuse this.
+    void SelectCancel(Ref<BaseInteractor> interactor, Ref<BaseInteractable> interactable);
+
+    // Whether switches, layers and the tests of both sides allow it.
+    static bool CanHover(BaseInteractor& interactor, BaseInteractable& interactable);
+    static bool CanSelect(BaseInteractor& interactor, BaseInteractable& interactable);
+
+    /// None unless the collider belongs to one of its interactables, and that is enabled.
+    Ref<BaseInteractable> InteractableOf(const Collider& collider) const;
+
+protected:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnPhysicsStep() override { ProcessInteractables(UpdatePhase::PhysicsStep); }
+    void OnFrame() override;
+    void OnAfterFrame() override { ProcessInteractables(UpdatePhase::AfterFrame); }
+
+private:
+    friend class BaseInteractable;
+    friend class BaseInteractor;
+
+    template <class Step>
+    void ForEachInteractor(Step step);
+    static void UpdateHovers(BaseInteractor& interactor);
+    void UpdateSelections(BaseInteractor& interactor);
+    void ProcessInteractables(UpdatePhase phase);
+
+    // In the order they joined. They stay while they are switched off, and drop out once destroyed.
+    std::vector<Ref<BaseInteractor>> _interactors;
+    std::vector<Ref<BaseInteractable>> _interactables;
+    std::unordered_map<int, Ref<BaseInteractable>> _byCollider; ///< By instance id.
+};
+
+} // namespace Zelvo::Engine
