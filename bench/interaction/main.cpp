@@ -71,17 +71,19 @@ double SecondsPerFrame(int tools) {
     GrabCounter counter;
     for (const char* side : {"Left", "Right"}) AddHand(side)->SelectEntered.Add(&counter, &GrabCounter::Count);
 
-    const double seconds = Bench::Time([&] {
-        for (int frame = 0; frame < FramesPerRound; ++frame) {
-            const Vector3 along(static_cast<float>(frame) / FramesPerRound * RowLength * Spacing, 0, 0);
-            simulator->MoveTo(BodyPart::LeftHand, ShelfPlace(0) + along);
-            simulator->MoveTo(BodyPart::RightHand, ShelfPlace(3 * RowLength) + along);
-            for (const BodyPart hand : {BodyPart::LeftHand, BodyPart::RightHand}) {
-                simulator->SetButton(hand, SimulatedButton::Grip, frame % 27 < 9);
+    const double seconds = Bench::Time(
+        [&] {
+            for (int frame = 0; frame < FramesPerRound; ++frame) {
+                const Vector3 along(static_cast<float>(frame) / FramesPerRound * RowLength * Spacing, 0, 0);
+                simulator->MoveTo(BodyPart::LeftHand, ShelfPlace(0) + along);
+                simulator->MoveTo(BodyPart::RightHand, ShelfPlace(3 * RowLength) + along);
+                for (const BodyPart hand : {BodyPart::LeftHand, BodyPart::RightHand}) {
+                    simulator->SetButton(hand, SimulatedButton::Grip, frame % 27 < 9);
+                }
+                app.application.Step(FrameSeconds);
             }
-            app.application.Step(FrameSeconds);
-        }
-    }, 15);
+        },
+        15);
     if (counter.grabs == 0) throw std::logic_error("The hands grabbed nothing.");
     return seconds / FramesPerRound;
 }

@@ -49,7 +49,7 @@ struct SelectionTest : XrTest {
 };
 
 TEST_F(SelectionTest, AHandCarriesAToolIntoASocketWhichTakesItOnRelease) {
-    const Spy hovers(tool->HoverEntered), leaves(tool->HoverExited);
+    const Spy leaves(tool->HoverExited);
     rig.left.Grab("Tool");
     rig.left.MoveTo({0, 1.05f, 2});
     app.Step(3);
@@ -210,7 +210,8 @@ TEST_F(SelectionTest, TheNearestTargetIsGrabbedAndActivatedUntilTheTriggerIsLetG
     rig.left.MoveTo({0.065f, 1, 1});
     EXPECT_THAT(left->ValidTargets(), ElementsAre(spare, tool));
 
-    const Spy on(spare->Activated), off(spare->Deactivated);
+    const Spy on(spare->Activated);
+    const Spy off(spare->Deactivated);
     rig.left.Click();
     rig.left.Press();
     rig.left.SetButton(SimulatedButton::Trigger, true);

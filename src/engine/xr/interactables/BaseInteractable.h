@@ -57,6 +57,8 @@ private:
     void CollectColliders();
     /// Ahead of every hook, whatever those do. It must not call out.
     virtual void NoteHoldersChanged() {}
+    /// Ahead of each search for targets, so that it is found where its holder has just carried it.
+    virtual void FollowHolder() {}
 
     std::vector<Ref<Collider>> _colliders;
     std::vector<Ref<BaseInteractor>> _hovering, _selecting;

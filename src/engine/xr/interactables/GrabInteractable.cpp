@@ -33,7 +33,11 @@ GrabInteractable::Grip GrabInteractable::GripAt(const Transform& point) const {
 }
 
 void GrabInteractable::ProcessInteractable(UpdatePhase phase) {
-    if (!_leader || phase == UpdatePhase::PhysicsStep) return;
+    if (phase != UpdatePhase::PhysicsStep) FollowHolder();
+}
+
+void GrabInteractable::FollowHolder() {
+    if (!_leader) return;
     const Grip grip = _dynamicGrip ? *_dynamicGrip : attachTransform ? GripAt(*attachTransform) : Grip();
     const Transform& holder = _leader->AttachTransform();
     Transform& own = GetTransform();

@@ -29,6 +29,7 @@ private:
     };
 
     void NoteHoldersChanged() final;
+    void FollowHolder() final;
     Grip GripAt(const Transform& point) const;
 
     bool _useDynamicAttach = false;

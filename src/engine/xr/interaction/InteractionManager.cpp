@@ -83,6 +83,7 @@ void InteractionManager::OnFrame() {
     std::erase(_interactors, Ref<BaseInteractor>());
     std::erase(_interactables, Ref<BaseInteractable>());
 
+    ForEachInteractor(&Carry);
     const OverlapSurvey survey;
     ForEachInteractor([&](BaseInteractor& interactor) { interactor.UpdateTargets(survey); });
     // Every hover is settled before any selection, as a rule for releases may ask who else is hovering.
@@ -91,11 +92,18 @@ void InteractionManager::OnFrame() {
     ProcessInteractables(UpdatePhase::Frame);
 }
 
+void InteractionManager::Carry(BaseInteractor& interactor) {
+    for (const Ref<BaseInteractable>& held : interactor.Selected()) {
+        if (held && AreBothOn(interactor, *held)) held->FollowHolder();
+    }
+}
+
 void InteractionManager::UpdateHovers(BaseInteractor& interactor) {
     for (const Ref<BaseInteractable>& hovered : std::vector(interactor.Hovered())) {
         if (!hovered) continue;
         const bool isOn = AreBothOn(interactor, *hovered);
-        if (isOn && std::ranges::count(interactor.ValidTargets(), hovered) > 0 && CanHover(interactor, *hovered)) continue;
+        if (isOn && std::ranges::count(interactor.ValidTargets(), hovered) > 0 && CanHover(interactor, *hovered))
+            continue;
         InteractionLedger::Get().EndHover(interactor, *hovered, !isOn);
     }
     for (const Ref<BaseInteractable>& target : interactor.ValidTargets()) {

@@ -44,6 +44,7 @@ private:
 
     template <class Step>
     void ForEachInteractor(Step step);
+    static void Carry(BaseInteractor& interactor);
     static void UpdateHovers(BaseInteractor& interactor);
     void UpdateSelections(BaseInteractor& interactor);
     void ProcessInteractables(UpdatePhase phase);
