@@ -92,10 +92,7 @@ std::vector<Ref<Collider>> PhysicsQueries::Overlapping(const Collider& collider,
 OverlapSurvey::OverlapSurvey() : _simulation(Simulation::Get()) { _simulation.Current(); }
 
 std::vector<Ref<Collider>> OverlapSurvey::Overlapping(const Collider& collider, QueryFilter filter) const {
-    btCollisionObject* proxy = _simulation.ProxyOf(collider);
-    if (!proxy) return {};
-    const std::vector<Collider*> others = _simulation.Touching(*proxy, filter);
-    return {others.begin(), others.end()};
+    return _simulation.Touching(collider, filter);
 }
 
 } // namespace Zelvo::Engine

@@ -32,24 +32,42 @@ Vector3 VelocityOf(const Collider& collider) {
     return body && !body->isKinematic ? body->velocity : Vector3();
 }
 
+bool Admits(QueryFilter filter, const Collider& collider) {
+    return filter.layers.Contains(collider.Owner().Layer()) && (filter.includesTriggers || !collider.IsTrigger());
+}
+
+/// Null for a Bullet body.
+Collider* AnyColliderOf(const btCollisionObject& object) {
+    return btRigidBody::upcast(&object) ? nullptr : static_cast<Collider*>(object.getUserPointer());
+}
+
+struct NeighbourCollector final : btBroadphaseAabbCallback {
+    bool process(const btBroadphaseProxy* proxy) override {
+        const auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        if (Collider* collider = AnyColliderOf(*object)) found.push_back(collider);
+        return true;
+    }
+
+    std::vector<Collider*> found;
+};
+
 struct TouchCollector final : btCollisionWorld::ContactResultCallback {
-    TouchCollector(const btCollisionObject& object, QueryFilter wanted) : self(&object), filter(wanted) {}
+    explicit TouchCollector(const btCollisionObject& object) : self(&object) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return Simulation::ColliderOf(*static_cast<btCollisionObject*>(proxy->m_clientObject), filter) != nullptr;
+        return AnyColliderOf(*static_cast<btCollisionObject*>(proxy->m_clientObject)) != nullptr;
     }
 
     btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
                              const btCollisionObjectWrapper* b, int, int) override {
         const btCollisionObject* other =
             a->getCollisionObject() == self ? b->getCollisionObject() : a->getCollisionObject();
-        Collider* collider = Simulation::ColliderOf(*other, filter);
+        Collider* collider = AnyColliderOf(*other);
         if (point.getDistance() <= 0 && std::ranges::count(found, collider) == 0) found.push_back(collider);
         return 0;
     }
 
     const btCollisionObject* self;
-    QueryFilter filter;
     std::vector<Collider*> found;
 };
 
@@ -74,7 +92,11 @@ void Simulation::Add(Collider& collider) {
 }
 
 void Simulation::Remove(Collider& collider) {
-    if (auto removed = _proxies.extract(collider.InstanceId())) Place(removed.mapped(), 0);
+    const auto found = _proxies.find(collider.InstanceId());
+    if (found == _proxies.end()) return;
+    ForgetTouchesAround(found->second);
+    Place(found->second, 0);
+    _proxies.erase(found);
 }
 
 void Simulation::Add(Rigidbody& body) {
@@ -93,23 +115,35 @@ btCollisionWorld& Simulation::Current() {
 }
 
 Collider* Simulation::ColliderOf(const btCollisionObject& object, QueryFilter filter) {
-    if (btRigidBody::upcast(&object)) return nullptr;
-    auto* collider = static_cast<Collider*>(object.getUserPointer());
-    const bool isWanted =
-        filter.layers.Contains(collider->Owner().Layer()) && (filter.includesTriggers || !collider->IsTrigger());
-    return isWanted ? collider : nullptr;
+    Collider* collider = AnyColliderOf(object);
+    return collider && Admits(filter, *collider) ? collider : nullptr;
 }
 
-std::vector<Collider*> Simulation::Touching(btCollisionObject& object, QueryFilter filter) {
-    TouchCollector collector(object, filter);
-    _world.contactTest(&object, collector);
-    std::ranges::sort(collector.found, {}, &Collider::InstanceId);
-    return std::move(collector.found);
-}
-
-btCollisionObject* Simulation::ProxyOf(const Collider& collider) {
+std::vector<Ref<Collider>> Simulation::Touching(const Collider& collider, QueryFilter filter) {
     const auto found = _proxies.find(collider.InstanceId());
-    return found == _proxies.end() || found->second.group == 0 ? nullptr : &found->second.object;
+    if (found == _proxies.end() || found->second.group == 0) return {};
+    std::vector<Ref<Collider>> others;
+    for (Collider* other : Touching(found->second)) {
+        if (Admits(filter, *other)) others.emplace_back(other);
+    }
+    return others;
+}
+
+const std::vector<Collider*>& Simulation::Touching(Proxy& proxy) {
+    if (proxy.touching) return *proxy.touching;
+    TouchCollector collector(proxy.object);
+    _world.contactTest(&proxy.object, collector);
+    std::ranges::sort(collector.found, {}, &Collider::InstanceId);
+    return proxy.touching.emplace(std::move(collector.found));
+}
+
+void Simulation::ForgetTouchesAround(Proxy& proxy) {
+    proxy.touching.reset();
+    if (proxy.group == 0) return;
+    NeighbourCollector neighbours;
+    const btBroadphaseProxy& bounds = *proxy.object.getBroadphaseHandle();
+    _broadphase.aabbTest(bounds.m_aabbMin, bounds.m_aabbMax, neighbours);
+    for (const Collider* neighbour : neighbours.found) _proxies.at(neighbour->InstanceId()).touching.reset();
 }
 
 void Simulation::Step() {
@@ -137,6 +171,7 @@ void Simulation::Update(Proxy& proxy) {
     const std::array versions{collider.GetTransform().PoseVersion(), collider.SettingsVersion(), _bodiesVersion};
     if (std::exchange(proxy.versions, versions) == versions) return;
 
+    ForgetTouchesAround(proxy);
     const ColliderShape form = collider.Shape();
     if (!IsSane(collider.WorldCenter()) || !IsSane(form.halfSize)) return Place(proxy, 0);
     if (!proxy.shape || form != proxy.form) {
@@ -149,6 +184,7 @@ void Simulation::Update(Proxy& proxy) {
     proxy.object.setWorldTransform(ToBullet(collider.WorldCenter(), collider.GetTransform().Rotation()));
     Place(proxy, collider.IsTrigger() || (proxy.body && !proxy.body->isKinematic) ? Passive : Scenery);
     _world.updateSingleAabb(&proxy.object);
+    ForgetTouchesAround(proxy);
 }
 
 void Simulation::Place(Proxy& proxy, int group) {
@@ -249,7 +285,7 @@ void Simulation::NoteZones() {
     Current();
     for (Proxy& zone : _proxies | std::views::values) {
         if (zone.group == 0 || !zone.collider->IsTrigger()) continue;
-        for (Collider* other : Touching(zone.object, {LayerMask::Everything()})) {
+        for (Collider* other : Touching(zone)) {
             // Equal when they are parts of one body, and when neither has one.
             if (zone.body != _proxies.at(other->InstanceId()).body) _meetings.Note(*zone.collider, *other);
         }

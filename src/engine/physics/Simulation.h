@@ -35,9 +35,8 @@ public:
     btCollisionWorld& Current();
     /// Null for a Bullet body, and for a collider that the filter refuses.
     static Collider* ColliderOf(const btCollisionObject& object, QueryFilter filter);
-    /// What the object touches, exactly, in the order the colliders were made. Call Current first.
-    std::vector<Collider*> Touching(btCollisionObject& object, QueryFilter filter);
-    btCollisionObject* ProxyOf(const Collider& collider);
+    /// What the collider touches, exactly, in the order the colliders were made. Call Current first.
+    std::vector<Ref<Collider>> Touching(const Collider& collider, QueryFilter filter);
 
 private:
     struct Proxy {
@@ -48,6 +47,7 @@ private:
         Ref<Rigidbody> body;
         std::optional<std::array<std::uint32_t, 3>> versions; ///< Of pose, settings and bodies, when last updated.
         int group = 0;                                        ///< 0 while it is not in the world.
+        std::optional<std::vector<Collider*>> touching;       ///< Kept until it or something near it changes.
     };
 
     struct Piece {
@@ -66,6 +66,8 @@ private:
 
     void Step();
     void Update(Proxy& proxy);
+    void ForgetTouchesAround(Proxy& proxy);
+    const std::vector<Collider*>& Touching(Proxy& proxy);
     void Place(Proxy& proxy, int group);
     void GatherPieces();
     void Prepare(Body& body, float seconds);
