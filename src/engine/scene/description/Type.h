@@ -60,11 +60,11 @@ public:
     /// Objects are passed as Refs. A Routine that it returns is started; any other result is dropped.
     template <class R, class C, class... P>
     Type& Operation(std::string_view name, R (C::*method)(P...)) {
-        return AddOperation<P...>(name, method);
+        return AddOperation<R, P...>(name, method);
     }
     template <class R, class C, class... P>
     Type& Operation(std::string_view name, R (C::*method)(P...) const) {
-        return AddOperation<P...>(name, method);
+        return AddOperation<R, P...>(name, method);
     }
     /// A lambda that takes the object first, for instance to fill in default arguments.
     template <class Lambda>
@@ -74,7 +74,7 @@ public:
     }
     template <class R, class... P>
     Type& Operation(std::string_view name, R (*function)(T&, P...)) {
-        return AddOperation<P...>(name, function);
+        return AddOperation<R, P...>(name, function);
     }
 
     /// A component that is added beside this one when the object has none.
@@ -125,7 +125,7 @@ private:
     template <class P, class Plain = std::remove_cvref_t<P>>
     using Held = std::conditional_t<std::is_same_v<Plain, std::string_view>, std::string, Plain>;
 
-    template <class... P, class Function>
+    template <class R, class... P, class Function>
     Type& AddOperation(std::string_view name, Function function) {
         static_assert(sizeof...(P) <= Engine::Operation::MaxParameters);
         const auto invoke = [](const Engine::Operation& self, Object& target, const void* const* arguments) {
@@ -134,7 +134,8 @@ private:
                      *static_cast<Held<P>*>(const_cast<void*>(arguments[I]))...);
             }(std::index_sequence_for<P...>());
         };
-        _info._operations.push_back({std::string(name), {&ValueTypeOf<Held<P>>...}, ErasedPointer(function), invoke});
+        _info._operations.push_back(
+            {std::string(name), {&ValueTypeOf<Held<P>>...}, &typeid(R), ErasedPointer(function), invoke});
         return *this;
     }
 

@@ -23,6 +23,7 @@ struct Operation {
 
     std::string name;
     std::vector<const ValueType*> parameters;
+    const std::type_info* result;
     ErasedPointer function;
     void (*invoke)(const Operation&, Object& target, const void* const* arguments);
 };
