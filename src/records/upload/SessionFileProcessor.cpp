@@ -1,0 +1,150 @@
+#include "records/upload/SessionFileProcessor.h"
+
+#include "base/files/Files.h"
+#include "base/files/Path.h"
+#include "base/text/Utf16.h"
+#include "records/SharedFiles.h"
+#include "state/variables/StringVariable.h"
+
+namespace Zelvo::Analytics {
+namespace {
+
+constexpr std::string_view EmptyList = "[]";
+
+bool IsIncluded(const std::string& name) {
+    const auto& [checking, excluded] = SessionFileProcessor::Apps();
+    return std::ranges::count(excluded, name) == 0 && (checking.empty() || std::ranges::count(checking, name) > 0);
+}
+
+/// Not one whose entry would take the place of the root entry.
+std::vector<std::string> SimulationFolders(const std::string& folderPath) {
+    std::vector<std::string> folders = Files::ListFolders(folderPath);
+    std::erase_if(folders, [](const std::string& folder) {
+        const std::string name = Path::FileName(folder);
+        return name == SessionFileProcessor::RootKey || !IsIncluded(name);
+    });
+    return folders;
+}
+
+bool RequireFolder(const std::string& folderPath) {
+    if (Files::FolderExists(folderPath)) return true;
+    Log::Error("[SessionUploader] The specified folder does not exist: " + folderPath);
+    return false;
+}
+
+FolderData RootInfo() {
+    const Preferences& preferences = App().GetPreferences();
+    const Json instanceInfo = Json::Object({{"ClientCode", preferences.GetText("clientCode")},
+                                            {"ProfileId", preferences.GetText("lastUserId")},
+                                            {"ProfileName", preferences.GetText("lastUserName")}});
+    const Json launcherSettings = Json::Object({{"DatabaseURLServer", LoadAsset<StringVariable>("CurrentURL")->Text()},
+                                                {"DefaultLanguage", LoadAsset<StringVariable>("CurrentLanguage")->Text()},
+                                                {"DefaultSystemLanguage", "es"}});
+    return {{"InstanceInfo", instanceInfo.Dump()}, {"LauncherSettings", launcherSettings.Dump()}};
+}
+
+/// None for a file that another run has taken since it was listed.
+Async<std::shared_ptr<std::string>> ReadRecordFile(std::string path) {
+    return OnWorker([path = std::move(path)]() -> std::shared_ptr<std::string> {
+        try {
+            return std::make_shared<std::string>(Files::ReadText(path));
+        } catch (const FileError& error) {
+            if (error.IsNotFound()) return nullptr;
+            Log::Error(fmt::format("[SessionUploader] Excepcion {}", error.what()));
+            return std::make_shared<std::string>();
+        }
+    });
+}
+
+/// What a file must hold for nothing to be lost with it.
+std::string_view BundledText(const ExtractedData& bundled, const std::string& path) {
+    const FolderData* folder = bundled.Find(Path::FileName(Path::Parent(path)));
+    const std::string* text = folder ? folder->Find(Path::Stem(path)) : nullptr;
+    return text ? std::string_view(*text) : EmptyList;
+}
+
+void Append(std::string& out, const std::string& text) { AppendJsonString(out, text); }
+
+template <class Value>
+void Append(std::string& out, const OrderedMap<std::string, Value>& map) {
+    out += '{';
+    for (const auto& [key, value] : map) {
+        if (out.back() != '{') out += ',';
+        Append(out, key);
+        out += ':';
+        Append(out, value);
+    }
+    out += '}';
+}
+
+} // namespace
+
+Async<std::shared_ptr<const ExtractedData>> SessionFileProcessor::ExtractData(std::string folderPath) {
+    if (!RequireFolder(folderPath)) co_return nullptr;
+    const auto data = std::make_shared<ExtractedData>();
+    data->Set(RootKey, RootInfo());
+    if (const std::string clash = Path::Join(folderPath, RootKey); Files::FolderExists(clash)) {
+        Log::Warning("[SessionUploader] The folder has a reserved name, and is left alone: " + clash);
+    }
+    for (const std::string& folder : SimulationFolders(folderPath)) {
+        FolderData entries;
+        co_await ReadJsonFilesFromFolder(folder, std::string(RecordFilePattern), &entries);
+        if (!entries.empty()) data->Set(Path::FileName(folder), std::move(entries));
+    }
+    co_return data;
+}
+
+Async<> SessionFileProcessor::ReadJsonFilesFromFolder(std::string folder, std::string pattern, FolderData* entries) {
+    if (!Files::FolderExists(folder)) co_return Log::Error("[SessionUploader] Directory not found: " + folder);
+    const std::vector<std::string> paths = Files::List(folder, pattern);
+    Log::Info(fmt::format("[SessionUploader] {} holds {} files", folder, paths.size()));
+
+    for (const std::string& path : paths) {
+        const std::string key = Path::Stem(path);
+        Log::Info(fmt::format("[SessionUploader] Processing {} from {}", key, path));
+        const std::shared_ptr<std::string> text = co_await ReadRecordFile(path);
+        if (!text) continue;
+        Log::Info(fmt::format("[SessionUploader] The size of {} is: {}", key, Utf16Length(*text)));
+        if (*text == EmptyList) continue;
+        Log::Info("[SessionUploader] Add entry " + key + " : " + *text);
+        entries->Set(key, std::move(*text));
+    }
+    Log::Info("[SessionUploader] Jsons processed");
+}
+
+std::optional<std::vector<std::string>> SessionFileProcessor::GetFiles(const std::string& folderPath, std::string_view searchPattern) {
+    if (!RequireFolder(folderPath)) return std::nullopt;
+    std::vector<std::string> paths;
+    for (const std::string& folder : SimulationFolders(folderPath)) {
+        std::ranges::move(Files::List(folder, searchPattern), std::back_inserter(paths));
+    }
+    return paths;
+}
+
+bool SessionFileProcessor::DeleteFiles(const std::string& folderPath, std::string_view searchPattern, const ExtractedData& bundled) {
+    const auto paths = GetFiles(folderPath, searchPattern);
+    if (!paths) return false;
+    for (const std::string& path : *paths) {
+        try {
+            const bool isDeleted = Records::DeleteIfUnchanged(path, BundledText(bundled, path));
+            Log::Info((isDeleted ? "[SessionUploader] Json deleted: " : "[SessionUploader] Json kept for the next run: ") + path);
+        } catch (const FileError& error) {
+            Log::Error(fmt::format("[SessionUploader] Exception: {}", error.what()));
+            Log::Error("[SessionUploader] Json not deleted: " + path);
+        }
+    }
+    return true;
+}
+
+std::string SessionFileProcessor::Serialize(const ExtractedData& data) {
+    std::size_t size = 0;
+    for (const auto& [name, folder] : data) {
+        for (const auto& [key, text] : folder) size += text.size();
+    }
+    std::string json;
+    json.reserve(size + size / 4); // with room for the escapes, so that a large bundle is not copied as it grows
+    Append(json, data);
+    return json;
+}
+
+} // namespace Zelvo::Analytics

@@ -1,0 +1,139 @@
+// The first half of a run: from the record files to a staged bundle. The second is in SessionUploaderBlobs.cpp.
+
+#include "records/upload/SessionUploader.h"
+
+#include "records/SharedFiles.h"
+#include "records/model/JsonManager.h"
+#include "services/files/FileUtility.h"
+#include "services/storage/AndroidExternalStorageAccess.h"
+
+namespace Zelvo::Analytics {
+namespace {
+
+using Telemetry = TelemetryAPIController;
+
+constexpr const char* NetworkNotice = "WIP: Soy SessionUploader y sé que ha cambiado el día o el estado de la conexión.";
+
+std::string ParentFolder() { return Utils::AndroidExternalStorageAccess::GetDownloadsSharedPath(JsonManager::subfolderName); }
+
+} // namespace
+
+void SessionUploader::Describe(Type<SessionUploader>& type) {
+    type.Base<ComponentWithNetworkFeatures>()
+        .Field("mode", &SessionUploader::mode)
+        .Field("checkingApps", &SessionUploader::checkingApps)
+        .Field("excludedApps", &SessionUploader::excludedApps)
+        .Field("checkConnectionTimeout", &SessionUploader::checkConnectionTimeout)
+        .Field("uploadTimeout", &SessionUploader::uploadTimeout)
+        .Field("developmentUrl", &SessionUploader::developmentUrl)
+        .Field("developmentToken", &SessionUploader::developmentToken)
+        .Field("productionUrl", &SessionUploader::productionUrl)
+        .Field("productionToken", &SessionUploader::productionToken)
+        .Field("profileId", &SessionUploader::profileId)
+        .Field("isTraining", &SessionUploader::isTraining)
+        .Field("subscriptionId", &SessionUploader::subscriptionId)
+        .Field("machineId", &SessionUploader::machineId)
+        .Field("OnSessionProcessFinish", &SessionUploader::OnSessionProcessFinish)
+        .Field("OnSessionUploadFinish", &SessionUploader::OnSessionUploadFinish)
+        .Field("guid", &SessionUploader::guid)
+        .Field("dataToUpload", &SessionUploader::dataToUpload)
+        .Field("telemetryAPIController", &SessionUploader::telemetryAPIController)
+        .Operation("Run", &SessionUploader::Run)
+        .Operation("ResolveDependencies", &SessionUploader::ResolveDependencies)
+        .Operation("AddPropertiesToSessions", &SessionUploader::AddPropertiesToSessions)
+        .Operation("AddPropertiesToSession", &SessionUploader::AddPropertiesToSession)
+        .Operation("TryUploadToEachEnvironment", &SessionUploader::TryUploadToEachEnvironment)
+        .Operation("UploadToEachEnvironment", &SessionUploader::UploadToEachEnvironment);
+}
+
+void SessionUploader::OnNetworkBecameUnavailable() { DebugManager::Log(NetworkNotice); }
+void SessionUploader::OnNetworkBecameAvailable() { DebugManager::Log(NetworkNotice); }
+
+void SessionUploader::Run() {
+    ResolveDependencies();
+    RunAsync();
+}
+
+void SessionUploader::ResolveDependencies() {
+    if (!telemetryAPIController) telemetryAPIController = FindComponent<TelemetryAPIController>();
+    SessionFileProcessor::Apps() = {checkingApps, excludedApps};
+}
+
+Async<> SessionUploader::RunAsync() {
+    AddPropertiesToSessions();
+    const Guid name = guid = Guid::New();
+    std::shared_ptr<const ExtractedData> data;
+    if (const auto gathering = StartGathering()) data = co_await *gathering;
+    rawData = data;
+    Log::Info(fmt::format("[SessionUploader] The extractedDataResult's content has size: {}", data ? data->size() : 0));
+
+    if (HasRecords(data.get())) Bundle(name, *data);
+    OnSessionProcessFinish.Invoke();
+    if (mode == SessionUploaderMode::ProcessLocalAndUpload) RunAfterNetworkChecked([this] { TryUploadToEachEnvironment(); });
+}
+
+void SessionUploader::AddPropertiesToSessions() {
+    const auto paths = SessionFileProcessor::GetFiles(ParentFolder(), JsonManager::SessionFilePath);
+    for (const std::string& path : paths.value_or(std::vector<std::string>())) AddPropertiesToSession(path);
+}
+
+void SessionUploader::AddPropertiesToSession(const std::string& filePath) {
+    using SessionFile = Utils::FileUtility<LegacySession>;
+    const FolderLock lock = Records::LockToCollect(filePath);
+    const auto sessions = lock.IsBusy() ? std::nullopt : SessionFile::TryLoadListFromFile(filePath);
+    if (!sessions) {
+        Log::Error("[SessionUploader] Failed to add properties to sessions");
+        Report(&Telemetry::AddTelemetryExtractSender, "Failed to add properties to sessions", std::nullopt, true);
+        return;
+    }
+
+    bool hasChanged = false;
+    for (const auto& session : *sessions) {
+        if (!session) continue;
+        hasChanged |= session->AddProfileId(profileId->Value());
+        hasChanged |= session->AddIsTraining(isTraining->Value());
+        hasChanged |= session->AddSubscriptionId(subscriptionId->Value());
+        if (!IsNoneOrEmpty(session->MachineId)) continue;
+        Report(&Telemetry::AddTelemetrySessionControlMachineIdNull, "MachineId on Session is null or empty", ToJson(session).Dump(), true);
+        session->MachineId = machineId->Value();
+        hasChanged = true;
+    }
+    if (hasChanged) SessionFile::SaveToFile(*sessions, filePath);
+}
+
+std::optional<Async<std::shared_ptr<const ExtractedData>>> SessionUploader::StartGathering() {
+    try {
+        return SessionFileProcessor::ExtractData(ParentFolder());
+    } catch (const std::exception& error) {
+        dataToUpload = ToText(dataToUpload) + DescribeException(error);
+        Report(&Telemetry::AddTelemetryExtractSender, "ExtractedData Exception", Json(dataToUpload).Dump(), false);
+        return std::nullopt;
+    }
+}
+
+bool SessionUploader::HasRecords(const ExtractedData* data) {
+    if (!data) {
+        Log::Error("[SessionUploader] Failed to get local jsons");
+        Report(&Telemetry::AddTelemetryExtractSender, "Failed to get local jsons", std::nullopt, true);
+        return false;
+    }
+    if (data->size() > 1) return true; // the first entry is the root's
+    Log::Warning("[SessionUploader] Offline jsons empty");
+    Report(&Telemetry::AddTelemetryExtractSender, "Offline jsons empty", SessionFileProcessor::Serialize(*data), true);
+    return false;
+}
+
+void SessionUploader::Bundle(const Guid& name, const ExtractedData& data) {
+    try {
+        dataToUpload = SessionFileProcessor::Serialize(data);
+        const auto staging = StagingFolder::OfThisBuild(StagingName);
+        Log::Info("[SessionUploader] Processing environment on path: " + staging.PathFor(name));
+        staging.Stage(name, *dataToUpload);
+        SessionFileProcessor::DeleteFiles(ParentFolder(), SessionFileProcessor::RecordFilePattern, data);
+    } catch (const std::exception& error) {
+        Log::Error(fmt::format("[SessionUploader] Exception: {}", error.what()));
+        Log::Error("[SessionUploader] Error processing environment of offline files");
+    }
+}
+
+} // namespace Zelvo::Analytics

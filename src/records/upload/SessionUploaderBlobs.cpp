@@ -1,0 +1,124 @@
+// The second half of a run: from the staging folders to the blob containers.
+
+#include "base/ScopeExit.h"
+#include "base/files/Files.h"
+#include "base/files/Path.h"
+#include "base/text/Encoding.h"
+#include "records/upload/SessionUploader.h"
+
+namespace Zelvo::Analytics {
+namespace {
+
+using Telemetry = TelemetryAPIController;
+
+/// Without the query, which is the signature.
+std::string AddressOf(const WebRequest& request) { return request.Url().substr(0, request.Url().find('?')); }
+std::string AddressOf(const WebRequest& request, const std::string& error) { return AddressOf(request) + "    " + error; }
+
+} // namespace
+
+void SessionUploader::TryUploadToEachEnvironment() {
+    if (IsNetworkAvailable()) return UploadToEachEnvironment();
+    Log::Info("[SessionUploader] UploadToEachEnvironment don't executed because is a offline session");
+    OnSessionUploadFinish.Invoke();
+}
+
+void SessionUploader::UploadToEachEnvironment() {
+    Log::Info("[SessionUploader] UploadToEachEnvironment started");
+    StartRoutine(C_UploadToAllEnvironments());
+}
+
+Routine SessionUploader::C_UploadToAllEnvironments() {
+    std::vector<RoutineHandle> uploadTasks;
+    for (const SessionEnvironment environment : AllEnvironments) co_await C_UploadToEnvironment(environment, &uploadTasks);
+    for (const RoutineHandle& upload : uploadTasks) co_await upload;
+    Log::Info("[SessionUploader] All uploads finished");
+    OnSessionUploadFinish.Invoke();
+}
+
+Routine SessionUploader::C_UploadToEnvironment(SessionEnvironment environment, std::vector<RoutineHandle>* uploadTasks) {
+    const StagingFolder staging(environment, StagingName);
+    if (staging.WaitingFiles().empty()) {
+        co_return Log::Info("[SessionUploader] No files to upload for " + EnumName(environment));
+    }
+
+    // A routine of its own, so that an environment whose probe fails outright does not hold up the other.
+    const auto connectionAvailable = std::make_shared<bool>(false);
+    co_await StartRoutine(C_IsBlobStorageAvailable(environment, [=](bool answer) { *connectionAvailable = answer; }));
+    if (!*connectionAvailable) {
+        co_return Log::Info("[SessionUploader] Connection not available for " + EnumName(environment));
+    }
+    for (const std::string& file : staging.WaitingFiles()) {
+        uploadTasks->push_back(StartRoutine(C_UploadToAzure(environment, file)));
+    }
+}
+
+Routine SessionUploader::C_IsBlobStorageAvailable(SessionEnvironment environment, AnswerCallback callback) {
+    const auto request = std::make_shared<WebRequest>(ContainerUrl(environment) + "?restype=container&comp=list&" + Signature(environment));
+    const RoutineHandle timer = StartRoutine(TimeoutRoutine(static_cast<float>(checkConnectionTimeout), request, callback));
+    const ScopeExit stopping([&] { timer.Stop(); });
+    request->SetTimeout(checkConnectionTimeout);
+    co_await request->Send();
+
+    const std::string name = EnumName(environment);
+    const bool isAvailable = request->GetResult() == WebRequest::Result::Success;
+    if (isAvailable) {
+        Log::Info(fmt::format("[SessionUploader] Azure Storage is available ({})", name));
+        Report(&Telemetry::AddTelemetryUploadingBlob, "Azure Storage is available", AddressOf(*request), false);
+    } else if (timer.IsRunning()) {
+        Log::Error("Error: " + request->Error());
+        Log::Error(fmt::format("[SessionUploader] Azure Storage not available ({})", name));
+        Report(&Telemetry::AddTelemetryUploadingBlob, "Azure Storage not available", AddressOf(*request, request->Error()), false);
+    } else {
+        Log::Info(fmt::format("[SessionUploader] Azure Storage state is unknown ({})", name));
+    }
+    callback(isAvailable);
+}
+
+Routine SessionUploader::TimeoutRoutine(float timeout, std::shared_ptr<WebRequest> request, AnswerCallback callback) {
+    co_await Seconds(timeout);
+    // An answer that came in this very frame counts: the probe then stops this routine.
+    if (request->IsDone()) co_await NextFrame();
+    Log::Warning("[SessionUploader] Custom timeout reached, aborting www request.");
+    request->Abort();
+    Log::Info("[SessionUploader] Azure Storage state is unknown");
+    callback(false);
+}
+
+Routine SessionUploader::C_UploadToAzure(SessionEnvironment environment, std::string blobFile) {
+    const std::string fileName = Path::FileName(blobFile);
+    Report(&Telemetry::AddTelemetryUploadingBlob, "UploadingBlob", fileName, false);
+    Log::Info("[SessionUploader] UploadingBlob: " + fileName);
+
+    WebRequest request(fmt::format("{}/{}?{}", ContainerUrl(environment), EscapeUriData(fileName), Signature(environment)), "PUT");
+    request.SetBody(Files::ReadBytes(blobFile));
+    request.SetTimeout(uploadTimeout);
+    request.SetHeader("x-ms-blob-type", "BlockBlob");
+    co_await request.Send();
+
+    if (const OptionalText error = UploadFailure(request)) {
+        Log::Error(fmt::format("[SessionUploader] Error in file upload to Azure ({})", EnumName(environment)));
+        Log::Error(*error);
+        Report(&Telemetry::AddTelemetryUploadedBlob, "Failed UploadingBlob. Offline json files were not deleted", AddressOf(request, *error), true);
+        co_return;
+    }
+    Log::Info(fmt::format("[SessionUploader] File successfully uploaded to Azure ({})", EnumName(environment)));
+    LogDeletionResult(DeleteFile(blobFile), blobFile);
+    Report(&Telemetry::AddTelemetryUploadedBlob, "UploadSuccess", AddressOf(request), false);
+}
+
+void SessionUploader::LogDeletionResult(bool success, const std::string& filePath) {
+    const std::string text = success ? "Blob json deleted" : "Blob json not deleted";
+    Log::Info(fmt::format("[SessionUploader] {}: {}", text, filePath));
+    Report(&Telemetry::AddTelemetryDeleteJsons, text, Path::FileName(filePath), !success);
+}
+
+std::string SessionUploader::ContainerUrl(SessionEnvironment environment) const {
+    return (environment == SessionEnvironment::Development ? developmentUrl : productionUrl)->Text();
+}
+
+std::string SessionUploader::Signature(SessionEnvironment environment) const {
+    return (environment == SessionEnvironment::Development ? developmentToken : productionToken)->Text();
+}
+
+} // namespace Zelvo::Analytics

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "state/variables/StringVariable.h"
+
+namespace Zelvo::Analytics {
+
+/// Posts reports to the telemetry API. Nobody waits for one, and one that cannot be sent is only logged.
+/// `contents` is JSON text, which goes into the report as it is; none is sent as null.
+class TelemetryAPIController : public Component {
+public:
+    static void Describe(Type<TelemetryAPIController>& type);
+
+    void AddTelemetryDeleteJsons(std::string Name, std::string sender, std::string blobName, bool failed);
+    void AddTelemetryExtractSender(std::string Name, std::string sender, OptionalText contents, bool failed);
+    void AddTelemetryUploadingBlob(std::string Name, std::string sender, std::string blobName, bool failed);
+    void AddTelemetryUploadedBlob(std::string Name, std::string sender, std::string blobName, bool failed);
+    void AddTelemetrySessionControlMachineIdNull(std::string Name, std::string sender, OptionalText contents, bool failed);
+    void AddTelemetryIdentifierNotFound(std::string Name, std::string sender, bool failed);
+
+private:
+    static constexpr std::string_view AddTelemetryDeleteJsons_EndPoint = "jsons";
+    static constexpr std::string_view AddTelemetryExtractSender_EndPoint = "extract_sender";
+    static constexpr std::string_view AddTelemetryUploadingBlob_EndPoint = "uploading_blob";
+    static constexpr std::string_view AddTelemetryUploadedBlob_EndPoint = "uploaded_blob";
+    static constexpr std::string_view AddTelemetrySessionControlMachineIdNull_EndPoint = "machine_id_null";
+    static constexpr std::string_view AddTelemetryIdentifierNotFound_EndPoint = "identifier_not_found";
+
+    Routine UploadTelemetry(std::string_view endpoint, std::string json);
+
+    Ref<StringVariable> telemetryUrl_RootEndPoint; ///< Without a trailing slash.
+};
+
+} // namespace Zelvo::Analytics
