@@ -1,6 +1,6 @@
 #include "records/handoff/FlowController.h"
 
-#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/Selectable.h"
 #include "records/recorders/AssessmentManager.h"
 #include "records/recorders/ExerciseManager.h"
 #include "services/scenes/SceneControl.h"

@@ -1,0 +1,99 @@
+#include "records/registration/RegistrationQueue.h"
+
+#include "base/files/Files.h"
+#include "records/SharedFiles.h"
+
+namespace Zelvo::Stadistics {
+
+template <class Request>
+auto QueueSerializePlugin<Request>::Queued(const Variable& variable) const -> List {
+    return Read(variable).value_or(Request()).Entries();
+}
+
+template <class Request>
+bool QueueSerializePlugin<Request>::IsUnique(const Entry& entry, const List& list) const {
+    return std::ranges::none_of(list, [&](const auto& other) { return other && other->Key() == entry.Key(); });
+}
+
+template <class Request>
+std::optional<Request> QueueSerializePlugin<Request>::Read(const Variable& variable) const {
+    try {
+        const std::string text = Files::ReadText(this->Location());
+        Request queued = IsBlank(text) ? Request() : ParseJson<std::optional<Request>>(text).value_or(Request());
+        std::erase(queued.Entries(), nullptr);
+        return queued;
+    } catch (const FileError& error) {
+        if (error.IsNotFound()) return Request();
+        Log::Error(error.what());
+        return std::nullopt;
+    } catch (const JsonError&) {
+        Log::Error(variable.Name() + " no puede ser deserializado, se crea uno nuevo");
+        return Request();
+    }
+}
+
+template <class Request>
+void QueueSerializePlugin<Request>::Rewrite(const Variable& variable, const List& posted) {
+    const std::string path = this->Location();
+    const FolderLock lock = Records::LockToWrite(path);
+    std::optional<Request> queued = Read(variable);
+    if (!queued) return Log::Info(variable.Name() + " no puede ser persistido");
+
+    List& entries = queued->Entries();
+    std::erase_if(entries, [&](const auto& entry) { return !IsUnique(*entry, posted); });
+    for (const auto& entry : variable.Value() ? variable.Value()->Entries() : List()) {
+        if (!entry) continue;
+        if (IsUnique(*entry, entries)) {
+            entries.push_back(entry);
+        } else {
+            Log::Info("El dato ya existe y no se añadirá.");
+        }
+    }
+
+    try {
+        if (entries.empty() && !posted.empty()) return Files::Delete(path);
+        Files::Replace(path, ToJson(*queued).Dump(JsonStyle::Indented));
+    } catch (const FileError& error) {
+        Log::Info(variable.Name() + " no puede ser persistido");
+        Log::Info(error.what());
+    }
+}
+
+template <class Request>
+void RegistrationQueue<Request>::LoadWith(Ref<IScriptableVariablePlugin> reader) const {
+    const List earlier = Pending();
+    _variable->ExecutePlugin(reader);
+    Adopt(std::exchange(Pending(), earlier));
+}
+
+template <class Request>
+Request RegistrationQueue<Request>::Append(typename Request::Entry entry) const {
+    Pending().push_back(std::make_shared<typename Request::Entry>(std::move(entry)));
+    return {Pending()};
+}
+
+template <class Request>
+void RegistrationQueue<Request>::Confirm(Request posted) const {
+    std::erase_if(Pending(), [&](const auto& entry) { return std::ranges::count(posted.Entries(), entry) > 0; });
+    _writer->Dequeue(*_variable, posted.Entries());
+}
+
+template <class Request>
+auto RegistrationQueue<Request>::Pending() const -> List& {
+    if (!_variable->Value()) _variable->ForceValueWithoutNotify(std::make_shared<Request>());
+    return _variable->Value()->Entries();
+}
+
+template <class Request>
+void RegistrationQueue<Request>::Adopt(const List& queued) const {
+    for (const auto& entry : queued) {
+        if (entry && _writer->IsUnique(*entry, Pending())) Pending().push_back(entry);
+    }
+}
+
+template class QueueSerializePlugin<CredentialsRequestDTO>;
+template class QueueSerializePlugin<UserRegistrationRequestDTO>;
+template class RegistrationQueue<CredentialsRequestDTO>;
+template class RegistrationQueue<UserRegistrationRequestDTO>;
+
+} // namespace Zelvo::Stadistics

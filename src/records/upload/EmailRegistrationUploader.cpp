@@ -1,0 +1,101 @@
+#include "records/upload/EmailRegistrationUploader.h"
+
+#include "base/files/Files.h"
+#include "base/files/Path.h"
+#include "records/SharedFiles.h"
+
+namespace ZelvoHubXR {
+
+using Analytics::AllEnvironments;
+using Analytics::StagingFolder;
+
+namespace {
+
+constexpr std::string_view AccountsFolder = "Accounts";
+
+void DeleteCollected(const std::string& path, std::string_view text) {
+    try {
+        const bool isDeleted = Records::DeleteIfUnchanged(path, text);
+        Log::Info(fmt::format("[EmailRegistrationUploader] Json {}: {}", isDeleted ? "deleted" : "kept for the next run", path));
+    } catch (const FileError& error) {
+        Log::Error(fmt::format("[EmailRegistrationUploader] Exception: {}", error.what()));
+        Log::Error("[EmailRegistrationUploader] Json not deleted: " + path);
+    }
+}
+
+} // namespace
+
+void EmailRegistrationUploader::Describe(Type<EmailRegistrationUploader>& type) {
+    DescribeOn(type)
+        .Field("OnEmailRegistrationProcessFinish", &EmailRegistrationUploader::OnEmailRegistrationProcessFinish)
+        .Operation("Run", &EmailRegistrationUploader::Run);
+}
+
+void EmailRegistrationUploader::Run() {
+    guid = Guid::New();
+    const Sources sources = Collect();
+    if (registrationRequest.accounts.empty()) {
+        Log::Info("[EmailRegistrationUploader] No local jsons to process");
+    } else {
+        Stage(sources);
+    }
+    OnEmailRegistrationProcessFinish.Invoke();
+
+    if (mode != UploaderMode::ProcessLocalAndUpload) return;
+    for (const UploaderEnvironment environment : AllEnvironments) {
+        for (const std::string& file : StagingFolder(environment, AccountsFolder).WaitingFiles()) {
+            StartRoutine(Upload(environment, file));
+        }
+    }
+}
+
+EmailRegistrationUploader::Sources EmailRegistrationUploader::Collect() {
+    registrationRequest = {};
+    Sources sources;
+    try {
+        const std::string folder = ConfigFolder();
+        if (!Files::FolderExists(folder)) {
+            Log::Error("[EmailRegistrationUploader] The specified folder does not exist: " + folder);
+            return sources;
+        }
+        for (const std::string& path : Files::List(folder, "ExerciseRegistration.json")) {
+            const std::string text = Files::ReadText(path);
+            if (text.empty() || text == "[]") continue;
+            for (const auto& account : ParseJson<UserRegistrationRequestDTO>(text).accounts) {
+                if (account) registrationRequest.accounts.push_back(account);
+            }
+            sources.emplace_back(path, text);
+        }
+    } catch (const std::exception& error) {
+        dataToUpload += Analytics::DescribeException(error);
+        registrationRequest = {};
+    }
+    return sources;
+}
+
+void EmailRegistrationUploader::Stage(const Sources& sources) {
+    dataToUpload = ToJson(registrationRequest).Dump();
+    try {
+        StagingFolder::OfThisBuild(AccountsFolder).Stage(guid, dataToUpload);
+        for (const auto& [path, text] : sources) DeleteCollected(path, text);
+    } catch (const FileError& error) {
+        Log::Error(fmt::format("[EmailRegistrationUploader] Exception: {}", error.what()));
+        Log::Error("[EmailRegistrationUploader] Error processing environment of offline files");
+    }
+}
+
+Routine EmailRegistrationUploader::Upload(EmailRegistrationEnvironment environment, std::string file) {
+    Log::Info("[EmailRegistrationUploader] Uploading file: " + Path::FileName(file));
+    const auto request = PostOf(file, environment);
+    co_await request->Send();
+
+    if (const OptionalText error = Analytics::UploadFailure(*request)) {
+        Log::Error(fmt::format("[EmailRegistrationUploader] Error in file upload to Azure ({})", EnumName(environment)));
+        co_return Log::Error(*error);
+    }
+    Log::Info(fmt::format("[EmailRegistrationUploader] File successfully uploaded to Azure ({})", EnumName(environment)));
+    const bool isDeleted = Analytics::DeleteUploadedFile(file);
+    Log::Info(fmt::format("[EmailRegistrationUploader] {}: {}", isDeleted ? "File deleted" : "File not deleted", file));
+}
+
+} // namespace ZelvoHubXR
