@@ -43,7 +43,7 @@ public:
         AddValue(variable.Name(), ValueText(variable.Value()));
     }
     /// The value is the names of the members.
-    static void AddExerciseVariable(const Utils::RuntimeSets::RuntimeSet& runtimeSet);
+    static void AddExerciseVariable(const RuntimeSet& runtimeSet);
     /// For a variable that holds a time as "yyyy-MM-dd HH:mm:ss.fff": an empty value, stamped with that time.
     template <class T>
     static void AddExerciseVariableTimestamp(const ScriptableVariableOf<T>& variable) {

@@ -1,6 +1,6 @@
 #include "records/recorders/ScriptableManager.h"
 
-#include "state/sets/RuntimeSets.h"
+#include "state/sets/AssetSets.h"
 #include "state/variables/FloatVariable.h"
 #include "state/variables/StringVariable.h"
 
@@ -26,7 +26,7 @@ void Publish(std::string_view path, OptionalText id) {
 
 std::vector<Ref<BoolVariable>> MembersOf(std::string_view path) {
     std::vector<Ref<BoolVariable>> members;
-    if (const auto set = Named<Utils::RuntimeSets::BoolVariableRuntimeSet>(path)) members = set->Items();
+    if (const auto set = Named<BoolVariableRuntimeSet>(path)) members = set->Items();
     std::erase(members, Ref<BoolVariable>());
     return members;
 }

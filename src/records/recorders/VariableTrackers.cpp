@@ -6,7 +6,7 @@
 #include "state/variables/IntVariable.h"
 #include "state/variables/StringVariable.h"
 #include "state/variables/TimestampVariable.h"
-#include "state/variables/Vector3Variable.h"
+#include "state/spatial/Vector3Variable.h"
 
 namespace Zelvo::Analytics {
 namespace {
@@ -93,7 +93,7 @@ void ScriptableExerciseVariableTracker::SaveVariable(Ref<ScriptableVariable> var
     if (const auto timestamp = variable.As<TimestampVariable>()) ExerciseManager::AddExerciseVariableTimestamp(*timestamp);
 }
 
-void ScriptableExerciseVariableTracker::SaveRuntimeSet(Ref<Utils::RuntimeSets::RuntimeSet> runtimeSet) {
+void ScriptableExerciseVariableTracker::SaveRuntimeSet(Ref<RuntimeSet> runtimeSet) {
     if (runtimeSet) ExerciseManager::AddExerciseVariable(*runtimeSet);
 }
 

@@ -49,7 +49,7 @@ public:
 
     void SaveVariableList();
     void SaveVariable(Ref<ScriptableVariable> variable);
-    void SaveRuntimeSet(Ref<Utils::RuntimeSets::RuntimeSet> runtimeSet);
+    void SaveRuntimeSet(Ref<RuntimeSet> runtimeSet);
 
     // These set a bool variable and record it, once until the saved list is cleared. Other kinds are ignored.
     void SaveAsTrue(Ref<ScriptableVariable> variable) { SaveOnce(variable.As<BoolVariable>(), true); }
@@ -63,7 +63,7 @@ private:
     void SaveOnce(Ref<BoolVariable> variable, bool value);
 
     std::vector<Ref<ScriptableVariable>> _variables;
-    std::vector<Ref<Utils::RuntimeSets::RuntimeSet>> _runtimeSets;
+    std::vector<Ref<RuntimeSet>> _runtimeSets;
     std::vector<Ref<BoolVariable>> _savedVariables;
 };
 

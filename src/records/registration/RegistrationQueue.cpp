@@ -7,7 +7,12 @@ namespace Zelvo::Stadistics {
 
 template <class Request>
 auto QueueSerializePlugin<Request>::Queued(const Variable& variable) const -> List {
-    return Read(variable).value_or(Request()).Entries();
+    try {
+        return Read(variable).Entries();
+    } catch (const std::exception& error) {
+        DebugManager::Log(fmt::format("{} cannot be loaded: {}", variable.Name(), error.what()));
+        return {};
+    }
 }
 
 template <class Request>
@@ -16,44 +21,44 @@ bool QueueSerializePlugin<Request>::IsUnique(const Entry& entry, const List& lis
 }
 
 template <class Request>
-std::optional<Request> QueueSerializePlugin<Request>::Read(const Variable& variable) const {
+Request QueueSerializePlugin<Request>::Read(const Variable& variable) const {
     try {
         const std::string text = Files::ReadText(this->Location());
         Request queued = IsBlank(text) ? Request() : ParseJson<std::optional<Request>>(text).value_or(Request());
         std::erase(queued.Entries(), nullptr);
         return queued;
     } catch (const FileError& error) {
-        if (error.IsNotFound()) return Request();
-        Log::Error(error.what());
-        return std::nullopt;
+        if (!error.IsNotFound()) throw;
     } catch (const JsonError&) {
         Log::Error(variable.Name() + " no puede ser deserializado, se crea uno nuevo");
-        return Request();
+    }
+    return {};
+}
+
+template <class Request>
+void QueueSerializePlugin<Request>::Merge(const List& pending, List& queued) const {
+    for (const auto& entry : pending) {
+        if (!entry) continue;
+        if (IsUnique(*entry, queued)) {
+            queued.push_back(entry);
+        } else {
+            Log::Info("El dato ya existe y no se añadirá.");
+        }
     }
 }
 
 template <class Request>
 void QueueSerializePlugin<Request>::Rewrite(const Variable& variable, const List& posted) {
-    const std::string path = this->Location();
-    const FolderLock lock = Records::LockToWrite(path);
-    std::optional<Request> queued = Read(variable);
-    if (!queued) return Log::Info(variable.Name() + " no puede ser persistido");
-
-    List& entries = queued->Entries();
-    std::erase_if(entries, [&](const auto& entry) { return !IsUnique(*entry, posted); });
-    for (const auto& entry : variable.Value() ? variable.Value()->Entries() : List()) {
-        if (!entry) continue;
-        if (IsUnique(*entry, entries)) {
-            entries.push_back(entry);
-        } else {
-            Log::Info("El dato ya existe y no se añadirá.");
-        }
-    }
-
     try {
-        if (entries.empty() && !posted.empty()) return Files::Delete(path);
-        Files::Replace(path, ToJson(*queued).Dump(JsonStyle::Indented));
-    } catch (const FileError& error) {
+        const std::string path = this->Location();
+        const FolderLock lock = Records::LockToWrite(path);
+        Request queued = Read(variable);
+        std::erase_if(queued.Entries(), [&](const auto& entry) { return !IsUnique(*entry, posted); });
+        if (variable.Value()) Merge(variable.Value()->Entries(), queued.Entries());
+
+        if (queued.Entries().empty() && !posted.empty()) return Files::Delete(path);
+        Files::Replace(path, ToJson(queued).Dump(JsonStyle::Indented));
+    } catch (const std::exception& error) {
         Log::Info(variable.Name() + " no puede ser persistido");
         Log::Info(error.what());
     }

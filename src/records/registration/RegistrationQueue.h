@@ -1,6 +1,7 @@
 #pragma once
 
 #include "records/registration/StatisticsApi.h"
+#include "state/plugins/DeserializePlugin.h"
 #include "state/plugins/SerializePlugin.h"
 
 namespace Zelvo::Stadistics {
@@ -22,12 +23,12 @@ public:
 
     virtual bool IsUnique(const Entry& entry, const List& list) const;
 
-protected:
     void Serialize() override { Rewrite(*this->_variable, {}); }
 
 private:
-    /// None when the file cannot be read.
-    std::optional<Request> Read(const Variable& variable) const;
+    /// Throws when there is a file that cannot be read.
+    Request Read(const Variable& variable) const;
+    void Merge(const List& pending, List& queued) const;
     void Rewrite(const Variable& variable, const List& posted);
 };
 

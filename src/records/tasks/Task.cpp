@@ -35,17 +35,17 @@ void Task::ForceStatusWithoutNotify(Ref<TaskStatus> newStatus) {
 bool Task::IsInAnyOf(const StatusList& statuses) const { return std::ranges::count(statuses, CurrentStatus) > 0; }
 
 void Task::MoveTo(Ref<TaskStatus> newStatus) {
-    if (CurrentStatus) CurrentStatus->Remove(Ref(this));
+    if (CurrentStatus) CurrentStatus->Remove(this);
     CurrentStatus = newStatus;
-    if (newStatus) newStatus->Add(Ref(this));
+    if (newStatus) newStatus->Add(this);
 }
 
 void TaskStatus::Describe(Type<TaskStatus>& type) {
     type.Base<RuntimeSetOf>().Field("DebugColor", &TaskStatus::DebugColor);
 }
 
-std::vector<std::pair<std::string, DateTime>> TaskStatus::ItemsWithTimestamp() const {
-    std::vector<std::pair<std::string, DateTime>> entries;
+RuntimeSet::NamedTimes TaskStatus::ItemsWithTimestamp() const {
+    NamedTimes entries;
     for (const auto& [task, time] : AddedTimes()) {
         if (task) entries.emplace_back(task->Id, time);
     }

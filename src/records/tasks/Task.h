@@ -36,12 +36,12 @@ private:
 };
 
 /// A status, which is also the set of the tasks that are in it, in the order in which they came.
-class TaskStatus : public Utils::RuntimeSets::RuntimeSetOf<Task> {
+class TaskStatus : public RuntimeSetOf<Task> {
 public:
     static void Describe(Type<TaskStatus>& type);
 
     /// With the tasks' ids in place of their names.
-    std::vector<std::pair<std::string, DateTime>> ItemsWithTimestamp() const override;
+    NamedTimes ItemsWithTimestamp() const override;
 
     Color DebugColor = Color::White;
 };

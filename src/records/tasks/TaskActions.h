@@ -3,8 +3,8 @@
 // The ways in which a scene reacts to the status of tasks.
 
 #include "records/tasks/Task.h"
-#include "state/conditions/ScriptableVariableCondition.h"
-#include "state/sets/RuntimeSets.h"
+#include "state/conditions/embedded/ScriptableVariableCondition.h"
+#include "state/sets/AssetSets.h"
 
 namespace Zelvo::Tasks {
 
@@ -42,7 +42,7 @@ public:
     /// The argument plays no part: each task's own status counts.
     void ExecuteActions(Ref<TaskStatus> currentStatus = {});
     /// Appends the tasks of the set. They are listened to from the next enabling on.
-    void SetTasks(Ref<Utils::RuntimeSets::AssetObjectRuntimeSet> runtimeSet);
+    void SetTasks(Ref<AssetObjectRuntimeSet> runtimeSet);
 
     std::vector<Ref<Task>> Tasks;
 

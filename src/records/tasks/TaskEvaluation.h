@@ -4,13 +4,11 @@
 // status that the task reaches.
 
 #include "records/tasks/Task.h"
-#include "state/sets/RuntimeSets.h"
+#include "state/sets/AssetSets.h"
 
 #include <list>
 
 namespace Zelvo::Tasks {
-
-using Utils::RuntimeSets::BoolVariableRuntimeSet;
 
 /// Which variable stands for which task.
 class TaskBoolVariableRelationDictionary : public Asset {

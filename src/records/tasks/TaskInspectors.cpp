@@ -1,14 +1,14 @@
 #include "records/tasks/TaskInspectors.h"
 
 #include "engine/ui/Gui.h"
-#include "state/helpers/StringExtensions.h"
+#include "state/helpers/Extensions.h"
 
 namespace Zelvo::Tasks {
 namespace {
 
 std::string LineOf(const Task& task) {
     const Ref<TaskStatus> status = task.CurrentStatus;
-    return task.Name() + ": " + (status ? Utils::StringExtensions::AddColor(status->Name(), status->DebugColor) : "");
+    return task.Name() + ": " + (status ? Utils::Extensions::StringExtensions::AddColor(status->Name(), status->DebugColor) : "");
 }
 
 } // namespace

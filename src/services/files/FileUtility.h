@@ -66,6 +66,12 @@ public:
         return std::move(records.items);
     }
 
+    /// For a caller that will save the list again: none when the file may hold more than could be read.
+    static std::optional<List> TryLoadListFromFile(const std::string& path) {
+        Records records;
+        return Load(path, records) ? std::optional(std::move(records.items)) : std::nullopt;
+    }
+
     /// None when the file is missing, unreadable or damaged.
     static Item LoadFromFile(const std::string& path) {
         Item item;
@@ -100,6 +106,15 @@ public:
                });
     }
 
+    /// Lets `edit` change the list, and writes it once: the file holds all of the change or none of it.
+    template <class Edit>
+    static bool Change(const std::string& path, Edit edit) {
+        Records records;
+        if (!LoadForChange(path, records)) return false;
+        edit(records.items);
+        return SaveToFile(records.items, path);
+    }
+
 private:
     struct Records final : AnyList {
         void Append(const Json& node) override { items.push_back(FromJson<Item>(node)); }
@@ -108,14 +123,6 @@ private:
 
         List items;
     };
-
-    template <class Edit>
-    static bool Change(const std::string& path, Edit edit) {
-        Records records;
-        if (!LoadForChange(path, records)) return false;
-        edit(records.items);
-        return SaveToFile(records.items, path);
-    }
 };
 
 } // namespace Zelvo::Utils

@@ -1,0 +1,92 @@
+#include "records/RecordsTest.h"
+#include "records/model/JsonManager.h"
+
+namespace Zelvo::Testing {
+namespace {
+
+using namespace Analytics;
+using RecordFiles = RecordsTest;
+
+TEST_F(RecordFiles, EachKindHasItsBindingForm) {
+    const DateTime now = App().GetClock().Now() + TimeSpan::FromSeconds(0.25);
+    Session session(now, "Headset", std::nullopt, "1.2", -1);
+    session.SessionId = "s";
+    Exercise exercise("Lift", now, "");
+    exercise.ExerciseId = "e";
+    exercise.MaxScore = 75;
+    exercise.RawScore = 0.1f;
+    Assessment assessment("Lift", "e");
+    assessment.AssessmentId = "a";
+    assessment.Checklists = {std::make_shared<ChecklistItemForAssessment>("a", "Belt", true)};
+    assessment.Errors = {std::make_shared<ErrorCommitedInAssestement>("a", "Crash")};
+    assessment.Remarks = {std::make_shared<RemarkItemForAssessment>("a", "Slow", true)};
+
+    const std::pair<Json, std::string> cases[] = {
+        {ToJson(session), R"({"SessionId":"s","UserId":"Headset","MachineId":null,)"
+                          R"("SessionStartDate":"2024-05-06T10:00:00.25+02:00","SessionEndDate":"2024-05-06T10:00:00+02:00",)"
+                          R"("SessionDuration":0,"SoftwareVersion":"1.2","ProfileId":-1})"},
+        {ToJson(exercise), R"({"ExerciseId":"e","NameId":"Lift","Conclusion":null,"ExerciseTypeId":"",)"
+                           R"("ExerciseStartDate":"2024-05-06T10:00:00.25+02:00","ExerciseEndDate":"2024-05-06T10:00:00.25+02:00",)"
+                           R"("ExerciseDuration":0,"Passed":null,"MinScore":null,"MaxScore":75.0,"RawScore":0.1,"UserEmail":null})"},
+        {ToJson(ExerciseVariable("Speed", "3", "e", {})),
+         R"({"Id":0,"VariableId":"Speed","Value":"3","ExerciseId":"e","Timestamp":"0001-01-01T00:00:00"})"},
+        {ToJson(SessionsInExercise("e", "s")), R"({"sessionsInExerciseId":0,"ExerciseId":"e","SessionId":"s"})"},
+        {ToJson(assessment),
+         R"({"AssessmentId":"a","ExerciseId":"e","AssessmentDefinitionId":"Lift",)"
+         R"("AssessmentStartDate":"2024-05-06T10:00:00+02:00","AssessmentEndDate":"2024-05-06T10:00:00+02:00",)"
+         R"("AssessmentDuration":0,"Passed":false,)"
+         R"("Checklists":[{"checklistItemsForAssessmentId":0,"AssessmentId":"a","ChecklistId":"Belt","Checked":true}],)"
+         R"("Errors":[{"errorCommitedInAssestementId":0,"ErrorId":"Crash","AssessmentId":"a"}],)"
+         R"("Remarks":[{"remarkItemForAssessmentId":0,"RemarkId":"Slow","AssessmentId":"a","Succeded":true}]})"},
+    };
+    for (const auto& [json, expected] : cases) EXPECT_EQ(json.Dump(), expected);
+}
+
+TEST_F(RecordFiles, ARecordReplacesItsOwnInPlaceAndTheOthersSurvive) {
+    Put(RecordFile("Session"), R"([null, {"SessionId": "mine"},
+        {"SessionId": "old", "SessionStartDate": "2023-01-02T03:04:05.1234567-05:00", "ProfileId": 7, "IsTraining": true}])");
+    const auto session = std::make_shared<Session>();
+    session->SessionId = "mine";
+    session->ProfileId = 3;
+    JsonManager::UpdateSession(session);
+    JsonManager::UpdateSession(nullptr);
+
+    EXPECT_THAT(Columns(RecordsOf("Session"), {"SessionId", "ProfileId", "SessionStartDate", "IsTraining"}),
+                ElementsAre("null|null|null|null", "mine|3|0001-01-01T00:00:00|null", "old|7|2023-01-02T03:04:05.1234567-05:00|null"));
+}
+
+TEST_F(RecordFiles, ItemsAreKeyedByTheirAssessmentToo) {
+    const auto item = [](const char* assessment, bool isChecked) {
+        return std::make_shared<ChecklistItemForAssessment>(assessment, "Belt", isChecked);
+    };
+    JsonManager::UpdateChecklistItemForAssessment({item("a", false), item("b", false)});
+    JsonManager::UpdateChecklistItemForAssessment({item("a", true)});
+    EXPECT_THAT(Columns(RecordsOf("ChecklistItemForAssessment"), {"AssessmentId", "Checked"}), ElementsAre("a|true", "b|false"));
+}
+
+TEST_F(RecordFiles, VariablesMoveToTheEndInOneWrite) {
+    const auto variable = [](const char* name) { return std::make_shared<ExerciseVariable>(name, "1", "e", DateTime::SystemNow()); };
+    const RecordList<ExerciseVariable> mine{variable("A"), variable("B")};
+    JsonManager::UpdateExerciseVariables(mine);
+    JsonManager::UpdateExerciseVariables({variable("Other")});
+
+    int writes = 0;
+    const FileFaults counting([&](FileOperation operation, const std::string&) {
+        writes += operation == FileOperation::Rename;
+        return 0;
+    });
+    JsonManager::UpdateExerciseVariables(mine);
+    EXPECT_THAT(Columns(RecordsOf("ExerciseVariable"), {"VariableId"}), ElementsAre("Other", "A", "B"));
+    EXPECT_EQ(writes, 1) << "a kill between two writes would lose the variables";
+}
+
+TEST_F(RecordFiles, WithoutADownloadsFolderTheyGoToThePersistentOne) {
+    app.Device().Script().Fail(Devices::DeviceCall::DownloadsFolder, "unmounted");
+    app.Start("[]");
+    JsonManager::UpdateSession(std::make_shared<Session>());
+    EXPECT_TRUE(Files::Exists(App().PersistentDataPath() + "/OfflineSession.json"));
+    EXPECT_EQ(app.Logged("[JsonManager] Error while getting parent path: unmounted"), 1);
+}
+
+} // namespace
+} // namespace Zelvo::Testing

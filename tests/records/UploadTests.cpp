@@ -1,0 +1,370 @@
+#include "engine/net/HttpClient.h"
+#include "records/Azurite.h"
+#include "records/RecordsTest.h"
+#include "records/SharedFiles.h"
+#include "records/model/JsonManager.h"
+#include "records/recorders/ExerciseManager.h"
+#include "records/recorders/SessionManager.h"
+#include "records/upload/ProfileIdSetter.h"
+#include "records/upload/UploadTesters.h"
+
+#include <fstream>
+
+namespace Zelvo::Testing {
+namespace {
+
+using namespace Analytics;
+using Servers::Environment;
+using testing::SizeIs;
+using testing::UnorderedElementsAre;
+
+class Upload : public RecordsTest {
+protected:
+    Upload() {
+        app.AddAssets(R"(
+            Checked: ScriptableEvent
+            Online: { BoolVariable: { _value: true } }
+            Training: { BoolVariable: { _value: true } }
+            Subscription: { IntVariable: { _value: 9 } }
+            Telemetry: { StringVariable: { _value: setting:servers.telemetry } }
+            DevelopmentUrl: { StringVariable: { _value: setting:servers.developmentContainer } }
+            DevelopmentToken: { StringVariable: { _value: setting:secrets.developmentSignature } }
+            ProductionUrl: { StringVariable: { _value: setting:servers.productionContainer } }
+            ProductionToken: { StringVariable: { _value: setting:secrets.productionSignature } }
+            Setter: { ProfileIdSetter: { profileIdVariable: asset:ProfileID } })");
+    }
+
+    void OpenHub(std::string_view fields = "mode: ProcessLocalAndUpload, checkConnectionTimeout: 60, uploadTimeout: 60", bool isDevelopment = false) {
+        BecomeHub(isDevelopment);
+        app.Load(fmt::format(R"(
+            - name: Hub
+              components:
+                - TelemetryAPIController: {{ telemetryUrl_RootEndPoint: asset:Telemetry }}
+                - TelemetryAPIControllerTester
+                - SessionUploaderTester
+                - SessionUploader: {{ OnNetworkCheckerFinishCheck: asset:Checked, IsOnlineSession: asset:Online,
+                    developmentUrl: asset:DevelopmentUrl, developmentToken: asset:DevelopmentToken,
+                    productionUrl: asset:ProductionUrl, productionToken: asset:ProductionToken,
+                    profileId: asset:ProfileID, isTraining: asset:Training, subscriptionId: asset:Subscription,
+                    machineId: asset:MachineID, {}, {} }})",
+                             fields, Noting({"OnSessionProcessFinish", "OnSessionUploadFinish"})));
+        uploader = app.Get<SessionUploader>("Hub");
+        app.GetAsset<Utils::ScriptableEvents::ScriptableEvent>("Checked")->Raise(uploader);
+    }
+    void OpenLocalHub() { OpenHub("mode: ProcessLocal"); }
+
+    void RunLocally() {
+        uploader->Run();
+        EXPECT_THAT(AwaitNotes(1), ElementsAre("OnSessionProcessFinish"));
+    }
+    void RunAndUpload() {
+        uploader->Run();
+        EXPECT_THAT(AwaitNotes(2), ElementsAre("OnSessionProcessFinish", "OnSessionUploadFinish"));
+    }
+
+    std::string Staging(std::string_view environment = "Production") const { return Path::Join(App().PersistentDataPath(), environment, "Sessions"); }
+    std::string StagedText() const {
+        std::string text;
+        for (const std::string& path : Files::List(Staging())) text += Files::ReadText(path);
+        return text;
+    }
+
+    /// Waits for so many reports, and takes them as "endpoint|name|isFailed".
+    Texts AwaitReports(std::size_t count) {
+        EXPECT_TRUE(app.Await([&] { return sandbox.Requests("/telemetry/*").size() >= count; }));
+        Texts summaries;
+        reports.Clear();
+        for (const auto& request : sandbox.Requests("/telemetry/*")) {
+            EXPECT_THAT(request.body, Not(HasSubstr("sig=")));
+            const Json report = Json::Parse(request.body);
+            reports.Set(report["name"].AsText(), report);
+            summaries.push_back(Path::FileName(request.path) + "|" + Columns({report}, {"name", "isFailed"})[0]);
+        }
+        sandbox.ClearRequests();
+        return summaries;
+    }
+
+    Ref<SessionUploader> uploader;
+    OrderedMap<std::string, Json> reports;
+};
+
+TEST_F(Upload, ASimulationsRecordsReachTheContainerCompleted) {
+    SetText("MachineID", "m-1");
+    SessionManager::StartSession();
+    ExerciseManager::StartExercise("Lift", {}, "");
+    const std::string exercises = Files::ReadText(RecordFile("Exercise"));
+    OpenHub();
+    EXPECT_THROW(app.GetAsset<ProfileIdSetter>("Setter")->Set(), std::invalid_argument);
+    App().GetPreferences().SetText("lastUserId", "42");
+    App().GetPreferences().SetText("lastUserName", R"(Ana "A\B")");
+    app.GetAsset<StringVariable>("SharedConfig/Folder")->ExecutePlugin(app.GetAsset<IScriptableVariablePlugin>("SharedConfig/FolderBuilder"));
+    app.GetAsset<ProfileIdSetter>("Setter")->Set();
+    EXPECT_EQ(Files::ReadText(Shared("ZelvoConfig/ProfileId.json")), "42");
+    RunAndUpload();
+
+    const auto requests = sandbox.Requests("/blobs/**");
+    const std::string signature = sandbox.ContainerSignature(Environment::Production);
+    ASSERT_THAT(requests, SizeIs(2));
+    EXPECT_EQ(requests[0].query, "restype=container&comp=list&" + signature);
+    EXPECT_EQ(requests[1].query, signature);
+    EXPECT_TRUE(Guid::Parse(Path::Stem(requests[1].path)));
+    EXPECT_TRUE(requests[1].body.starts_with(R"({"RootInfo":{"InstanceInfo":")"));
+
+    const Json bundle = JsonIn(Files::List(sandbox.ContainerFolder(Environment::Production)).at(0));
+    EXPECT_EQ(bundle["RootInfo"]["InstanceInfo"], R"({"ClientCode":"","ProfileId":"42","ProfileName":"Ana \"A\\B\""})");
+    EXPECT_EQ(bundle["RootInfo"]["LauncherSettings"].AsText(), R"({"DatabaseURLServer":")" + sandbox.Url() + R"(","DefaultLanguage":"es","DefaultSystemLanguage":"es"})");
+    EXPECT_EQ(bundle["Forklift"]["OfflineExercise"], exercises);
+    EXPECT_FALSE(bundle["Forklift"].Find("OfflineExerciseVariable"));
+    EXPECT_THAT(Columns(Json::Parse(bundle["Forklift"]["OfflineSession"].AsText()).Items(), {"ProfileId", "IsTraining", "SubscriptionId", "SessionStartDate"}),
+                ElementsAre("42|true|9|2024-05-06T10:00:00+02:00"));
+    EXPECT_THAT(NamesIn(Shared("ZelvoAnalytics/Forklift")), IsEmpty());
+    EXPECT_THAT(NamesIn(Staging()), IsEmpty());
+    EXPECT_THAT(AwaitReports(4), UnorderedElementsAre("uploading_blob|Azure Storage is available|false", "uploading_blob|UploadingBlob|false",
+                                                      "jsons|Blob json deleted|false", "uploaded_blob|UploadSuccess|false"));
+    EXPECT_EQ(app.Logged("sig="), 0);
+}
+
+TEST_F(Upload, AzuriteTakesTheBundleOnlyWithTheRightSignature) {
+    Put(RecordFile("Exercise"), R"(["Añadido"])");
+    OpenHub();
+    const Azurite azurite(app);
+    SetText("ProductionUrl", azurite.ContainerUrl());
+    SetText("ProductionToken", ReplaceAll(Azurite::Signature(), "sig=", "sig=AAAA"));
+    RunAndUpload();
+    ASSERT_THAT(NamesIn(Staging()), SizeIs(1));
+    const std::string name = NamesIn(Staging())[0], bundle = StagedText();
+
+    SetText("ProductionToken", Azurite::Signature());
+    RunAndUpload();
+    EXPECT_THAT(NamesIn(Staging()), IsEmpty());
+    EXPECT_EQ(app.Await(HttpClient().Get(azurite.ContainerUrl() + "/" + name + "?" + Azurite::Signature())).body, bundle);
+}
+
+TEST_F(Upload, ABundleStaysUntilTheContainerHasTakenIt) {
+    Put(RecordFile("Exercise"), "[1]");
+    OpenHub();
+    SetFlag("Online", false);
+    RunAndUpload();
+    const Texts staged = NamesIn(Staging());
+    ASSERT_THAT(staged, SizeIs(1));
+    EXPECT_THAT(sandbox.Requests(), IsEmpty());
+    SetFlag("Online", true);
+
+    sandbox.Inject("GET /blobs/*", Fault::Fail(403), 1);
+    RunAndUpload();
+    EXPECT_THAT(AwaitReports(2), UnorderedElementsAre("extract_sender|Offline jsons empty|true", "uploading_blob|Azure Storage not available|false"));
+    EXPECT_EQ(reports["Azure Storage not available"]["blobName"], sandbox.ContainerUrl(Environment::Production) + "    HTTP/1.1 403 Forbidden");
+    EXPECT_TRUE(reports["Offline jsons empty"]["contents"].Find("RootInfo"));
+
+    for (const Fault fault : {Fault::Fail(500), Fault::Fail(304), Fault::Drop()}) {
+        sandbox.Inject("PUT /blobs/**", fault);
+        RunAndUpload();
+        sandbox.ClearFaults();
+        EXPECT_THAT(AwaitReports(4), testing::Contains("uploaded_blob|Failed UploadingBlob. Offline json files were not deleted|true"));
+        EXPECT_EQ(NamesIn(Staging()), staged);
+    }
+    {
+        const FileFaults fault = Failing(FileOperation::Delete, "Sessions/");
+        RunAndUpload();
+        EXPECT_THAT(AwaitReports(5), testing::IsSupersetOf({"jsons|Blob json not deleted|true", "uploaded_blob|UploadSuccess|false"}));
+    }
+    RunAndUpload();
+    EXPECT_EQ(NamesIn(sandbox.ContainerFolder(Environment::Production)), staged);
+    EXPECT_THAT(NamesIn(Staging()), IsEmpty());
+}
+
+TEST_F(Upload, EachStagedFileGoesToItsOwnContainerWhateverTheOthersDo) {
+    Put(RecordFile("Exercise"), "[1]");
+    OpenHub("mode: 1, checkConnectionTimeout: 60, uploadTimeout: 60", true);
+    Put(Staging() + "/a b?#%2F.txt", "odd");
+    Put(Staging() + "/locked", "unreadable");
+    const FileFaults fault = Failing(FileOperation::OpenToRead, "locked");
+    RunAndUpload();
+    EXPECT_THAT(NamesIn(sandbox.ContainerFolder(Environment::Development)), SizeIs(1));
+    EXPECT_THAT(NamesIn(sandbox.ContainerFolder(Environment::Production)), ElementsAre("a b?#%2F.txt"));
+    EXPECT_THAT(NamesIn(Staging()), ElementsAre("locked"));
+    EXPECT_THAT(app.TakeExceptions(), ElementsAre(HasSubstr("locked")));
+}
+
+TEST_F(Upload, AProbeThatIsNotAnsweredInTimeIsCutAndNotReported) {
+    OpenHub();
+    Put(Staging() + "/waiting.json", "{}");
+    sandbox.Inject("GET /blobs/*", Fault::Stall());
+    uploader->TryUploadToEachEnvironment();
+    ASSERT_TRUE(app.Await([&] { return !sandbox.Requests().empty(); }));
+    App().Step(60);
+    EXPECT_THAT(AwaitNotes(1), ElementsAre("OnSessionUploadFinish"));
+    EXPECT_EQ(app.Logged("Custom timeout reached"), 1);
+    EXPECT_EQ(app.Logged("Connection not available for Production"), 1);
+    EXPECT_EQ(app.Logged("Azure Storage not available"), 0);
+    EXPECT_THAT(NamesIn(Staging()), SizeIs(1));
+}
+
+TEST_F(Upload, CompletionFillsOnlyWhatIsUnknown) {
+    OpenLocalHub();
+    uploader->ResolveDependencies();
+    app.GetAsset<IntVariable>("ProfileID")->SetValue(42);
+    SetText("MachineID", "hub");
+    const std::string complete = R"({"MachineId": "own", "ProfileId": 0, "IsTraining": false, "SubscriptionId": 0})";
+    Put(RecordFile("Session", "Complete"), "[" + complete + "]");
+    Put(RecordFile("Session"), "[" + complete + R"(, null, {"MachineId": "", "ProfileId": -1, "SubscriptionId": -1}])");
+    Put(RecordFile("Session", "Unreadable"), "[{}]");
+    {
+        const FileFaults fault = Failing(FileOperation::Read, "Unreadable");
+        uploader->AddPropertiesToSessions();
+    }
+    EXPECT_THAT(Columns(RecordsOf("Session"), {"MachineId", "ProfileId", "IsTraining", "SubscriptionId"}),
+                ElementsAre("own|0|false|0", "null|null|null|null", "hub|42|true|9"));
+    EXPECT_EQ(Files::ReadText(RecordFile("Session", "Complete")), "[" + complete + "]");
+    EXPECT_EQ(Files::ReadText(RecordFile("Session", "Unreadable")), "[{}]");
+    EXPECT_THAT(AwaitReports(2), UnorderedElementsAre("machine_id_null|MachineId on Session is null or empty|true", "extract_sender|Failed to add properties to sessions|true"));
+    EXPECT_THAT(Columns({reports["MachineId on Session is null or empty"]["contents"]}, {"MachineId", "ProfileId"}), ElementsAre("|42"));
+}
+
+TEST_F(Upload, OnlyWhatWasBundledIsDeleted) {
+    const Texts kept = {RecordFile("Exercise", "Excluded"), RecordFile("Exercise", "Unlisted"), RecordFile("Exercise", "RootInfo"),
+                        RecordFile("Unreadable"), RecordFile("Exercise") + ".1.tmp", Shared("ZelvoAnalytics/Forklift/Notes.json"),
+                        Shared("ZelvoAnalytics/OfflineExercise.json")};
+    for (const std::string& path : kept) Put(path, R"(["kept"])");
+    const Texts taken = {Put(RecordFile("Spaced"), "[ ]"), Put(RecordFile("Empty"), "[]"), Put(RecordFile("Bytes"), "\xEF\xBB\xBF[\"\xFF\"]")};
+    OpenHub("checkingApps: [Forklift, Excluded, RootInfo], excludedApps: [Excluded]");
+    {
+        const FileFaults fault = Failing(FileOperation::Read, "Unreadable");
+        RunLocally();
+    }
+    const Json bundle = Json::Parse(StagedText());
+    EXPECT_THAT(bundle.Members(), SizeIs(2));
+    EXPECT_TRUE(bundle["RootInfo"].Find("InstanceInfo"));
+    EXPECT_EQ(bundle["Forklift"].Dump(), R"({"OfflineBytes":"[\"�\"]","OfflineSpaced":"[ ]","OfflineUnreadable":""})");
+    for (const std::string& path : kept) EXPECT_TRUE(Files::Exists(path)) << path;
+    for (const std::string& path : taken) EXPECT_FALSE(Files::Exists(path)) << path;
+}
+
+TEST_F(Upload, WhatIsWrittenAfterTheGatheringGoesIntoTheNextBundle) {
+    Put(RecordFile("Exercise"), R"(["first"])");
+    OpenLocalHub();
+    {
+        const FileFaults meanwhile([&](FileOperation operation, const std::string& path) {
+            if (operation == FileOperation::Sync && Contains(path, "Sessions")) {
+                std::ofstream(RecordFile("Exercise")) << R"(["later"])";
+                std::ofstream(RecordFile("Assessment")) << R"(["new"])";
+            }
+            return 0;
+        });
+        RunLocally();
+    }
+    RunLocally();
+    EXPECT_THAT(NamesIn(Staging()), SizeIs(2));
+    EXPECT_THAT(StagedText(), testing::AllOf(HasSubstr("first"), HasSubstr("later"), HasSubstr("new")));
+}
+
+TEST_F(Upload, AFailedBundleDeletesNothingAndStagesNothing) {
+    Put(RecordFile("Exercise"), "[1]");
+    OpenLocalHub();
+    Put(Staging() + ".killed.tmp", "{");
+    for (const auto operation : {FileOperation::CreateFolder, FileOperation::OpenToWrite, FileOperation::Write, FileOperation::Sync, FileOperation::Rename}) {
+        const FileFaults fault = Failing(operation, "Sessions");
+        RunLocally();
+        EXPECT_TRUE(Files::Exists(RecordFile("Exercise"))) << EnumName(operation);
+    }
+    EXPECT_THAT(Files::ListRecursive(Path::Parent(Staging())), IsEmpty());
+    EXPECT_EQ(app.Logged("Error processing environment of offline files"), 5);
+}
+
+TEST_F(Upload, AFolderThatGoesMissingIsReportedAndTheRunFinishes) {
+    Put(RecordFile("Session"), "[{}]");
+    OpenLocalHub();
+    const FileFaults unmounting([&](FileOperation, const std::string& path) {
+        if (Contains(path, "OfflineSession")) app.Device().Script().Fail(Devices::DeviceCall::DownloadsFolder, "unmounted");
+        return 0;
+    });
+    RunLocally();
+    EXPECT_THAT(AwaitReports(3), testing::IsSupersetOf({"extract_sender|ExtractedData Exception|false", "extract_sender|Failed to get local jsons|true"}));
+    EXPECT_THAT(reports["ExtractedData Exception"]["contents"].AsText(), HasSubstr("\nException Message: unmounted\n"));
+}
+
+// What a kill leaves behind is what the disk holds before one of the file operations, so each of those is looked at.
+TEST_F(Upload, AKillAtAnyMomentLosesNothingAndStagesNothingPartial) {
+    Put(RecordFile("Session"), R"([{"SessionId": "proof-1"}])");
+    Put(RecordFile("Exercise", "Crane"), R"(["proof-2"])");
+    OpenHub();
+    const auto textOf = [](const std::string& path) { return (std::ostringstream() << std::ifstream(path).rdbuf()).str(); };
+    const Texts places = {Shared("ZelvoAnalytics/Forklift"), Shared("ZelvoAnalytics/Crane"), Staging(), sandbox.ContainerFolder(Environment::Production)};
+    int moments = 0;
+    const FileFaults inspecting([&](FileOperation operation, const std::string& at) {
+        std::string all;
+        for (const std::string& place : places) {
+            for (const std::string& name : NamesIn(place)) {
+                if (place != places[2] && !name.ends_with(".json")) continue;
+                const std::string text = textOf(Path::Join(place, name));
+                EXPECT_NO_THROW(Json::Parse(text)) << name;
+                all += text;
+            }
+        }
+        EXPECT_THAT(all, testing::AllOf(HasSubstr("proof-1"), HasSubstr("proof-2"))) << EnumName(operation) << " " << at;
+        ++moments;
+        return 0;
+    });
+    RunAndUpload();
+    EXPECT_THAT(NamesIn(places[3]), SizeIs(1));
+    EXPECT_GT(moments, 20);
+}
+
+TEST_F(Upload, NothingIsLostBetweenOverlappingRunsAndASimulationThatKeepsWriting) {
+    constexpr int Sessions = 60;
+    OpenLocalHub();
+    JsonManager::GetParentPath();
+    std::atomic<bool> isDone = false;
+    const std::jthread simulation([&] {
+        for (int i = 0; i < Sessions; ++i) {
+            const auto session = std::make_shared<Session>();
+            session->SessionId = fmt::format("<{}>", i);
+            session->MachineId = "m";
+            JsonManager::UpdateSession(session);
+            std::this_thread::yield();
+        }
+        isDone = true;
+    });
+    while (!isDone) {
+        uploader->Run();
+        uploader->Run();
+        AwaitNotes(2);
+    }
+    RunLocally();
+    const std::string staged = StagedText();
+    for (int i = 0; i < Sessions; ++i) EXPECT_TRUE(Contains(staged, fmt::format("<{}>", i))) << i;
+}
+
+TEST_F(Upload, FilesThatASimulationIsInTheMiddleOfAreLeftToIt) {
+    const std::string sessions = R"([{"SessionId": "s"}])";
+    OpenLocalHub();
+    const FolderLock frozen = Records::LockToWrite(Put(RecordFile("Session"), sessions));
+    RunLocally();
+    EXPECT_EQ(Files::ReadText(RecordFile("Session")), sessions);
+}
+
+TEST_F(Upload, ReportsAreWellFormedAndAFailedOneIsOnlyLogged) {
+    OpenLocalHub();
+    const auto tester = app.Get<TelemetryAPIControllerTester>("Hub");
+    tester->AddTelemetryUploadedBlob("a\"b", "me", "c\\\n", true);
+    tester->AddTelemetryIdentifierNotFound("id", "me", false);
+    app.Get<TelemetryAPIController>("Hub")->AddTelemetryExtractSender("none", "me", std::nullopt, false);
+    AwaitReports(3);
+    EXPECT_EQ(reports["a\"b"].Dump(), R"({"name":"a\"b","sender":"me","blobName":"c\\\n","isFailed":true})");
+    EXPECT_EQ(reports["id"].Dump(), R"({"name":"id","sender":"me","isFailed":false})");
+    EXPECT_EQ(reports["none"].Dump(), R"({"name":"none","sender":"me","contents":null,"isFailed":false})");
+
+    sandbox.Inject("/telemetry/*", Fault::Fail(503));
+    tester->AddTelemetryExtractSender("lost", "me", "text", false);
+    EXPECT_TRUE(app.Await([&] { return app.Logged("503") == 1; }));
+}
+
+TEST_F(Upload, TheTesterCompletesASessionWithItsOwnValuesAndPutsTheOthersBack) {
+    OpenLocalHub();
+    app.Get<SessionUploaderTester>("Hub")->AddProfileIdToSessionTest();
+    EXPECT_THAT(Columns(JsonIn(App().PersistentDataPath() + "/TestingSession.json").Items(), {"UserId", "ProfileId"}), ElementsAre("TestUser|300"));
+    EXPECT_EQ(app.GetAsset<IntVariable>("ProfileID")->Value(), -1);
+}
+
+} // namespace
+} // namespace Zelvo::Testing
