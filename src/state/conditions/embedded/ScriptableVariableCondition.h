@@ -50,7 +50,8 @@ protected:
 class IConditionSerializer {
 public:
     virtual ~IConditionSerializer() = default;
-    virtual std::string SerializeCondition(ScriptableVariableCondition& condition) = 0;
+    /// None for a condition that is null, or of a kind that it does not know.
+    virtual OptionalText SerializeCondition(const ScriptableVariableCondition* condition) = 0;
 };
 
 } // namespace Zelvo::Utils::ScriptableVariables
