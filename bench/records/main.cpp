@@ -25,10 +25,11 @@ class Backlog : public Tracked {
 public:
     Backlog() {
         Records::RegisterTypes(App().Types());
-        _app.folder.Write("content/assets/Hub.yaml",
-                          "{CurrentURL: StringVariable, CurrentLanguage: StringVariable, Id: {IntVariable: {_value: 7}}, Training: BoolVariable}");
+        _app.folder.Write("content/assets/Hub.yaml", "{CurrentURL: StringVariable, CurrentLanguage: StringVariable, "
+                                                     "Id: {IntVariable: {_value: 7}}, Training: BoolVariable}");
         _app.folder.Write("content/scenes/Hub.yaml",
-                          "- {name: Hub, components: [SessionUploader: {profileId: asset:Id, subscriptionId: asset:Id, isTraining: asset:Training}]}");
+                          "- {name: Hub, components: [SessionUploader: {profileId: asset:Id, subscriptionId: asset:Id, "
+                          "isTraining: asset:Training}]}");
         App().Assets().Rescan();
     }
 
@@ -36,14 +37,16 @@ public:
         constexpr int Simulations = 4;
         const std::size_t tenth = bytes / Simulations / 10;
         const DateTime now = App().GetClock().Now();
-        const std::string root = Utils::AndroidExternalStorageAccess::GetDownloadsSharedPath(JsonManager::subfolderName);
+        const std::string root =
+            Utils::AndroidExternalStorageAccess::GetDownloadsSharedPath(JsonManager::subfolderName);
         for (int simulation = 0; simulation < Simulations; ++simulation) {
             const auto write = [&](std::string_view name, const std::string& text) {
                 _app.folder.Write(Path::Join(root, ToText(simulation), name), text);
             };
             write(JsonManager::SessionFilePath, FileOf(Session(now, "Headset", "machine", "1.0.0", -1), tenth));
             write(JsonManager::ExerciseFilePath, FileOf(Exercise("Lift", now, ""), 3 * tenth));
-            write(JsonManager::ExerciseVariableFilePath, FileOf(ExerciseVariable("Speed", "2.5", Guid::New().ToString(), now), 6 * tenth));
+            write(JsonManager::ExerciseVariableFilePath,
+                  FileOf(ExerciseVariable("Speed", "2.5", Guid::New().ToString(), now), 6 * tenth));
         }
         Files::DeleteFolder(App().PersistentDataPath() + "/Production");
         App().Scenes().LoadNow("Hub"); // a new uploader, which holds nothing of the last run

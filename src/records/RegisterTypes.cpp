@@ -16,9 +16,9 @@
 #include "records/tasks/TaskActions.h"
 #include "records/tasks/TaskEvaluation.h"
 #include "records/tasks/TaskInspectors.h"
-#include "records/upload/ProfileIdSetter.h"
 #include "records/upload/EmailRegistrationUploader.h"
 #include "records/upload/GenericUploader.h"
+#include "records/upload/ProfileIdSetter.h"
 #include "records/upload/UploadTesters.h"
 #include "services/RegisterTypes.h"
 
@@ -43,7 +43,8 @@ void RegisterTasks(TypeRegistry& types) {
 
 void RegisterUpload(TypeRegistry& types) {
     using namespace Analytics;
-    types.Add<SessionUploader, ProfileIdSetter, TelemetryAPIController, SessionUploaderTester, TelemetryAPIControllerTester>();
+    types.Add<SessionUploader, ProfileIdSetter, TelemetryAPIController, SessionUploaderTester,
+              TelemetryAPIControllerTester>();
     types.Add<ZelvoHubXR::EmailRegistrationUploader, ZelvoHubXR::GenericUploader>();
 }
 

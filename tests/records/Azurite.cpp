@@ -11,7 +11,8 @@ namespace {
 
 // The emulator's published development account.
 constexpr std::string_view Account = "devstoreaccount1";
-constexpr std::string_view AccountKey = "Eby8vdM02xNOcqFlqUwJPLlmEtlCDXJ1OUzFT50uSRZ6IFsuFq2UVErCz4I6tq/K1SZFPTOtr/KBHBeksoGMGw==";
+constexpr std::string_view AccountKey =
+    "Eby8vdM02xNOcqFlqUwJPLlmEtlCDXJ1OUzFT50uSRZ6IFsuFq2UVErCz4I6tq/K1SZFPTOtr/KBHBeksoGMGw==";
 
 constexpr std::string_view Container = "sessions", Version = "2020-12-06", Expiry = "2099-01-01T00:00:00Z";
 
@@ -20,14 +21,16 @@ std::string Signed(std::string_view scope, std::string_view text) {
     std::string digest(32, '\0');
     HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), reinterpret_cast<const unsigned char*>(text.data()),
          text.size(), reinterpret_cast<unsigned char*>(digest.data()), nullptr);
-    return fmt::format("sv={}&{}&sp=rcwl&se={}&sig={}", Version, scope, EscapeUriData(Expiry), EscapeUriData(ToBase64(digest)));
+    return fmt::format("sv={}&{}&sp=rcwl&se={}&sig={}", Version, scope, EscapeUriData(Expiry),
+                       EscapeUriData(ToBase64(digest)));
 }
 
 Devices::Command CommandIn(const TemporaryFolder& folder) {
     return {.program = "sh",
-            .arguments = {"-c",
-                          R"(exec "$0" --blobHost 127.0.0.1 --blobPort 0 --inMemoryPersistence --disableTelemetry >"$1" 2>&1)",
-                          ZELVO_SOURCE_DIR "/tests/peers/node_modules/.bin/azurite-blob", folder.Write("output", "")},
+            .arguments =
+                {"-c",
+                 R"(exec "$0" --blobHost 127.0.0.1 --blobPort 0 --inMemoryPersistence --disableTelemetry >"$1" 2>&1)",
+                 ZELVO_SOURCE_DIR "/tests/peers/node_modules/.bin/azurite-blob", folder.Write("output", "")},
             .workingFolder = folder.Path()};
 }
 
@@ -41,13 +44,16 @@ Azurite::Azurite(TestApp& app) : _process(CommandIn(_folder)) {
     }
     _containerUrl = fmt::format("{}/{}/{}", listening.Search(output())->at(1), Account, Container);
 
-    const std::string signature = Signed("ss=b&srt=sco", fmt::format("{}\nrcwl\nb\nsco\n\n{}\n\n\n{}\n\n", Account, Expiry, Version));
-    const HttpResponse created = app.Await(HttpClient().Send({.method = "PUT", .url = _containerUrl + "?restype=container&" + signature, .body = ""}));
+    const std::string signature =
+        Signed("ss=b&srt=sco", fmt::format("{}\nrcwl\nb\nsco\n\n{}\n\n\n{}\n\n", Account, Expiry, Version));
+    const HttpResponse created = app.Await(
+        HttpClient().Send({.method = "PUT", .url = _containerUrl + "?restype=container&" + signature, .body = ""}));
     if (!created.IsSuccess()) throw std::runtime_error("Azurite did not create the container: " + created.body);
 }
 
 std::string Azurite::Signature() {
-    return Signed("sr=c", fmt::format("rcwl\n\n{}\n/blob/{}/{}\n\n\n\n{}\nc\n\n\n\n\n\n\n", Expiry, Account, Container, Version));
+    return Signed(
+        "sr=c", fmt::format("rcwl\n\n{}\n/blob/{}/{}\n\n\n\n{}\nc\n\n\n\n\n\n\n", Expiry, Account, Container, Version));
 }
 
 } // namespace Zelvo::Testing

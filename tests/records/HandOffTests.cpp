@@ -20,7 +20,7 @@ constexpr const char* Hub = "com.Zelvo.ZelvoPlatform";
 class HandOff : public RecordsTest {
 protected:
     HandOff() {
-        app.AddAssets("MachineID: {StringVariable: {_value: m/1}}");
+        app.AddAssets("{MachineID: {StringVariable: {_value: m/1}}, IsProduct: {BoolVariable: {_value: true}}}");
         InstallScriptPackage(app.Device(), Hub, "1.0.0");
         app.Device().Script().runsPrograms = false;
     }
@@ -105,7 +105,8 @@ TEST_F(HandOff, TheInstructorsButtonsEndTheExerciseAndChangeTheScene) {
         - { name: Back, active: false, components: [Button] }
         - name: Flow
           components:
-            - SceneControl
+            - ScriptableEventListener: { scriptableEvents: asset:Fade }
+            - SceneControl: { fadeToBlackRequest: asset:Fade, fadeToBlackCompletedListener: . }
             - FlowController: { finishExerciseButton: /Finish, backToLobbyButton: /Back, exerciseEndEvent: asset:Ended,
                                 restartSceneName: asset:Next })");
     app.Step();
@@ -118,7 +119,8 @@ TEST_F(HandOff, TheInstructorsButtonsEndTheExerciseAndChangeTheScene) {
 
     Analytics::ExerciseManager::StartExercise("Lift", {}, "");
     flow->OnRestartExerciseButtonClicked();
-    EXPECT_THAT(Columns(RecordsOf("Exercise"), {"Conclusion"}), ElementsAre("EndedByInstructor", "RestartedByInstructor"));
+    EXPECT_THAT(Columns(RecordsOf("Exercise"), {"Conclusion"}),
+                ElementsAre("EndedByInstructor", "RestartedByInstructor"));
     EXPECT_TRUE(app.RunUntil([] { return static_cast<bool>(SceneObject::Find("Restarted")); }));
 }
 
@@ -126,7 +128,8 @@ TEST_F(HandOff, TheLanguageComesFromBesideThePersistentFolder) {
     app.AddAssets("Loaded: ScriptableEvent");
     const auto loaded = app.GetAsset<Utils::ScriptableEvents::ScriptableEvent>("Loaded");
     const auto start = [&] {
-        app.Load("- {name: L, components: [ProjectConfigurationScriptableLoader: {currentLanguage: asset:CurrentLanguage, onProjectConfigurationDataLoaded: asset:Loaded}]}");
+        app.Load("- {name: L, components: [ProjectConfigurationScriptableLoader: {currentLanguage: "
+                 "asset:CurrentLanguage, onProjectConfigurationDataLoaded: asset:Loaded}]}");
         app.Step();
     };
     start();
@@ -142,7 +145,8 @@ TEST_F(HandOff, TheLanguageComesFromBesideThePersistentFolder) {
 TEST_F(HandOff, OnlyADevelopmentBuildSaysSo) {
     for (const bool isDevelopment : {false, true}) {
         BecomeHub(isDevelopment);
-        app.Load("- {name: B, components: [BuildTypeChecker, BuildTypeFlowChecker: {" + Noting({"OnDebugBuild", "OnProductionBuild"}) + "}]}");
+        app.Load("- {name: B, components: [BuildTypeChecker, BuildTypeFlowChecker: {" +
+                 Noting({"OnDebugBuild", "OnProductionBuild"}) + "}]}");
         app.Get<BuildTypeFlowChecker>("B")->Check();
         app.Step(2);
         EXPECT_THAT(Notes(), ElementsAre(isDevelopment ? "OnDebugBuild" : "OnProductionBuild"));

@@ -22,12 +22,14 @@ TEST_F(RecordFiles, EachKindHasItsBindingForm) {
     assessment.Remarks = {std::make_shared<RemarkItemForAssessment>("a", "Slow", true)};
 
     const std::pair<Json, std::string> cases[] = {
-        {ToJson(session), R"({"SessionId":"s","UserId":"Headset","MachineId":null,)"
-                          R"("SessionStartDate":"2024-05-06T10:00:00.25+02:00","SessionEndDate":"2024-05-06T10:00:00+02:00",)"
-                          R"("SessionDuration":0,"SoftwareVersion":"1.2","ProfileId":-1})"},
-        {ToJson(exercise), R"({"ExerciseId":"e","NameId":"Lift","Conclusion":null,"ExerciseTypeId":"",)"
-                           R"("ExerciseStartDate":"2024-05-06T10:00:00.25+02:00","ExerciseEndDate":"2024-05-06T10:00:00.25+02:00",)"
-                           R"("ExerciseDuration":0,"Passed":null,"MinScore":null,"MaxScore":75.0,"RawScore":0.1,"UserEmail":null})"},
+        {ToJson(session),
+         R"({"SessionId":"s","UserId":"Headset","MachineId":null,)"
+         R"("SessionStartDate":"2024-05-06T10:00:00.25+02:00","SessionEndDate":"2024-05-06T10:00:00+02:00",)"
+         R"("SessionDuration":0,"SoftwareVersion":"1.2","ProfileId":-1})"},
+        {ToJson(exercise),
+         R"({"ExerciseId":"e","NameId":"Lift","Conclusion":null,"ExerciseTypeId":"",)"
+         R"("ExerciseStartDate":"2024-05-06T10:00:00.25+02:00","ExerciseEndDate":"2024-05-06T10:00:00.25+02:00",)"
+         R"("ExerciseDuration":0,"Passed":null,"MinScore":null,"MaxScore":75.0,"RawScore":0.1,"UserEmail":null})"},
         {ToJson(ExerciseVariable("Speed", "3", "e", {})),
          R"({"Id":0,"VariableId":"Speed","Value":"3","ExerciseId":"e","Timestamp":"0001-01-01T00:00:00"})"},
         {ToJson(SessionsInExercise("e", "s")), R"({"sessionsInExerciseId":0,"ExerciseId":"e","SessionId":"s"})"},
@@ -52,7 +54,8 @@ TEST_F(RecordFiles, ARecordReplacesItsOwnInPlaceAndTheOthersSurvive) {
     JsonManager::UpdateSession(nullptr);
 
     EXPECT_THAT(Columns(RecordsOf("Session"), {"SessionId", "ProfileId", "SessionStartDate", "IsTraining"}),
-                ElementsAre("null|null|null|null", "mine|3|0001-01-01T00:00:00|null", "old|7|2023-01-02T03:04:05.1234567-05:00|null"));
+                ElementsAre("null|null|null|null", "mine|3|0001-01-01T00:00:00|null",
+                            "old|7|2023-01-02T03:04:05.1234567-05:00|null"));
 }
 
 TEST_F(RecordFiles, ItemsAreKeyedByTheirAssessmentToo) {
@@ -61,11 +64,14 @@ TEST_F(RecordFiles, ItemsAreKeyedByTheirAssessmentToo) {
     };
     JsonManager::UpdateChecklistItemForAssessment({item("a", false), item("b", false)});
     JsonManager::UpdateChecklistItemForAssessment({item("a", true)});
-    EXPECT_THAT(Columns(RecordsOf("ChecklistItemForAssessment"), {"AssessmentId", "Checked"}), ElementsAre("a|true", "b|false"));
+    EXPECT_THAT(Columns(RecordsOf("ChecklistItemForAssessment"), {"AssessmentId", "Checked"}),
+                ElementsAre("a|true", "b|false"));
 }
 
 TEST_F(RecordFiles, VariablesMoveToTheEndInOneWrite) {
-    const auto variable = [](const char* name) { return std::make_shared<ExerciseVariable>(name, "1", "e", DateTime::SystemNow()); };
+    const auto variable = [](const char* name) {
+        return std::make_shared<ExerciseVariable>(name, "1", "e", DateTime::SystemNow());
+    };
     const RecordList<ExerciseVariable> mine{variable("A"), variable("B")};
     JsonManager::UpdateExerciseVariables(mine);
     JsonManager::UpdateExerciseVariables({variable("Other")});

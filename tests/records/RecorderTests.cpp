@@ -15,9 +15,11 @@ class Recorders : public RecordsTest {
 protected:
     std::string Actions() {
         return fmt::format(
-            "- {{name: Recorders, components: [AnalyticsApplicationEvents, SessionActions: {{{}}}, ExerciseActions: {{{}}}, AssessmentActions: {{{}}}]}}\n",
+            "- {{name: Recorders, components: [AnalyticsApplicationEvents, SessionActions: {{{}}}, ExerciseActions: "
+            "{{{}}}, AssessmentActions: {{{}}}]}}\n",
             Noting({"OnSessionStarting", "OnSessionStarted", "OnSessionFinishing", "OnSessionFinished"}),
-            Noting({"OnExerciseStarting", "OnExerciseStarted", "OnExerciseFinishing", "OnExerciseEvaluated", "OnExerciseCancelled"}),
+            Noting({"OnExerciseStarting", "OnExerciseStarted", "OnExerciseFinishing", "OnExerciseEvaluated",
+                    "OnExerciseCancelled"}),
             Noting({"AssessmentStarting", "AssessmentStarted", "AssessmentFinishing", "AssessmentFinished"}));
     }
 
@@ -28,7 +30,9 @@ protected:
     }
 
     static void StartExercise() { ExerciseManager::StartExercise("Lift", {}, ""); }
-    std::int64_t SessionSeconds(int index) { return RecordsOf("Session").at(index)["SessionDuration"].AsInt64() / TimeSpan::TicksPerSecond; }
+    std::int64_t SessionSeconds(int index) {
+        return RecordsOf("Session").at(index)["SessionDuration"].AsInt64() / TimeSpan::TicksPerSecond;
+    }
 };
 
 TEST_F(Recorders, ATrainingRunIsOnTheDiskAfterQuitting) {
@@ -59,38 +63,49 @@ TEST_F(Recorders, ATrainingRunIsOnTheDiskAfterQuitting) {
     manager->AddRemarksToAssessmentRemarks();
     StartAll();
     StartAll();
-    EXPECT_THAT(TakeNotes(), ElementsAre("OnSessionStarting", "OnSessionStarted", "OnExerciseStarting", "OnExerciseStarted", "AssessmentStarting", "AssessmentStarted"));
-    EXPECT_THAT(Columns(RecordsOf("Exercise"), {"NameId", "Conclusion", "ExerciseTypeId", "Passed"}), ElementsAre("Lift|Undefined||false"));
+    EXPECT_THAT(TakeNotes(), ElementsAre("OnSessionStarting", "OnSessionStarted", "OnExerciseStarting",
+                                         "OnExerciseStarted", "AssessmentStarting", "AssessmentStarted"));
+    EXPECT_THAT(Columns(RecordsOf("Exercise"), {"NameId", "Conclusion", "ExerciseTypeId", "Passed"}),
+                ElementsAre("Lift|Undefined||false"));
 
-    for (const auto& [task, status] : {std::pair{"TaskA", "Passed"}, {"TaskB", "Failed"}, {"TaskB", "Passed"}, {"TaskCrash", "ErrorMade"}}) {
+    for (const auto& [task, status] :
+         {std::pair{"TaskA", "Passed"}, {"TaskB", "Failed"}, {"TaskB", "Passed"}, {"TaskCrash", "ErrorMade"}}) {
         app.GetAsset<Tasks::Task>(task)->SwitchStatus(app.GetAsset<Tasks::TaskStatus>(std::string("Tasks/") + status));
     }
     app.RunFor(2);
     ASSERT_TRUE(App().RequestQuit());
 
-    EXPECT_THAT(Notes(), ElementsAre("AssessmentFinishing", "AssessmentFinished", "OnExerciseFinishing", "OnExerciseCancelled", "OnSessionFinishing", "OnSessionFinished"));
+    EXPECT_THAT(Notes(), ElementsAre("AssessmentFinishing", "AssessmentFinished", "OnExerciseFinishing",
+                                     "OnExerciseCancelled", "OnSessionFinishing", "OnSessionFinished"));
     EXPECT_THAT(NamesIn(Shared("ZelvoAnalytics/Forklift")),
-                ElementsAre("OfflineAssessment.json", "OfflineChecklistItemForAssessment.json", "OfflineErrorCommitedInAssessment.json",
-                            "OfflineExercise.json", "OfflineExerciseVariable.json", "OfflineSession.json", "OfflineSessionsInExercise.json"));
+                ElementsAre("OfflineAssessment.json", "OfflineChecklistItemForAssessment.json",
+                            "OfflineErrorCommitedInAssessment.json", "OfflineExercise.json",
+                            "OfflineExerciseVariable.json", "OfflineSession.json", "OfflineSessionsInExercise.json"));
     const std::string session = RecordsOf("Session").at(0)["SessionId"].AsText();
     const std::string exercise = RecordsOf("Exercise").at(0)["ExerciseId"].AsText();
     const std::string assessment = RecordsOf("Assessment").at(0)["AssessmentId"].AsText();
-    EXPECT_THAT(Columns(RecordsOf("Session"), {"MachineId", "ProfileId", "SessionDuration"}), ElementsAre("m-1|-1|20000000"));
+    EXPECT_THAT(Columns(RecordsOf("Session"), {"MachineId", "ProfileId", "SessionDuration"}),
+                ElementsAre("m-1|-1|20000000"));
     EXPECT_THAT(Columns(RecordsOf("Exercise"), {"Conclusion", "ExerciseDuration"}), ElementsAre("EndedByApp|20000000"));
-    EXPECT_THAT(Columns(RecordsOf("SessionsInExercise"), {"ExerciseId", "SessionId"}), ElementsAre(exercise + "|" + session));
-    EXPECT_THAT(Columns(RecordsOf("Assessment"), {"ExerciseId", "AssessmentDefinitionId"}), ElementsAre(exercise + "|Lift"));
-    EXPECT_THAT(Columns(RecordsOf("ChecklistItemForAssessment"), {"ChecklistId", "Checked"}), ElementsAre("A|true", "B|false"));
-    EXPECT_THAT(Columns(RecordsOf("ErrorCommitedInAssessment"), {"ErrorId", "AssessmentId"}), ElementsAre("Crash|" + assessment));
-    SetFlag("IsProduct", false);
+    EXPECT_THAT(Columns(RecordsOf("SessionsInExercise"), {"ExerciseId", "SessionId"}),
+                ElementsAre(exercise + "|" + session));
+    EXPECT_THAT(Columns(RecordsOf("Assessment"), {"ExerciseId", "AssessmentDefinitionId"}),
+                ElementsAre(exercise + "|Lift"));
+    EXPECT_THAT(Columns(RecordsOf("ChecklistItemForAssessment"), {"ChecklistId", "Checked"}),
+                ElementsAre("A|true", "B|false"));
+    EXPECT_THAT(Columns(RecordsOf("ErrorCommitedInAssessment"), {"ErrorId", "AssessmentId"}),
+                ElementsAre("Crash|" + assessment));
 }
 
 TEST_F(Recorders, EachWayOfEndingAnExerciseHasItsConclusionAndOutcome) {
     const std::tuple<void (*)(), const char*, const char*, const char*> cases[] = {
         {ExerciseManager::EndExerciseByUserCompletion, "UserCompletion", "EndedByExerciseCompleted", "Evaluated"},
-        {ExerciseManager::EndExerciseByInstructorFinishAction, "InstructorFinishAction", "EndedByInstructor", "Evaluated"},
+        {ExerciseManager::EndExerciseByInstructorFinishAction, "InstructorFinishAction", "EndedByInstructor",
+         "Evaluated"},
         {ExerciseManager::EndExerciseByUserFinishAction, "UserFinishAction", "EndedByUser", "Evaluated"},
         {ExerciseManager::EndExerciseByUserError, "UserError", "EndedByError", "Evaluated"},
-        {ExerciseManager::EndExerciseByInstructorRestartAction, "InstructorRestartAction", "RestartedByInstructor", "Cancelled"},
+        {ExerciseManager::EndExerciseByInstructorRestartAction, "InstructorRestartAction", "RestartedByInstructor",
+         "Cancelled"},
         {ExerciseManager::EndExerciseByUserRestartAction, "UserRestartAction", "RestartedByUser", "Cancelled"},
         {ExerciseManager::EndExerciseByAppExitAction, "AppExitAction", "EndedByApp", "Cancelled"}};
     app.Load(Actions());
@@ -110,7 +125,8 @@ TEST_F(Recorders, AHandlerThatAsksForWhatIsHappeningDoesNotRepeatIt) {
     const Spy restart(SessionManager::Events().SessionStarting, [] { SessionManager::StartSession(); });
     const Spy endSession(SessionManager::Events().SessionFinishing, [] { SessionManager::EndSession(); });
     const Spy endExercise(ExerciseManager::Events().OnExerciseFinishing, ExerciseManager::EndExerciseByUserError);
-    const Spy endAssessment(AssessmentManager::Events().AssessmentFinishing, [] { AssessmentManager::EndAssessment(); });
+    const Spy endAssessment(AssessmentManager::Events().AssessmentFinishing,
+                            [] { AssessmentManager::EndAssessment(); });
     StartAll();
     AssessmentManager::EndAssessment();
     ExerciseManager::EndExerciseByUserCompletion();
@@ -127,7 +143,6 @@ TEST_F(Recorders, AHandlerThatAsksForWhatIsHappeningDoesNotRepeatIt) {
 
 TEST_F(Recorders, PausingWritesAndAFailingHandlerDoesNotKeepQuittingFromEndingTheRest) {
     app.Start(Actions());
-    SetFlag("IsProduct", false);
     StartAll();
     app.RunFor(1);
     App().SetPaused(true);
@@ -146,7 +161,8 @@ TEST_F(Recorders, PausingWritesAndAFailingHandlerDoesNotKeepQuittingFromEndingTh
 TEST_F(Recorders, TheSessionIsRewrittenInTheBackgroundUntilItEnds) {
     const auto awaitSeconds = [&](int index, int seconds) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (SessionSeconds(index) != seconds && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+        while (SessionSeconds(index) != seconds && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::yield();
         return SessionSeconds(index);
     };
     SessionManager::StartSession();
@@ -170,7 +186,8 @@ TEST_F(Recorders, AFailureOfTheDiskLeavesTheFileAndTheNextUpdateMakesUpForIt) {
     SessionManager::StartSession();
     const std::string before = Files::ReadBytes(RecordFile("Session"));
     app.GetAsset<IntVariable>("ProfileID")->SetValue(42);
-    for (const auto operation : {FileOperation::OpenToRead, FileOperation::Read, FileOperation::Write, FileOperation::Rename}) {
+    for (const auto operation :
+         {FileOperation::OpenToRead, FileOperation::Read, FileOperation::Write, FileOperation::Rename}) {
         {
             const FileFaults fault = Failing(operation, "OfflineSession");
             SessionManager::UpdateProfileId();
@@ -182,7 +199,8 @@ TEST_F(Recorders, AFailureOfTheDiskLeavesTheFileAndTheNextUpdateMakesUpForIt) {
 }
 
 TEST_F(Recorders, AnAssessmentTakesWhatItIsGivenAndReadsTheRest) {
-    app.AddAssets("{ Crash: {BoolVariable: {_value: true}}, Slow: {BoolVariable: {_value: true}}, Rude: BoolVariable }");
+    app.AddAssets(
+        "{ Crash: {BoolVariable: {_value: true}}, Slow: {BoolVariable: {_value: true}}, Rude: BoolVariable }");
     app.GetAsset<BoolVariableRuntimeSet>("Assessment/AssessmentErrors")->Add(app.GetAsset<BoolVariable>("Crash"));
     for (const char* remark : {"Rude", "Slow"}) {
         app.GetAsset<BoolVariableRuntimeSet>("Assessment/AssessmentRemarks")->Add(app.GetAsset<BoolVariable>(remark));
@@ -200,9 +218,14 @@ TEST_F(Recorders, AnAssessmentTakesWhatItIsGivenAndReadsTheRest) {
 }
 
 TEST_F(Recorders, TheEmailIsABareAddressFromTheCompanionFileOrIsSetAfterwards) {
-    const std::pair<const char*, bool> cases[] = {
-        {"ana.p+x@acme.test", true}, {"núria@host", true},   {"Ana <ana@acme.test>", false}, {"ana@acme.test ", false},
-        {"ana@acme.test\n", false},  {"ana@@acme.test", false}, {"ana", false}, {"", false}};
+    const std::pair<const char*, bool> cases[] = {{"ana.p+x@acme.test", true},
+                                                  {"núria@host", true},
+                                                  {"Ana <ana@acme.test>", false},
+                                                  {"ana@acme.test ", false},
+                                                  {"ana@acme.test\n", false},
+                                                  {"ana@@acme.test", false},
+                                                  {"ana", false},
+                                                  {"", false}};
     for (const auto& [email, isTaken] : cases) {
         Put(CompanionValues::LocalFile(), Json::Object({{"UserEmail", email}}).Dump());
         EXPECT_EQ(CompanionManager::GetUserEmail(), isTaken ? OptionalText(email) : std::nullopt) << email;
@@ -242,7 +265,8 @@ protected:
 };
 
 TEST_F(Trackers, TheComponentTakesPlainKindsOnly) {
-    app.Load("- {name: T, components: [ExerciseVariableTracker: {registerOnCreate: true, variables: [asset:Belt, asset:Gear, asset:Lifted]}]}");
+    app.Load("- {name: T, components: [ExerciseVariableTracker: {registerOnCreate: true, variables: [asset:Belt, "
+             "asset:Gear, asset:Lifted]}]}");
     const auto tracker = app.Get<ExerciseVariableTracker>("T");
     tracker->AddNewScriptableVariable("Load", "Pallet");
     tracker->AddNewScriptableVariable("Count", -3);
@@ -251,13 +275,15 @@ TEST_F(Trackers, TheComponentTakesPlainKindsOnly) {
     tracker->AddNewScriptableVariable("Precise", 2.0);
     tracker->AddNewScriptableVariable("Nothing", OptionalText());
     tracker->RegisterVariables();
-    EXPECT_THAT(Written(), ElementsAre("Belt|True", "Belt|True", "Load|Pallet", "Count|-3", "Speed|2", "At|(1.00, 2.50, -3.00)"));
+    EXPECT_THAT(Written(),
+                ElementsAre("Belt|True", "Belt|True", "Load|Pallet", "Count|-3", "Speed|2", "At|(1.00, 2.50, -3.00)"));
 }
 
 TEST_F(Trackers, TheAssetAlsoTakesEnumerationsTimesAndSets) {
     app.GetAsset<ScriptableExerciseVariableTracker>("Tracker")->SaveVariableList();
     EXPECT_THAT(Written({"VariableId", "Value", "Timestamp"}),
-                ElementsAre("Gear|High|2024-05-06T10:00:00+02:00", "Lifted||2024-03-01T09:05:07.25", "Worn|Belt, IsProduct|2024-05-06T10:00:00+02:00"));
+                ElementsAre("Gear|High|2024-05-06T10:00:00+02:00", "Lifted||2024-03-01T09:05:07.25",
+                            "Worn|Belt, IsProduct|2024-05-06T10:00:00+02:00"));
     EXPECT_EQ(app.Logged("Invalid DateTime format at Dropped with value 2024-03-01T09:05:07."), 1);
 }
 

@@ -53,7 +53,9 @@ protected:
         return TakeNotes();
     }
 
-    void SetText(std::string_view asset, OptionalText text) { app.GetAsset<StringVariable>(asset)->SetValue(std::move(text)); }
+    void SetText(std::string_view asset, OptionalText text) {
+        app.GetAsset<StringVariable>(asset)->SetValue(std::move(text));
+    }
     void SetFlag(std::string_view asset, bool value) { app.GetAsset<BoolVariable>(asset)->SetValue(value); }
 
     /// A path under the device's Downloads folder.

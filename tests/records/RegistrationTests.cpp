@@ -53,7 +53,8 @@ protected:
             _currentRegistrationEmail: asset:User, _currentRegistrationCompany: asset:Detail, _isAnonymous: asset:Flag,
             _currentLanguage: asset:CurrentLanguage, )" +
                  Noting({"OnAnonymousRegistration", "OnUserRegistrationComplete", "OnSaveOfflineRegistration",
-                         "OnShowCompanyRegistrationSlide", "OnNotValidEmail", "OnEmptyEmail", "OnEmptyCompany"}) + "}]}");
+                         "OnShowCompanyRegistrationSlide", "OnNotValidEmail", "OnEmptyEmail", "OnEmptyCompany"}) +
+                 "}]}");
         manager = app.Get<ExerciseRegistrationManager>("R");
     }
 
@@ -74,11 +75,12 @@ protected:
 TEST_F(ByEmail, TheServersAnswerDecidesTheNextStep) {
     Open();
     EXPECT_FALSE(manager->IsValidEmail() || manager->IsValidDomain());
-    const std::tuple<const char*, const char*, bool> cases[] = {{"", "OnEmptyEmail", false},
-                                                                {"nonsense", "OnNotValidEmail", false},
-                                                                {"known@acme.test", "OnUserRegistrationComplete", true},
-                                                                {"new@acme.test", "OnUserRegistrationComplete", true},
-                                                                {"new@other.test", "OnShowCompanyRegistrationSlide", true}};
+    const std::tuple<const char*, const char*, bool> cases[] = {
+        {"", "OnEmptyEmail", false},
+        {"nonsense", "OnNotValidEmail", false},
+        {"known@acme.test", "OnUserRegistrationComplete", true},
+        {"new@acme.test", "OnUserRegistrationComplete", true},
+        {"new@other.test", "OnShowCompanyRegistrationSlide", true}};
     for (const auto& [email, next, namesTheUser] : cases) {
         SetText("User", email);
         manager->CheckRegistrationEmail();
@@ -98,7 +100,8 @@ TEST_F(ByEmail, AnAnonymousUserIsNamedAfterTheCompany) {
     SetFlag("Flag", true);
     manager->CheckRegistrationEmail();
     manager->CheckCompanyRegistration();
-    EXPECT_THAT(TakeNotes(), ElementsAre("OnShowCompanyRegistrationSlide", "OnAnonymousRegistration", "OnEmptyCompany"));
+    EXPECT_THAT(TakeNotes(),
+                ElementsAre("OnShowCompanyRegistrationSlide", "OnAnonymousRegistration", "OnEmptyCompany"));
     EXPECT_EQ(Register(""), "OnUserRegistrationComplete");
     EXPECT_EQ(LastPost().Dump(), R"({"accounts":[{"email":"anonymous@Acme","companyName":"Acme","language":"es"}]})");
     EXPECT_EQ(ExerciseUser(), "anonymous@Acme");
@@ -115,7 +118,8 @@ TEST_F(ByEmail, AnOfflineRegistrationReachesTheServerThroughTheHub) {
     EXPECT_THAT(Queued(), ElementsAre("ana@other.test"));
 
     BecomeHub();
-    app.Load("- {name: U, components: [EmailRegistrationUploader: {mode: 1, uploadTimeout: 60, productionUrl: asset:AccountsUrl, "
+    app.Load("- {name: U, components: [EmailRegistrationUploader: {mode: 1, uploadTimeout: 60, productionUrl: "
+             "asset:AccountsUrl, "
              "clientCredential: setting:secrets.clientCredential}]}");
     const std::string staging = App().PersistentDataPath() + "/Production/Accounts";
     const auto uploader = app.Get<ZelvoHubXR::EmailRegistrationUploader>("U");
@@ -133,7 +137,8 @@ TEST_F(ByEmail, AnOfflineRegistrationReachesTheServerThroughTheHub) {
     uploader->Run();
     ASSERT_TRUE(app.Await([&] { return NamesIn(staging).empty(); }));
     ASSERT_THAT(sandbox.Requests(), SizeIs(1));
-    EXPECT_EQ(sandbox.Requests()[0].body, R"({"accounts":[{"email":"ana@other.test","companyName":"Acme","language":"es"}]})");
+    EXPECT_EQ(sandbox.Requests()[0].body,
+              R"({"accounts":[{"email":"ana@other.test","companyName":"Acme","language":"es"}]})");
     EXPECT_EQ(sandbox.Requests()[0].Header("Authorization"), "Basic " + sandbox.ClientCredential());
 }
 
@@ -183,7 +188,8 @@ TEST_F(ByEmail, AFailureIsQueuedEvenWhenTheSceneHasChangedMeanwhile) {
 
 class ByCode : public Registration {
 protected:
-    void Open(std::string_view credentials = R"({"data": {"clientCode": "C1", "loginByCredentialEnabled": true, "credentials":
+    void Open(
+        std::string_view credentials = R"({"data": {"clientCode": "C1", "loginByCredentialEnabled": true, "credentials":
                   [null, {"credential": "CODE-1", "type": "trainee"}, {"credential": "CODE-2", "type": "trainer"}]}})") {
         Put(Shared("ZelvoConfig/Credentials.json"), credentials);
         app.Load(R"(- {name: R, components: [ExerciseRegistrationByCodeManager: {currentEndPointUrl: asset:Server,
@@ -191,9 +197,11 @@ protected:
             currentUserId: asset:User, registrationUserId: asset:User, registrationUserType: asset:Detail, isTraining: asset:Flag,
             fileName: asset:CredentialsFile, commonDataPath: asset:Folder, credentialRequestDTOVariable: asset:Codes,
             credentialRequestSerializePlugin: asset:CodeWriter, )" +
-                 Noting({"OnCredentialFileNotExistsOrNotMatchingCredential", "OnShowRegistrationWindow", "OnRegistrationUserIdEmpty",
-                         "OnRegistrationUserTypeEmpty", "OnShowRegistrationUserTypeWindow", "OnShowSaveOfflineRegistrationWindow",
-                         "OnShowSuccessRegistrationWindow", "FinishRegistrationProcess"}) + "}]}");
+                 Noting({"OnCredentialFileNotExistsOrNotMatchingCredential", "OnShowRegistrationWindow",
+                         "OnRegistrationUserIdEmpty", "OnRegistrationUserTypeEmpty", "OnShowRegistrationUserTypeWindow",
+                         "OnShowSaveOfflineRegistrationWindow", "OnShowSuccessRegistrationWindow",
+                         "FinishRegistrationProcess"}) +
+                 "}]}");
         manager = app.Get<ExerciseRegistrationByCodeManager>("R");
     }
 
@@ -232,7 +240,8 @@ TEST_F(ByCode, ATrainerInTrainingNamesTheTraineeByHand) {
         manager->RegisterNewUserCode();
     }
     manager->RegisterExerciseNewUserWithType();
-    EXPECT_THAT(TakeNotes(), ElementsAre("OnRegistrationUserIdEmpty", "OnShowRegistrationUserTypeWindow", "OnRegistrationUserTypeEmpty"));
+    EXPECT_THAT(TakeNotes(), ElementsAre("OnRegistrationUserIdEmpty", "OnShowRegistrationUserTypeWindow",
+                                         "OnRegistrationUserTypeEmpty"));
 
     SetText("Detail", "visitor");
     sandbox.Inject("/statistics/credentials", Fault::Fail(500), 1);
@@ -245,7 +254,8 @@ TEST_F(ByCode, ATrainerInTrainingNamesTheTraineeByHand) {
 }
 
 TEST_F(ByCode, AFileWithoutTheCodeIsAsGoodAsNone) {
-    for (const char* file : {R"({"data": {"credentials": []}})", R"({"data": null})", "null", R"({"credential": "CODE-1)"}) {
+    for (const char* file :
+         {R"({"data": {"credentials": []}})", R"({"data": null})", "null", R"({"credential": "CODE-1)"}) {
         Open(file);
         EXPECT_THAT(Check("CODE-1", 1), ElementsAre("OnCredentialFileNotExistsOrNotMatchingCredential")) << file;
         EXPECT_FALSE(manager->isLoginByCodeEnabled());
@@ -253,9 +263,10 @@ TEST_F(ByCode, AFileWithoutTheCodeIsAsGoodAsNone) {
 }
 
 TEST_F(Registration, ACredentialsFileBesideThePersistentFolderChoosesCodes) {
-    app.Load("- {name: C, components: [StatisticsTypeChecker: {fileName: asset:CredentialsFile, newUserEmail: asset:User, "
-             "changeLastExerciseUserEmailIfRegistrationByCode: true, " +
-             Noting({"OnStatisticsRegistrationByCode", "OnStatisticsRegistrationByEmailAndPassword"}) + "}]}");
+    app.Load(
+        "- {name: C, components: [StatisticsTypeChecker: {fileName: asset:CredentialsFile, newUserEmail: asset:User, "
+        "changeLastExerciseUserEmailIfRegistrationByCode: true, " +
+        Noting({"OnStatisticsRegistrationByCode", "OnStatisticsRegistrationByEmailAndPassword"}) + "}]}");
     SetText("User", "someone");
     app.Get<StatisticsTypeChecker>("C")->CheckStatisticsType();
     EXPECT_TRUE(ExerciseUser().IsNull());
@@ -280,8 +291,10 @@ TEST_F(Registration, TheHubKeepsAQueueThatGrewWhileItWasBeingStaged) {
 TEST_F(Registration, TheGenericUploaderTakesOneFileARunAndSendsOnlyWhenOnline) {
     Put(Shared("ZelvoConfig/Deep/First.json"), R"({ "accounts": [] })");
     const std::string second = Put(Shared("ZelvoConfig/Second.json"), "{");
-    app.Load("- {name: U, components: [GenericUploader: {mode: 1, uploadTimeout: 60, productionUrl: asset:AccountsUrl, IsOnlineSession: asset:Flag, "
-             "clientCredential: setting:secrets.clientCredential, " + Noting({"OnProcessFinish", "OnUploadFinish"}) + "}]}");
+    app.Load("- {name: U, components: [GenericUploader: {mode: 1, uploadTimeout: 60, productionUrl: asset:AccountsUrl, "
+             "IsOnlineSession: asset:Flag, "
+             "clientCredential: setting:secrets.clientCredential, " +
+             Noting({"OnProcessFinish", "OnUploadFinish"}) + "}]}");
     const auto uploader = app.Get<ZelvoHubXR::GenericUploader>("U");
     uploader->Run();
     EXPECT_THAT(AwaitNotes(4), ElementsAre("OnProcessFinish", "OnProcessFinish", "OnUploadFinish", "OnUploadFinish"));

@@ -39,7 +39,8 @@ TEST_F(TaskTest, SwitchingHeedsTheLockAndForcingDoesNot) {
     app.RunFor(1);
     a->ForceStatus(Status("Failed"));
     const DateTime now = App().GetClock().Now();
-    EXPECT_THAT(Status("Failed")->ItemsWithTimestamp(), ElementsAre(std::pair("2", now - TimeSpan::FromSeconds(1)), std::pair("1", now)));
+    EXPECT_THAT(Status("Failed")->ItemsWithTimestamp(),
+                ElementsAre(std::pair("2", now - TimeSpan::FromSeconds(1)), std::pair("1", now)));
 
     a->ForceStatusWithoutNotify(Status("Passed"));
     EXPECT_EQ(a->CurrentStatus, Status("Passed"));
@@ -49,10 +50,10 @@ TEST_F(TaskTest, SwitchingHeedsTheLockAndForcingDoesNot) {
 
 TEST_F(TaskTest, ActionsFollowTheirTasksWhileEnabled) {
     const std::string automatic = "_whenToExecute: AutoExecuteOnStatusChange, ";
-    app.Load("- {name: One, components: [TaskAction: {Task: asset:A, _executeIfStateIs: [asset:Tasks/Passed], " + automatic +
-             Noting({"_statusMatchActions", "_statusDoNotMatchActions"}) + "}]}\n" +
-             "- {name: All, components: [StatusAction: {Tasks: [asset:A, asset:B], _status: [asset:Tasks/Passed], " + automatic +
-             Noting({"_conditionPassed", "_conditionFailed"}) + "}]}\n" +
+    app.Load("- {name: One, components: [TaskAction: {Task: asset:A, _executeIfStateIs: [asset:Tasks/Passed], " +
+             automatic + Noting({"_statusMatchActions", "_statusDoNotMatchActions"}) + "}]}\n" +
+             "- {name: All, components: [StatusAction: {Tasks: [asset:A, asset:B], _status: [asset:Tasks/Passed], " +
+             automatic + Noting({"_conditionPassed", "_conditionFailed"}) + "}]}\n" +
              "- {name: Any, components: [StatusAction: {_executionCondition: Any, _status: [asset:Tasks/Passed], " +
              Noting({"_conditionPassed", "_conditionFailed"}) + "}]}");
     a->SwitchStatus(Status("Passed"));
@@ -93,9 +94,11 @@ TEST_F(TaskTest, TheFirstFinalStatusDecidesUnderEitherRule) {
     const char* evaluators[] = {
         "TaskController: {_taskToAnalyticsRelationDictionary: asset:Map}",
         "TaskManager: {_taskRemarkVariableDictionary: asset:Map, _NotStartedStatus: asset:Tasks/NotStarted, "
-        "_StartedStatus: asset:Tasks/Started, _PassedStatus: asset:Tasks/Passed, _ErrorMadeStatus: asset:Tasks/ErrorMade}"};
+        "_StartedStatus: asset:Tasks/Started, _PassedStatus: asset:Tasks/Passed, _ErrorMadeStatus: "
+        "asset:Tasks/ErrorMade}"};
     const std::pair<const char*, std::optional<bool>> verdicts[] = {
-        {"NotStarted", {}}, {"Started", {}}, {"Passed", true}, {"Failed", false}, {"Ignore", false}, {"ErrorMade", true}, {"ErrorNotMade", false}};
+        {"NotStarted", {}}, {"Started", {}},     {"Passed", true},       {"Failed", false},
+        {"Ignore", false},  {"ErrorMade", true}, {"ErrorNotMade", false}};
     const auto done = app.GetAsset<BoolVariable>("Done");
     for (const char* evaluator : evaluators) {
         app.Load(fmt::format("- {{name: E, components: [{}]}}", evaluator));
@@ -112,10 +115,11 @@ TEST_F(TaskTest, TheFirstFinalStatusDecidesUnderEitherRule) {
 
 TEST_F(TaskTest, TheControllerFillsAndResetsTheSetThatTheVerdictsRead) {
     const std::string events = Noting({"_onExercisePassed", "_onExerciseFailed"});
-    app.Load("- {name: E, components: [TaskController: {_analyticsBoolRuntimeSet: asset:Results, _taskToAnalyticsRelationDictionary: asset:Map}, "
-             "FinalEvaluationBasedOnChecklistCorrect: {_checklistItems: asset:Results, " + events + "}, " +
-             "FinalEvaluationBasedOnErrorsMade: {_exerciseRemarks: asset:Results, " + events + "}]}\n" +
-             "- {name: Unmapped, components: [TaskController]}");
+    app.Load("- {name: E, components: [TaskController: {_analyticsBoolRuntimeSet: asset:Results, "
+             "_taskToAnalyticsRelationDictionary: asset:Map}, "
+             "FinalEvaluationBasedOnChecklistCorrect: {_checklistItems: asset:Results, " +
+             events + "}, " + "FinalEvaluationBasedOnErrorsMade: {_exerciseRemarks: asset:Results, " + events +
+             "}]}\n" + "- {name: Unmapped, components: [TaskController]}");
     const auto verdicts = [&] {
         app.Get<FinalEvaluationBasedOnChecklistCorrect>("E")->Evaluate();
         app.Get<FinalEvaluationBasedOnErrorsMade>("E")->Evaluate();
@@ -133,7 +137,8 @@ TEST_F(TaskTest, TheControllerFillsAndResetsTheSetThatTheVerdictsRead) {
 }
 
 TEST_F(TaskTest, InspectorsShowColouredStatusesAndNoneForATaskWithout) {
-    app.Load("- {name: I, components: [Text, TaskInspectorCanvas: {_stages: [asset:A, asset:B], _text: .}, TaskInspectorOnScreen: {_stages: [asset:A]}]}");
+    app.Load("- {name: I, components: [Text, TaskInspectorCanvas: {_stages: [asset:A, asset:B], _text: .}, "
+             "TaskInspectorOnScreen: {_stages: [asset:A]}]}");
     a->SwitchStatus(Status("Passed"));
     app.Step(2);
     EXPECT_EQ(app.Get<Text>("I")->GetText(), "A: <color=#4CAF50FF>Passed</color> \nB:  \n");

@@ -34,7 +34,8 @@ protected:
             Setter: { ProfileIdSetter: { profileIdVariable: asset:ProfileID } })");
     }
 
-    void OpenHub(std::string_view fields = "mode: ProcessLocalAndUpload, checkConnectionTimeout: 60, uploadTimeout: 60", bool isDevelopment = false) {
+    void OpenHub(std::string_view fields = "mode: ProcessLocalAndUpload, checkConnectionTimeout: 60, uploadTimeout: 60",
+                 bool isDevelopment = false) {
         BecomeHub(isDevelopment);
         app.Load(fmt::format(R"(
             - name: Hub
@@ -62,7 +63,9 @@ protected:
         EXPECT_THAT(AwaitNotes(2), ElementsAre("OnSessionProcessFinish", "OnSessionUploadFinish"));
     }
 
-    std::string Staging(std::string_view environment = "Production") const { return Path::Join(App().PersistentDataPath(), environment, "Sessions"); }
+    std::string Staging(std::string_view environment = "Production") const {
+        return Path::Join(App().PersistentDataPath(), environment, "Sessions");
+    }
     std::string StagedText() const {
         std::string text;
         for (const std::string& path : Files::List(Staging())) text += Files::ReadText(path);
@@ -97,7 +100,8 @@ TEST_F(Upload, ASimulationsRecordsReachTheContainerCompleted) {
     EXPECT_THROW(app.GetAsset<ProfileIdSetter>("Setter")->Set(), std::invalid_argument);
     App().GetPreferences().SetText("lastUserId", "42");
     App().GetPreferences().SetText("lastUserName", R"(Ana "A\B")");
-    app.GetAsset<StringVariable>("SharedConfig/Folder")->ExecutePlugin(app.GetAsset<IScriptableVariablePlugin>("SharedConfig/FolderBuilder"));
+    app.GetAsset<StringVariable>("SharedConfig/Folder")
+        ->ExecutePlugin(app.GetAsset<IScriptableVariablePlugin>("SharedConfig/FolderBuilder"));
     app.GetAsset<ProfileIdSetter>("Setter")->Set();
     EXPECT_EQ(Files::ReadText(Shared("ZelvoConfig/ProfileId.json")), "42");
     RunAndUpload();
@@ -112,15 +116,20 @@ TEST_F(Upload, ASimulationsRecordsReachTheContainerCompleted) {
 
     const Json bundle = JsonIn(Files::List(sandbox.ContainerFolder(Environment::Production)).at(0));
     EXPECT_EQ(bundle["RootInfo"]["InstanceInfo"], R"({"ClientCode":"","ProfileId":"42","ProfileName":"Ana \"A\\B\""})");
-    EXPECT_EQ(bundle["RootInfo"]["LauncherSettings"].AsText(), R"({"DatabaseURLServer":")" + sandbox.Url() + R"(","DefaultLanguage":"es","DefaultSystemLanguage":"es"})");
+    EXPECT_EQ(bundle["RootInfo"]["LauncherSettings"].AsText(),
+              R"({"DatabaseURLServer":")" + sandbox.Url() +
+                  R"(","DefaultLanguage":"es","DefaultSystemLanguage":"es"})");
     EXPECT_EQ(bundle["Forklift"]["OfflineExercise"], exercises);
     EXPECT_FALSE(bundle["Forklift"].Find("OfflineExerciseVariable"));
-    EXPECT_THAT(Columns(Json::Parse(bundle["Forklift"]["OfflineSession"].AsText()).Items(), {"ProfileId", "IsTraining", "SubscriptionId", "SessionStartDate"}),
+    EXPECT_THAT(Columns(Json::Parse(bundle["Forklift"]["OfflineSession"].AsText()).Items(),
+                        {"ProfileId", "IsTraining", "SubscriptionId", "SessionStartDate"}),
                 ElementsAre("42|true|9|2024-05-06T10:00:00+02:00"));
     EXPECT_THAT(NamesIn(Shared("ZelvoAnalytics/Forklift")), IsEmpty());
     EXPECT_THAT(NamesIn(Staging()), IsEmpty());
-    EXPECT_THAT(AwaitReports(4), UnorderedElementsAre("uploading_blob|Azure Storage is available|false", "uploading_blob|UploadingBlob|false",
-                                                      "jsons|Blob json deleted|false", "uploaded_blob|UploadSuccess|false"));
+    EXPECT_THAT(AwaitReports(4),
+                UnorderedElementsAre("uploading_blob|Azure Storage is available|false",
+                                     "uploading_blob|UploadingBlob|false", "jsons|Blob json deleted|false",
+                                     "uploaded_blob|UploadSuccess|false"));
     EXPECT_EQ(app.Logged("sig="), 0);
 }
 
@@ -137,7 +146,8 @@ TEST_F(Upload, AzuriteTakesTheBundleOnlyWithTheRightSignature) {
     SetText("ProductionToken", Azurite::Signature());
     RunAndUpload();
     EXPECT_THAT(NamesIn(Staging()), IsEmpty());
-    EXPECT_EQ(app.Await(HttpClient().Get(azurite.ContainerUrl() + "/" + name + "?" + Azurite::Signature())).body, bundle);
+    EXPECT_EQ(app.Await(HttpClient().Get(azurite.ContainerUrl() + "/" + name + "?" + Azurite::Signature())).body,
+              bundle);
 }
 
 TEST_F(Upload, ABundleStaysUntilTheContainerHasTakenIt) {
@@ -152,21 +162,25 @@ TEST_F(Upload, ABundleStaysUntilTheContainerHasTakenIt) {
 
     sandbox.Inject("GET /blobs/*", Fault::Fail(403), 1);
     RunAndUpload();
-    EXPECT_THAT(AwaitReports(2), UnorderedElementsAre("extract_sender|Offline jsons empty|true", "uploading_blob|Azure Storage not available|false"));
-    EXPECT_EQ(reports["Azure Storage not available"]["blobName"], sandbox.ContainerUrl(Environment::Production) + "    HTTP/1.1 403 Forbidden");
+    EXPECT_THAT(AwaitReports(2), UnorderedElementsAre("extract_sender|Offline jsons empty|true",
+                                                      "uploading_blob|Azure Storage not available|false"));
+    EXPECT_EQ(reports["Azure Storage not available"]["blobName"],
+              sandbox.ContainerUrl(Environment::Production) + "    HTTP/1.1 403 Forbidden");
     EXPECT_TRUE(reports["Offline jsons empty"]["contents"].Find("RootInfo"));
 
     for (const Fault fault : {Fault::Fail(500), Fault::Fail(304), Fault::Drop()}) {
         sandbox.Inject("PUT /blobs/**", fault);
         RunAndUpload();
         sandbox.ClearFaults();
-        EXPECT_THAT(AwaitReports(4), testing::Contains("uploaded_blob|Failed UploadingBlob. Offline json files were not deleted|true"));
+        EXPECT_THAT(AwaitReports(4),
+                    testing::Contains("uploaded_blob|Failed UploadingBlob. Offline json files were not deleted|true"));
         EXPECT_EQ(NamesIn(Staging()), staged);
     }
     {
         const FileFaults fault = Failing(FileOperation::Delete, "Sessions/");
         RunAndUpload();
-        EXPECT_THAT(AwaitReports(5), testing::IsSupersetOf({"jsons|Blob json not deleted|true", "uploaded_blob|UploadSuccess|false"}));
+        EXPECT_THAT(AwaitReports(5),
+                    testing::IsSupersetOf({"jsons|Blob json not deleted|true", "uploaded_blob|UploadSuccess|false"}));
     }
     RunAndUpload();
     EXPECT_EQ(NamesIn(sandbox.ContainerFolder(Environment::Production)), staged);
@@ -217,16 +231,23 @@ TEST_F(Upload, CompletionFillsOnlyWhatIsUnknown) {
                 ElementsAre("own|0|false|0", "null|null|null|null", "hub|42|true|9"));
     EXPECT_EQ(Files::ReadText(RecordFile("Session", "Complete")), "[" + complete + "]");
     EXPECT_EQ(Files::ReadText(RecordFile("Session", "Unreadable")), "[{}]");
-    EXPECT_THAT(AwaitReports(2), UnorderedElementsAre("machine_id_null|MachineId on Session is null or empty|true", "extract_sender|Failed to add properties to sessions|true"));
-    EXPECT_THAT(Columns({reports["MachineId on Session is null or empty"]["contents"]}, {"MachineId", "ProfileId"}), ElementsAre("|42"));
+    EXPECT_THAT(AwaitReports(2), UnorderedElementsAre("machine_id_null|MachineId on Session is null or empty|true",
+                                                      "extract_sender|Failed to add properties to sessions|true"));
+    EXPECT_THAT(Columns({reports["MachineId on Session is null or empty"]["contents"]}, {"MachineId", "ProfileId"}),
+                ElementsAre("|42"));
 }
 
 TEST_F(Upload, OnlyWhatWasBundledIsDeleted) {
-    const Texts kept = {RecordFile("Exercise", "Excluded"), RecordFile("Exercise", "Unlisted"), RecordFile("Exercise", "RootInfo"),
-                        RecordFile("Unreadable"), RecordFile("Exercise") + ".1.tmp", Shared("ZelvoAnalytics/Forklift/Notes.json"),
+    const Texts kept = {RecordFile("Exercise", "Excluded"),
+                        RecordFile("Exercise", "Unlisted"),
+                        RecordFile("Exercise", "RootInfo"),
+                        RecordFile("Unreadable"),
+                        RecordFile("Exercise") + ".1.tmp",
+                        Shared("ZelvoAnalytics/Forklift/Notes.json"),
                         Shared("ZelvoAnalytics/OfflineExercise.json")};
     for (const std::string& path : kept) Put(path, R"(["kept"])");
-    const Texts taken = {Put(RecordFile("Spaced"), "[ ]"), Put(RecordFile("Empty"), "[]"), Put(RecordFile("Bytes"), "\xEF\xBB\xBF[\"\xFF\"]")};
+    const Texts taken = {Put(RecordFile("Spaced"), "[ ]"), Put(RecordFile("Empty"), "[]"),
+                         Put(RecordFile("Bytes"), "\xEF\xBB\xBF[\"\xFF\"]")};
     OpenHub("checkingApps: [Forklift, Excluded, RootInfo], excludedApps: [Excluded]");
     {
         const FileFaults fault = Failing(FileOperation::Read, "Unreadable");
@@ -262,7 +283,8 @@ TEST_F(Upload, AFailedBundleDeletesNothingAndStagesNothing) {
     Put(RecordFile("Exercise"), "[1]");
     OpenLocalHub();
     Put(Staging() + ".killed.tmp", "{");
-    for (const auto operation : {FileOperation::CreateFolder, FileOperation::OpenToWrite, FileOperation::Write, FileOperation::Sync, FileOperation::Rename}) {
+    for (const auto operation : {FileOperation::CreateFolder, FileOperation::OpenToWrite, FileOperation::Write,
+                                 FileOperation::Sync, FileOperation::Rename}) {
         const FileFaults fault = Failing(operation, "Sessions");
         RunLocally();
         EXPECT_TRUE(Files::Exists(RecordFile("Exercise"))) << EnumName(operation);
@@ -275,11 +297,13 @@ TEST_F(Upload, AFolderThatGoesMissingIsReportedAndTheRunFinishes) {
     Put(RecordFile("Session"), "[{}]");
     OpenLocalHub();
     const FileFaults unmounting([&](FileOperation, const std::string& path) {
-        if (Contains(path, "OfflineSession")) app.Device().Script().Fail(Devices::DeviceCall::DownloadsFolder, "unmounted");
+        if (Contains(path, "OfflineSession"))
+            app.Device().Script().Fail(Devices::DeviceCall::DownloadsFolder, "unmounted");
         return 0;
     });
     RunLocally();
-    EXPECT_THAT(AwaitReports(3), testing::IsSupersetOf({"extract_sender|ExtractedData Exception|false", "extract_sender|Failed to get local jsons|true"}));
+    EXPECT_THAT(AwaitReports(3), testing::IsSupersetOf({"extract_sender|ExtractedData Exception|false",
+                                                        "extract_sender|Failed to get local jsons|true"}));
     EXPECT_THAT(reports["ExtractedData Exception"]["contents"].AsText(), HasSubstr("\nException Message: unmounted\n"));
 }
 
@@ -288,8 +312,11 @@ TEST_F(Upload, AKillAtAnyMomentLosesNothingAndStagesNothingPartial) {
     Put(RecordFile("Session"), R"([{"SessionId": "proof-1"}])");
     Put(RecordFile("Exercise", "Crane"), R"(["proof-2"])");
     OpenHub();
-    const auto textOf = [](const std::string& path) { return (std::ostringstream() << std::ifstream(path).rdbuf()).str(); };
-    const Texts places = {Shared("ZelvoAnalytics/Forklift"), Shared("ZelvoAnalytics/Crane"), Staging(), sandbox.ContainerFolder(Environment::Production)};
+    const auto textOf = [](const std::string& path) {
+        return (std::ostringstream() << std::ifstream(path).rdbuf()).str();
+    };
+    const Texts places = {Shared("ZelvoAnalytics/Forklift"), Shared("ZelvoAnalytics/Crane"), Staging(),
+                          sandbox.ContainerFolder(Environment::Production)};
     int moments = 0;
     const FileFaults inspecting([&](FileOperation operation, const std::string& at) {
         std::string all;
@@ -301,7 +328,8 @@ TEST_F(Upload, AKillAtAnyMomentLosesNothingAndStagesNothingPartial) {
                 all += text;
             }
         }
-        EXPECT_THAT(all, testing::AllOf(HasSubstr("proof-1"), HasSubstr("proof-2"))) << EnumName(operation) << " " << at;
+        EXPECT_THAT(all, testing::AllOf(HasSubstr("proof-1"), HasSubstr("proof-2")))
+            << EnumName(operation) << " " << at;
         ++moments;
         return 0;
     });
@@ -362,7 +390,8 @@ TEST_F(Upload, ReportsAreWellFormedAndAFailedOneIsOnlyLogged) {
 TEST_F(Upload, TheTesterCompletesASessionWithItsOwnValuesAndPutsTheOthersBack) {
     OpenLocalHub();
     app.Get<SessionUploaderTester>("Hub")->AddProfileIdToSessionTest();
-    EXPECT_THAT(Columns(JsonIn(App().PersistentDataPath() + "/TestingSession.json").Items(), {"UserId", "ProfileId"}), ElementsAre("TestUser|300"));
+    EXPECT_THAT(Columns(JsonIn(App().PersistentDataPath() + "/TestingSession.json").Items(), {"UserId", "ProfileId"}),
+                ElementsAre("TestUser|300"));
     EXPECT_EQ(app.GetAsset<IntVariable>("ProfileID")->Value(), -1);
 }
 

@@ -12,7 +12,9 @@ void Show(Ref<Button> button, bool isShown) {
     if (button) button->Owner().SetActive(isShown);
 }
 
-void GoTo(const StringVariable& sceneName) { Utils::Scenes::SceneControl::Instance()->LoadAsyncScene(sceneName.Text()); }
+void GoTo(const StringVariable& sceneName) {
+    Utils::Scenes::SceneControl::Instance()->LoadAsyncScene(sceneName.Text());
+}
 
 } // namespace
 

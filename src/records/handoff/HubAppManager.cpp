@@ -17,7 +17,8 @@ Async<OptionalText> LookUp(std::string serverUrl, std::vector<std::string> segme
         if (segment == "." || segment == "..") co_return std::nullopt; // no escape keeps these from moving the path
         path += "/" + EscapeUriData(segment);
     }
-    const Utils::ApiResponse response = co_await Utils::ApiController().GetDataFromAPI(serverUrl, path, TimeoutMilliseconds);
+    const Utils::ApiResponse response =
+        co_await Utils::ApiController().GetDataFromAPI(serverUrl, path, TimeoutMilliseconds);
     co_return response.succeeded ? OptionalText(response.data) : std::nullopt;
 }
 
@@ -26,7 +27,8 @@ Async<OptionalText> LookUpHubPath() {
     const std::string serverUrl = LoadAsset<StringVariable>("ProductionURL")->Text();
     const OptionalText clientCode = co_await LookUp(serverUrl, {"Subscriptions", machineId, "ClientCode"});
     if (!clientCode) co_return std::nullopt;
-    co_return co_await LookUp(serverUrl, {"HubApps", *clientCode, App().GetSettings().productName, "AppPathWithProductName"});
+    co_return co_await LookUp(serverUrl,
+                              {"HubApps", *clientCode, App().GetSettings().productName, "AppPathWithProductName"});
 }
 
 } // namespace

@@ -15,7 +15,9 @@ struct HubAppDTO {
 class HubAppManager {
 public:
     /// The seed that ships with the application.
-    static std::string HubAppInfoStreamingPath() { return App().GetSettings().streamingAssetsFolder + "/Definitions/HubApp.json"; }
+    static std::string HubAppInfoStreamingPath() {
+        return App().GetSettings().streamingAssetsFolder + "/Definitions/HubApp.json";
+    }
     static std::string HubAppInfoPersistentPath() { return App().PersistentDataPath() + "/HubApp.json"; }
 
     /// Without a path when there is no such file. Throws when there is one that cannot be read.

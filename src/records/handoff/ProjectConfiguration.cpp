@@ -30,7 +30,8 @@ void ProjectConfigurationScriptableLoader::OnStart() {
 
 void BuildTypeChecker::OnGui() {
     if (!App().GetSettings().isDevelopment) return;
-    Gui::Current().Label({{10, 10}, {100, 200}}, "Development build", GuiStyle{.fontSize = 20, .color = Color::Red.WithAlpha(0.75f)});
+    Gui::Current().Label({{10, 10}, {100, 200}}, "Development build",
+                         GuiStyle{.fontSize = 20, .color = Color::Red.WithAlpha(0.75f)});
 }
 
 void BuildTypeFlowChecker::Describe(Type<BuildTypeFlowChecker>& type) {

@@ -46,8 +46,10 @@ void Assessment::Describe(Type<Assessment>& type) {
 }
 
 Assessment::Assessment(OptionalText assessmentDefinitionId, OptionalText exerciseId)
-    : AssessmentId(Guid::New().ToString()), ExerciseId(std::move(exerciseId)),
-      AssessmentDefinitionId(std::move(assessmentDefinitionId)), AssessmentStartDate(App().GetClock().Now()),
+    : AssessmentId(Guid::New().ToString()),
+      ExerciseId(std::move(exerciseId)),
+      AssessmentDefinitionId(std::move(assessmentDefinitionId)),
+      AssessmentStartDate(App().GetClock().Now()),
       AssessmentEndDate(AssessmentStartDate) {}
 
 void Assessment::FinishAssement(bool passed) {

@@ -18,7 +18,9 @@ void Exercise::Describe(Type<Exercise>& type) {
 }
 
 Exercise::Exercise(OptionalText nameId, DateTime exerciseStartDate, OptionalText exerciseTypeId)
-    : NameId(std::move(nameId)), ExerciseTypeId(std::move(exerciseTypeId)), ExerciseStartDate(exerciseStartDate),
+    : NameId(std::move(nameId)),
+      ExerciseTypeId(std::move(exerciseTypeId)),
+      ExerciseStartDate(exerciseStartDate),
       ExerciseEndDate(exerciseStartDate) {}
 
 void ExerciseVariable::Describe(Type<ExerciseVariable>& type) {
@@ -31,7 +33,9 @@ void ExerciseVariable::Describe(Type<ExerciseVariable>& type) {
 
 ExerciseVariable::ExerciseVariable(OptionalText variableId, OptionalText value, OptionalText exerciseId,
                                    DateTime timestamp)
-    : VariableId(std::move(variableId)), Value(std::move(value)), ExerciseId(std::move(exerciseId)),
+    : VariableId(std::move(variableId)),
+      Value(std::move(value)),
+      ExerciseId(std::move(exerciseId)),
       Timestamp(timestamp) {}
 
 void SessionsInExercise::Describe(Type<SessionsInExercise>& type) {

@@ -7,8 +7,9 @@
 namespace Zelvo::Analytics {
 
 /// Keeps a simulation's records where the hub collects them: one JSON array for each kind, in
-/// `<Downloads>/ZelvoAnalytics/<product name>`. A record replaces the one with its key, or is appended; none is ignored.
-/// Each call replaces its file once and all at once. A failure of the disk is logged and leaves the file as it was.
+/// `<Downloads>/ZelvoAnalytics/<product name>`. A record replaces the one with its key, or is appended; none is
+/// ignored. Each call replaces its file once and all at once. A failure of the disk is logged and leaves the file as it
+/// was.
 class JsonManager {
 public:
     static constexpr std::string_view subfolderName = "ZelvoAnalytics";

@@ -27,8 +27,12 @@ void Session::Describe(Type<Session>& type) { DescribeSession(type); }
 
 Session::Session(DateTime sessionStartDate, OptionalText userId, OptionalText machineId, OptionalText softwareVersion,
                  int profileId)
-    : UserId(std::move(userId)), MachineId(std::move(machineId)), SessionStartDate(sessionStartDate),
-      SessionEndDate(App().GetClock().Now()), SoftwareVersion(std::move(softwareVersion)), ProfileId(profileId) {}
+    : UserId(std::move(userId)),
+      MachineId(std::move(machineId)),
+      SessionStartDate(sessionStartDate),
+      SessionEndDate(App().GetClock().Now()),
+      SoftwareVersion(std::move(softwareVersion)),
+      ProfileId(profileId) {}
 
 void LegacySession::Describe(Type<LegacySession>& type) {
     DescribeSession(type)

@@ -4,7 +4,8 @@
 
 namespace Zelvo::Analytics {
 
-/// What a caller has to say of an assessment. What is none is read from the record variables; an empty list is no items.
+/// What a caller has to say of an assessment. What is none is read from the record variables; an empty list is no
+/// items.
 struct AssessmentOutcome {
     std::optional<bool> passed;
     std::optional<RecordList<ChecklistItemForAssessment>> checklists;

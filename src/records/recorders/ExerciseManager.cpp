@@ -91,11 +91,17 @@ void ExerciseManager::UpdateExercise() {
     JsonManager::UpdateSessionsInExercise(attempt->sessionsInExercise);
 }
 
-void ExerciseManager::EndExerciseByUserCompletion() { End(UserCompletesExerciseConclusion, Events().OnExerciseEvaluated); }
-void ExerciseManager::EndExerciseByInstructorFinishAction() { End(InstructorEndsConclusion, Events().OnExerciseEvaluated); }
+void ExerciseManager::EndExerciseByUserCompletion() {
+    End(UserCompletesExerciseConclusion, Events().OnExerciseEvaluated);
+}
+void ExerciseManager::EndExerciseByInstructorFinishAction() {
+    End(InstructorEndsConclusion, Events().OnExerciseEvaluated);
+}
 void ExerciseManager::EndExerciseByUserFinishAction() { End(UserEndsConclusion, Events().OnExerciseEvaluated); }
 void ExerciseManager::EndExerciseByUserError() { End(ErrorEndsConclusion, Events().OnExerciseEvaluated); }
-void ExerciseManager::EndExerciseByInstructorRestartAction() { End(InstructorRestartsConclusion, Events().OnExerciseCancelled); }
+void ExerciseManager::EndExerciseByInstructorRestartAction() {
+    End(InstructorRestartsConclusion, Events().OnExerciseCancelled);
+}
 void ExerciseManager::EndExerciseByUserRestartAction() { End(UserRestartsConclusion, Events().OnExerciseCancelled); }
 void ExerciseManager::EndExerciseByAppExitAction() { End(AppEndsConclusion, Events().OnExerciseCancelled); }
 

@@ -45,9 +45,15 @@ void ScriptableManager::UpdateAssessment(const std::shared_ptr<Assessment>& asse
     if (assessment) UpdateAssessmentId(assessment->AssessmentId);
 }
 
-void ScriptableManager::UpdateSessionId(OptionalText sessionId) { Publish(SessionIdScriptablePath, std::move(sessionId)); }
-void ScriptableManager::UpdateExerciseId(OptionalText exerciseId) { Publish(ExerciseIdScriptablePath, std::move(exerciseId)); }
-void ScriptableManager::UpdateAssessmentId(OptionalText assessmentId) { Publish(AssessmentIdScriptablePath, std::move(assessmentId)); }
+void ScriptableManager::UpdateSessionId(OptionalText sessionId) {
+    Publish(SessionIdScriptablePath, std::move(sessionId));
+}
+void ScriptableManager::UpdateExerciseId(OptionalText exerciseId) {
+    Publish(ExerciseIdScriptablePath, std::move(exerciseId));
+}
+void ScriptableManager::UpdateAssessmentId(OptionalText assessmentId) {
+    Publish(AssessmentIdScriptablePath, std::move(assessmentId));
+}
 
 OptionalText ScriptableManager::GetSessionId() { return Read<StringVariable>(SessionIdScriptablePath); }
 OptionalText ScriptableManager::GetExerciseId() { return Read<StringVariable>(ExerciseIdScriptablePath); }
@@ -73,7 +79,8 @@ RecordList<ErrorCommitedInAssestement> ScriptableManager::GetAssessmentErrors() 
     const OptionalText assessmentId = GetAssessmentId();
     RecordList<ErrorCommitedInAssestement> items;
     for (const auto& member : MembersOf(AssessmentErrorsScriptablePath)) {
-        if (member->Value()) items.push_back(std::make_shared<ErrorCommitedInAssestement>(assessmentId, member->Name()));
+        if (member->Value())
+            items.push_back(std::make_shared<ErrorCommitedInAssestement>(assessmentId, member->Name()));
     }
     return items;
 }
@@ -82,7 +89,8 @@ RecordList<RemarkItemForAssessment> ScriptableManager::GetAssessmentRemarks() {
     const OptionalText assessmentId = GetAssessmentId();
     RecordList<RemarkItemForAssessment> items;
     for (const auto& member : MembersOf(AssessmentRemarksScriptablePath)) {
-        if (member->Value()) items.push_back(std::make_shared<RemarkItemForAssessment>(assessmentId, member->Name(), true));
+        if (member->Value())
+            items.push_back(std::make_shared<RemarkItemForAssessment>(assessmentId, member->Name(), true));
     }
     return items;
 }

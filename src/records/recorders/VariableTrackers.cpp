@@ -1,12 +1,12 @@
 #include "records/recorders/VariableTrackers.h"
 
 #include "records/recorders/ExerciseManager.h"
+#include "state/spatial/Vector3Variable.h"
 #include "state/variables/EnumVariable.h"
 #include "state/variables/FloatVariable.h"
 #include "state/variables/IntVariable.h"
 #include "state/variables/StringVariable.h"
 #include "state/variables/TimestampVariable.h"
-#include "state/spatial/Vector3Variable.h"
 
 namespace Zelvo::Analytics {
 namespace {
@@ -90,7 +90,8 @@ void ScriptableExerciseVariableTracker::SaveVariableList() {
 
 void ScriptableExerciseVariableTracker::SaveVariable(Ref<ScriptableVariable> variable) {
     if (TakePlainValue(variable) || TakeAs<EnumVariable>(variable)) return;
-    if (const auto timestamp = variable.As<TimestampVariable>()) ExerciseManager::AddExerciseVariableTimestamp(*timestamp);
+    if (const auto timestamp = variable.As<TimestampVariable>())
+        ExerciseManager::AddExerciseVariableTimestamp(*timestamp);
 }
 
 void ScriptableExerciseVariableTracker::SaveRuntimeSet(Ref<RuntimeSet> runtimeSet) {

@@ -5,7 +5,8 @@
 
 namespace Zelvo::Analytics {
 
-/// Records a list of variables in the current exercise. It takes bools, texts, numbers and vectors, and ignores the rest.
+/// Records a list of variables in the current exercise. It takes bools, texts, numbers and vectors, and ignores the
+/// rest.
 class ExerciseVariableTracker : public Component {
 public:
     static void Describe(Type<ExerciseVariableTracker>& type);

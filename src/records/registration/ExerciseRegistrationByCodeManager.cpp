@@ -31,7 +31,8 @@ void ExerciseRegistrationByCodeManager::Describe(Type<ExerciseRegistrationByCode
         .Field("credentialRequestDTOVariable", &Self::credentialRequestDTOVariable)
         .Field("credentialRequestSerializePlugin", &Self::credentialRequestSerializePlugin)
         .Field("OnCredentialFileExists", &Self::OnCredentialFileExists)
-        .Field("OnCredentialFileNotExistsOrNotMatchingCredential", &Self::OnCredentialFileNotExistsOrNotMatchingCredential)
+        .Field("OnCredentialFileNotExistsOrNotMatchingCredential",
+               &Self::OnCredentialFileNotExistsOrNotMatchingCredential)
         .Field("OnShowRegistrationWindow", &Self::OnShowRegistrationWindow)
         .Field("OnRegistrationUserIdEmpty", &Self::OnRegistrationUserIdEmpty)
         .Field("OnRegistrationUserTypeEmpty", &Self::OnRegistrationUserTypeEmpty)
@@ -108,7 +109,8 @@ void ExerciseRegistrationByCodeManager::RegisterExerciseNewUserWithType() {
     Register(this, registrationUserId->Value(), registrationUserType->Value(), Manner::Visible);
 }
 
-Async<> ExerciseRegistrationByCodeManager::Register(Ref<Self> self, OptionalText code, OptionalText type, Manner manner) {
+Async<> ExerciseRegistrationByCodeManager::Register(Ref<Self> self, OptionalText code, OptionalText type,
+                                                    Manner manner) {
     const Queue queue = self->PendingRequests();
     const CredentialsRequestDTO request = queue.Append({code, type, self->clientCode});
     Analytics::ExerciseManager::UpdateExerciseEmail(code);
@@ -125,7 +127,8 @@ Async<bool> ExerciseRegistrationByCodeManager::Submit(Ref<Self> self, Credential
         const std::string url = self->currentEndPointUrl->Text(), path = self->verifyCredentialEndPoint->Text();
         Log::Info(fmt::format("Posting to {}/{}", url, path));
         Log::Info(Utils::MaskSecrets(ToJson(request).Dump()));
-        const Utils::ApiResponse response = co_await StatisticsClient(self->clientCredential).PostDataToAPI(url, path, request, TimeoutMilliseconds);
+        const Utils::ApiResponse response =
+            co_await StatisticsClient(self->clientCredential).PostDataToAPI(url, path, request, TimeoutMilliseconds);
         Log::Info(fmt::format("Response: {}, Data: {}", ToText(response.succeeded), Utils::MaskSecrets(response.data)));
         if (!response.succeeded) co_return false;
 

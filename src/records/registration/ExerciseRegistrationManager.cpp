@@ -53,7 +53,8 @@ void ExerciseRegistrationManager::CheckRegistrationEmail() {
 Async<> ExerciseRegistrationManager::CheckWithServer() {
     if (!co_await SubmitEmail()) co_return Proceed(OnShowCompanyRegistrationSlide);
     if (emailResponse->data->registeredEmail) co_return Proceed(OnUserRegistrationComplete);
-    if (IsValidEmail()) co_return Proceed(IsValidDomain() ? OnUserRegistrationComplete : OnShowCompanyRegistrationSlide);
+    if (IsValidEmail())
+        co_return Proceed(IsValidDomain() ? OnUserRegistrationComplete : OnShowCompanyRegistrationSlide);
     Log::Info("Current email is not valid, check it");
     OnNotValidEmail.Invoke();
 }
@@ -61,7 +62,9 @@ Async<> ExerciseRegistrationManager::CheckWithServer() {
 Async<bool> ExerciseRegistrationManager::SubmitEmail() {
     try {
         const EmailRegistrationRequestDTO request{_currentRegistrationEmail->Value(), _currentLanguage->Value()};
-        const Utils::ApiResponse response = co_await StatisticsClient(clientCredential).PostDataToAPI(_currentEndPointUrl->Text(), _verifyEmailEndPoint->Text(), request, TimeoutMilliseconds);
+        const Utils::ApiResponse response =
+            co_await StatisticsClient(clientCredential)
+                .PostDataToAPI(_currentEndPointUrl->Text(), _verifyEmailEndPoint->Text(), request, TimeoutMilliseconds);
         for (const std::string& state : {response.data, ToText(response.succeeded)}) {
             Log::Info("[ExerciseRegistration] Submit email finish with state: " + state);
         }
@@ -72,7 +75,8 @@ Async<bool> ExerciseRegistrationManager::SubmitEmail() {
         emailResponse = std::move(answer);
         co_return true;
     } catch (const std::exception& error) {
-        Log::Error(fmt::format("[ExerciseRegistrationManager]: Catch exception in submit email registration {}", error.what()));
+        Log::Error(fmt::format("[ExerciseRegistrationManager]: Catch exception in submit email registration {}",
+                               error.what()));
         co_return false;
     }
 }
@@ -106,7 +110,10 @@ Async<> ExerciseRegistrationManager::RegisterAccount(Ref<Self> self, UserRegistr
 
 Async<bool> ExerciseRegistrationManager::SubmitAccounts(Ref<Self> self, UserRegistrationRequestDTO request) {
     try {
-        const Utils::ApiResponse response = co_await StatisticsClient(self->clientCredential).PostDataToAPI(self->_currentEndPointUrl->Text(), self->_verifyAccountsEndPoint->Text(), request, TimeoutMilliseconds);
+        const Utils::ApiResponse response =
+            co_await StatisticsClient(self->clientCredential)
+                .PostDataToAPI(self->_currentEndPointUrl->Text(), self->_verifyAccountsEndPoint->Text(), request,
+                               TimeoutMilliseconds);
         if (!response.succeeded) co_return false;
         const auto answer = ParseJson<UserRegistrationResponseDTO>(response.data);
         if (self) self->registrationResponse = answer;

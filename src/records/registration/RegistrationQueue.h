@@ -35,7 +35,8 @@ private:
 class CredentialsRequestDTOSerializePlugin : public QueueSerializePlugin<CredentialsRequestDTO> {};
 class UserRegistrationRequestDTOSerializePlugin : public QueueSerializePlugin<UserRegistrationRequestDTO> {};
 class CredentialsRequestDTODeserializePlugin : public DeserializePlugin<std::shared_ptr<CredentialsRequestDTO>> {};
-class UserRegistrationRequestDTODeserializePlugin : public DeserializePlugin<std::shared_ptr<UserRegistrationRequestDTO>> {};
+class UserRegistrationRequestDTODeserializePlugin
+    : public DeserializePlugin<std::shared_ptr<UserRegistrationRequestDTO>> {};
 
 /// The registrations that are waiting: in a variable, and behind it in a queue file. It only names those two assets, so
 /// a copy can see a request through when its component is gone.
@@ -45,7 +46,8 @@ public:
     using Writer = QueueSerializePlugin<Request>;
     using List = typename Writer::List;
 
-    RegistrationQueue(Ref<typename Writer::Variable> variable, Ref<Writer> writer) : _variable(variable), _writer(writer) {}
+    RegistrationQueue(Ref<typename Writer::Variable> variable, Ref<Writer> writer)
+        : _variable(variable), _writer(writer) {}
 
     /// Both add the file's entries to those that the variable has from an earlier scene.
     void Load() const { Adopt(_writer->Queued(*_variable)); }

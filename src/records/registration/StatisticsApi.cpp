@@ -8,7 +8,9 @@ void CredentialRequest::Describe(Type<CredentialRequest>& type) {
         .Field("clientCode", &CredentialRequest::clientCode);
 }
 
-void CredentialsRequestDTO::Describe(Type<CredentialsRequestDTO>& type) { type.Field("credentials", &CredentialsRequestDTO::credentials); }
+void CredentialsRequestDTO::Describe(Type<CredentialsRequestDTO>& type) {
+    type.Field("credentials", &CredentialsRequestDTO::credentials);
+}
 
 void CredentialInfo::Describe(Type<CredentialInfo>& type) {
     type.Field("id", &CredentialInfo::id)
@@ -43,7 +45,9 @@ void UserRegistrationRequestData::Describe(Type<UserRegistrationRequestData>& ty
         .Field("language", &UserRegistrationRequestData::language);
 }
 
-void UserRegistrationRequestDTO::Describe(Type<UserRegistrationRequestDTO>& type) { type.Field("accounts", &UserRegistrationRequestDTO::accounts); }
+void UserRegistrationRequestDTO::Describe(Type<UserRegistrationRequestDTO>& type) {
+    type.Field("accounts", &UserRegistrationRequestDTO::accounts);
+}
 
 void UserRegistrationResponseData::Describe(Type<UserRegistrationResponseData>& type) {
     type.Field("accountValidationSuccess", &UserRegistrationResponseData::accountValidationSuccess)
@@ -61,5 +65,6 @@ Utils::ApiController StatisticsClient(const std::string& clientCredential) {
 } // namespace Zelvo::Stadistics
 
 void ZelvoHubXR::UserRegistrationResponseData::Describe(Type<UserRegistrationResponseData>& type) {
-    type.Field("success", &UserRegistrationResponseData::success).Field("failure", &UserRegistrationResponseData::failure);
+    type.Field("success", &UserRegistrationResponseData::success)
+        .Field("failure", &UserRegistrationResponseData::failure);
 }

@@ -9,7 +9,8 @@ namespace Zelvo::Stadistics {
 void StatisticsTypeChecker::Describe(Type<StatisticsTypeChecker>& type) {
     using Self = StatisticsTypeChecker;
     type.Field("fileName", &Self::fileName)
-        .Field("changeLastExerciseUserEmailIfRegistrationByCode", &Self::changeLastExerciseUserEmailIfRegistrationByCode)
+        .Field("changeLastExerciseUserEmailIfRegistrationByCode",
+               &Self::changeLastExerciseUserEmailIfRegistrationByCode)
         .Field("newUserEmail", &Self::newUserEmail)
         .Field("OnStatisticsRegistrationByCode", &Self::OnStatisticsRegistrationByCode)
         .Field("OnStatisticsRegistrationByEmailAndPassword", &Self::OnStatisticsRegistrationByEmailAndPassword)
@@ -21,7 +22,8 @@ void StatisticsTypeChecker::CheckStatisticsType() {
         return OnStatisticsRegistrationByEmailAndPassword.Invoke();
     }
     OnStatisticsRegistrationByCode.Invoke();
-    if (changeLastExerciseUserEmailIfRegistrationByCode) Analytics::ExerciseManager::UpdateExerciseEmail(newUserEmail->Value());
+    if (changeLastExerciseUserEmailIfRegistrationByCode)
+        Analytics::ExerciseManager::UpdateExerciseEmail(newUserEmail->Value());
 }
 
 } // namespace Zelvo::Stadistics

@@ -25,7 +25,7 @@ public:
 
     bool IsInAnyOf(const StatusList& statuses) const;
 
-    std::string Id; ///< On result screens: the ids of its slides, separated by commas.
+    std::string Id;                ///< On result screens: the ids of its slides, separated by commas.
     Ref<TaskStatus> CurrentStatus; ///< May be none.
     Event<Ref<TaskStatus>> OnStatusChange;
 

@@ -13,7 +13,8 @@ void TaskAction::Describe(Type<TaskAction>& type) {
 }
 
 void TaskAction::OnEnable() {
-    if (_whenToExecute == ExecutionType::AutoExecuteOnStatusChange) Task->OnStatusChange.Add(this, &TaskAction::ExecuteFor);
+    if (_whenToExecute == ExecutionType::AutoExecuteOnStatusChange)
+        Task->OnStatusChange.Add(this, &TaskAction::ExecuteFor);
 }
 
 void TaskAction::OnDisable() {

@@ -56,7 +56,8 @@ void TaskController::Describe(Type<TaskController>& type) {
 std::optional<bool> TaskController::Verdict(const Task& task) const {
     const TaskStatusGroups& groups = *_taskStatusGroups;
     if (task.IsInAnyOf(groups.NotFinishedStatuses)) return std::nullopt;
-    return task.CurrentStatus == (task.IsInAnyOf(groups.FinishedStatuses) ? groups._PassedStatus : groups._ErrorMadeStatus);
+    return task.CurrentStatus ==
+           (task.IsInAnyOf(groups.FinishedStatuses) ? groups._PassedStatus : groups._ErrorMadeStatus);
 }
 
 void TaskManager::Describe(Type<TaskManager>& type) {

@@ -56,9 +56,13 @@ class TaskController : public TaskEvaluator {
 public:
     static void Describe(Type<TaskController>& type);
 
-    void SwitchAllAllTasksStatusTo(Ref<TaskStatus> newTaskStatus) { SwitchAll(_taskToAnalyticsRelationDictionary, newTaskStatus); }
+    void SwitchAllAllTasksStatusTo(Ref<TaskStatus> newTaskStatus) {
+        SwitchAll(_taskToAnalyticsRelationDictionary, newTaskStatus);
+    }
     /// Tells nobody, and so decides nothing.
-    void ForceAllTasksStatusTo(Ref<TaskStatus> newTaskStatus) { ForceAll(_taskToAnalyticsRelationDictionary, newTaskStatus); }
+    void ForceAllTasksStatusTo(Ref<TaskStatus> newTaskStatus) {
+        ForceAll(_taskToAnalyticsRelationDictionary, newTaskStatus);
+    }
     void AddAllTasksToAnalyticsList() { AddAll(_taskToAnalyticsRelationDictionary, _analyticsBoolRuntimeSet); }
     /// Also unlocks them, to be decided again.
     void ForceAllAnalyticsListItemsStateTo(bool value) { _analyticsBoolRuntimeSet->SetAllWithoutNotify(value); }
@@ -79,10 +83,18 @@ class TaskManager : public TaskEvaluator, public StandardStatuses {
 public:
     static void Describe(Type<TaskManager>& type);
 
-    void ChangeAllErrorTasks(Ref<TaskStatus> newTaskStatus) { SwitchAll(_taskBoolVariableErrorDictionary, newTaskStatus); }
-    void ChangeAllChecklistTasks(Ref<TaskStatus> newTaskStatus) { SwitchAll(_taskChecklistVariableDictionary, newTaskStatus); }
-    void ChangeAllErrorTasksWithoutNotify(Ref<TaskStatus> newTaskStatus) { ForceAll(_taskBoolVariableErrorDictionary, newTaskStatus); }
-    void ChangeAllChecklistTasksWithoutNotify(Ref<TaskStatus> newTaskStatus) { ForceAll(_taskChecklistVariableDictionary, newTaskStatus); }
+    void ChangeAllErrorTasks(Ref<TaskStatus> newTaskStatus) {
+        SwitchAll(_taskBoolVariableErrorDictionary, newTaskStatus);
+    }
+    void ChangeAllChecklistTasks(Ref<TaskStatus> newTaskStatus) {
+        SwitchAll(_taskChecklistVariableDictionary, newTaskStatus);
+    }
+    void ChangeAllErrorTasksWithoutNotify(Ref<TaskStatus> newTaskStatus) {
+        ForceAll(_taskBoolVariableErrorDictionary, newTaskStatus);
+    }
+    void ChangeAllChecklistTasksWithoutNotify(Ref<TaskStatus> newTaskStatus) {
+        ForceAll(_taskChecklistVariableDictionary, newTaskStatus);
+    }
 
     // These also unlock the variables, to be decided again.
     void SetAllAssessmentErrors(bool value) { _assessmentErrors->SetAllWithoutNotify(value); }

@@ -8,7 +8,8 @@ namespace {
 
 std::string LineOf(const Task& task) {
     const Ref<TaskStatus> status = task.CurrentStatus;
-    return task.Name() + ": " + (status ? Utils::Extensions::StringExtensions::AddColor(status->Name(), status->DebugColor) : "");
+    return task.Name() + ": " +
+           (status ? Utils::Extensions::StringExtensions::AddColor(status->Name(), status->DebugColor) : "");
 }
 
 } // namespace
@@ -36,7 +37,9 @@ void TaskInspectorCanvas::RefreshStages(Ref<TaskStatus>) {
     _text->SetText(std::move(text));
 }
 
-void TaskInspectorOnScreen::Describe(Type<TaskInspectorOnScreen>& type) { type.Field("_stages", &TaskInspectorOnScreen::_stages); }
+void TaskInspectorOnScreen::Describe(Type<TaskInspectorOnScreen>& type) {
+    type.Field("_stages", &TaskInspectorOnScreen::_stages);
+}
 
 void TaskInspectorOnScreen::OnGui() {
     Gui& gui = Gui::Current();

@@ -16,7 +16,8 @@ constexpr std::string_view AccountsFolder = "Accounts";
 void DeleteCollected(const std::string& path, std::string_view text) {
     try {
         const bool isDeleted = Records::DeleteIfUnchanged(path, text);
-        Log::Info(fmt::format("[EmailRegistrationUploader] Json {}: {}", isDeleted ? "deleted" : "kept for the next run", path));
+        Log::Info(fmt::format("[EmailRegistrationUploader] Json {}: {}",
+                              isDeleted ? "deleted" : "kept for the next run", path));
     } catch (const FileError& error) {
         Log::Error(fmt::format("[EmailRegistrationUploader] Exception: {}", error.what()));
         Log::Error("[EmailRegistrationUploader] Json not deleted: " + path);
@@ -90,10 +91,12 @@ Routine EmailRegistrationUploader::Upload(EmailRegistrationEnvironment environme
     co_await request->Send();
 
     if (const OptionalText error = Analytics::UploadFailure(*request)) {
-        Log::Error(fmt::format("[EmailRegistrationUploader] Error in file upload to Azure ({})", EnumName(environment)));
+        Log::Error(
+            fmt::format("[EmailRegistrationUploader] Error in file upload to Azure ({})", EnumName(environment)));
         co_return Log::Error(*error);
     }
-    Log::Info(fmt::format("[EmailRegistrationUploader] File successfully uploaded to Azure ({})", EnumName(environment)));
+    Log::Info(
+        fmt::format("[EmailRegistrationUploader] File successfully uploaded to Azure ({})", EnumName(environment)));
     const bool isDeleted = Analytics::DeleteUploadedFile(file);
     Log::Info(fmt::format("[EmailRegistrationUploader] {}: {}", isDeleted ? "File deleted" : "File not deleted", file));
 }

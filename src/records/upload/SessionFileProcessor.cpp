@@ -37,9 +37,10 @@ FolderData RootInfo() {
     const Json instanceInfo = Json::Object({{"ClientCode", preferences.GetText("clientCode")},
                                             {"ProfileId", preferences.GetText("lastUserId")},
                                             {"ProfileName", preferences.GetText("lastUserName")}});
-    const Json launcherSettings = Json::Object({{"DatabaseURLServer", LoadAsset<StringVariable>("CurrentURL")->Text()},
-                                                {"DefaultLanguage", LoadAsset<StringVariable>("CurrentLanguage")->Text()},
-                                                {"DefaultSystemLanguage", "es"}});
+    const Json launcherSettings =
+        Json::Object({{"DatabaseURLServer", LoadAsset<StringVariable>("CurrentURL")->Text()},
+                      {"DefaultLanguage", LoadAsset<StringVariable>("CurrentLanguage")->Text()},
+                      {"DefaultSystemLanguage", "es"}});
     return {{"InstanceInfo", instanceInfo.Dump()}, {"LauncherSettings", launcherSettings.Dump()}};
 }
 
@@ -112,7 +113,8 @@ Async<> SessionFileProcessor::ReadJsonFilesFromFolder(std::string folder, std::s
     Log::Info("[SessionUploader] Jsons processed");
 }
 
-std::optional<std::vector<std::string>> SessionFileProcessor::GetFiles(const std::string& folderPath, std::string_view searchPattern) {
+std::optional<std::vector<std::string>> SessionFileProcessor::GetFiles(const std::string& folderPath,
+                                                                       std::string_view searchPattern) {
     if (!RequireFolder(folderPath)) return std::nullopt;
     std::vector<std::string> paths;
     for (const std::string& folder : SimulationFolders(folderPath)) {
@@ -121,13 +123,16 @@ std::optional<std::vector<std::string>> SessionFileProcessor::GetFiles(const std
     return paths;
 }
 
-bool SessionFileProcessor::DeleteFiles(const std::string& folderPath, std::string_view searchPattern, const ExtractedData& bundled) {
+bool SessionFileProcessor::DeleteFiles(const std::string& folderPath, std::string_view searchPattern,
+                                       const ExtractedData& bundled) {
     const auto paths = GetFiles(folderPath, searchPattern);
     if (!paths) return false;
     for (const std::string& path : *paths) {
         try {
             const bool isDeleted = Records::DeleteIfUnchanged(path, BundledText(bundled, path));
-            Log::Info((isDeleted ? "[SessionUploader] Json deleted: " : "[SessionUploader] Json kept for the next run: ") + path);
+            Log::Info(
+                (isDeleted ? "[SessionUploader] Json deleted: " : "[SessionUploader] Json kept for the next run: ") +
+                path);
         } catch (const FileError& error) {
             Log::Error(fmt::format("[SessionUploader] Exception: {}", error.what()));
             Log::Error("[SessionUploader] Json not deleted: " + path);

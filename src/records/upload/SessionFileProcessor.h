@@ -24,12 +24,15 @@ public:
 
     static Filter& Apps() { return App().Shared<Filter>(); }
 
-    /// None when the folder does not exist. An empty list is left out, and a file that cannot be read is the empty text.
+    /// None when the folder does not exist. An empty list is left out, and a file that cannot be read is the empty
+    /// text.
     static Async<std::shared_ptr<const ExtractedData>> ExtractData(std::string folderPath);
     /// None when the folder does not exist.
-    static std::optional<std::vector<std::string>> GetFiles(const std::string& folderPath, std::string_view searchPattern);
+    static std::optional<std::vector<std::string>> GetFiles(const std::string& folderPath,
+                                                            std::string_view searchPattern);
     /// Deletes the files that hold nothing but what `bundled` has of them. False when the folder does not exist.
-    static bool DeleteFiles(const std::string& folderPath, std::string_view searchPattern, const ExtractedData& bundled);
+    static bool DeleteFiles(const std::string& folderPath, std::string_view searchPattern,
+                            const ExtractedData& bundled);
 
     /// One compact object, in which each file's text is a JSON string.
     static std::string Serialize(const ExtractedData& data);

@@ -12,9 +12,12 @@ namespace {
 
 using Telemetry = TelemetryAPIController;
 
-constexpr const char* NetworkNotice = "WIP: Soy SessionUploader y sé que ha cambiado el día o el estado de la conexión.";
+constexpr const char* NetworkNotice =
+    "WIP: Soy SessionUploader y sé que ha cambiado el día o el estado de la conexión.";
 
-std::string ParentFolder() { return Utils::AndroidExternalStorageAccess::GetDownloadsSharedPath(JsonManager::subfolderName); }
+std::string ParentFolder() {
+    return Utils::AndroidExternalStorageAccess::GetDownloadsSharedPath(JsonManager::subfolderName);
+}
 
 } // namespace
 
@@ -69,7 +72,8 @@ Async<> SessionUploader::RunAsync() {
 
     if (HasRecords(data.get())) Bundle(name, *data);
     OnSessionProcessFinish.Invoke();
-    if (mode == SessionUploaderMode::ProcessLocalAndUpload) RunAfterNetworkChecked([this] { TryUploadToEachEnvironment(); });
+    if (mode == SessionUploaderMode::ProcessLocalAndUpload)
+        RunAfterNetworkChecked([this] { TryUploadToEachEnvironment(); });
 }
 
 void SessionUploader::AddPropertiesToSessions() {
@@ -94,7 +98,8 @@ void SessionUploader::AddPropertiesToSession(const std::string& filePath) {
         hasChanged |= session->AddIsTraining(isTraining->Value());
         hasChanged |= session->AddSubscriptionId(subscriptionId->Value());
         if (!IsNoneOrEmpty(session->MachineId)) continue;
-        Report(&Telemetry::AddTelemetrySessionControlMachineIdNull, "MachineId on Session is null or empty", ToJson(session).Dump(), true);
+        Report(&Telemetry::AddTelemetrySessionControlMachineIdNull, "MachineId on Session is null or empty",
+               ToJson(session).Dump(), true);
         session->MachineId = machineId->Value();
         hasChanged = true;
     }

@@ -68,8 +68,8 @@ private:
     }
 
     SessionUploaderMode mode = SessionUploaderMode::ProcessLocal;
-    std::vector<std::string> checkingApps, excludedApps; ///< See SessionFileProcessor::Filter.
-    int checkConnectionTimeout = 1, uploadTimeout = 5;   ///< In seconds.
+    std::vector<std::string> checkingApps, excludedApps;   ///< See SessionFileProcessor::Filter.
+    int checkConnectionTimeout = 1, uploadTimeout = 5;     ///< In seconds.
     Ref<StringVariable> developmentUrl, productionUrl;     ///< Containers, without a trailing slash.
     Ref<StringVariable> developmentToken, productionToken; ///< Their signatures: queries without the "?".
     Ref<IntVariable> profileId;

@@ -13,7 +13,9 @@ using Telemetry = TelemetryAPIController;
 
 /// Without the query, which is the signature.
 std::string AddressOf(const WebRequest& request) { return request.Url().substr(0, request.Url().find('?')); }
-std::string AddressOf(const WebRequest& request, const std::string& error) { return AddressOf(request) + "    " + error; }
+std::string AddressOf(const WebRequest& request, const std::string& error) {
+    return AddressOf(request) + "    " + error;
+}
 
 } // namespace
 
@@ -30,13 +32,15 @@ void SessionUploader::UploadToEachEnvironment() {
 
 Routine SessionUploader::C_UploadToAllEnvironments() {
     std::vector<RoutineHandle> uploadTasks;
-    for (const SessionEnvironment environment : AllEnvironments) co_await C_UploadToEnvironment(environment, &uploadTasks);
+    for (const SessionEnvironment environment : AllEnvironments)
+        co_await C_UploadToEnvironment(environment, &uploadTasks);
     for (const RoutineHandle& upload : uploadTasks) co_await upload;
     Log::Info("[SessionUploader] All uploads finished");
     OnSessionUploadFinish.Invoke();
 }
 
-Routine SessionUploader::C_UploadToEnvironment(SessionEnvironment environment, std::vector<RoutineHandle>* uploadTasks) {
+Routine SessionUploader::C_UploadToEnvironment(SessionEnvironment environment,
+                                               std::vector<RoutineHandle>* uploadTasks) {
     const StagingFolder staging(environment, StagingName);
     if (staging.WaitingFiles().empty()) {
         co_return Log::Info("[SessionUploader] No files to upload for " + EnumName(environment));
@@ -54,8 +58,10 @@ Routine SessionUploader::C_UploadToEnvironment(SessionEnvironment environment, s
 }
 
 Routine SessionUploader::C_IsBlobStorageAvailable(SessionEnvironment environment, AnswerCallback callback) {
-    const auto request = std::make_shared<WebRequest>(ContainerUrl(environment) + "?restype=container&comp=list&" + Signature(environment));
-    const RoutineHandle timer = StartRoutine(TimeoutRoutine(static_cast<float>(checkConnectionTimeout), request, callback));
+    const auto request = std::make_shared<WebRequest>(ContainerUrl(environment) + "?restype=container&comp=list&" +
+                                                      Signature(environment));
+    const RoutineHandle timer =
+        StartRoutine(TimeoutRoutine(static_cast<float>(checkConnectionTimeout), request, callback));
     const ScopeExit stopping([&] { timer.Stop(); });
     request->SetTimeout(checkConnectionTimeout);
     co_await request->Send();
@@ -68,7 +74,8 @@ Routine SessionUploader::C_IsBlobStorageAvailable(SessionEnvironment environment
     } else if (timer.IsRunning()) {
         Log::Error("Error: " + request->Error());
         Log::Error(fmt::format("[SessionUploader] Azure Storage not available ({})", name));
-        Report(&Telemetry::AddTelemetryUploadingBlob, "Azure Storage not available", AddressOf(*request, request->Error()), false);
+        Report(&Telemetry::AddTelemetryUploadingBlob, "Azure Storage not available",
+               AddressOf(*request, request->Error()), false);
     } else {
         Log::Info(fmt::format("[SessionUploader] Azure Storage state is unknown ({})", name));
     }
@@ -90,7 +97,8 @@ Routine SessionUploader::C_UploadToAzure(SessionEnvironment environment, std::st
     Report(&Telemetry::AddTelemetryUploadingBlob, "UploadingBlob", fileName, false);
     Log::Info("[SessionUploader] UploadingBlob: " + fileName);
 
-    WebRequest request(fmt::format("{}/{}?{}", ContainerUrl(environment), EscapeUriData(fileName), Signature(environment)), "PUT");
+    WebRequest request(
+        fmt::format("{}/{}?{}", ContainerUrl(environment), EscapeUriData(fileName), Signature(environment)), "PUT");
     request.SetBody(Files::ReadBytes(blobFile));
     request.SetTimeout(uploadTimeout);
     request.SetHeader("x-ms-blob-type", "BlockBlob");
@@ -99,7 +107,8 @@ Routine SessionUploader::C_UploadToAzure(SessionEnvironment environment, std::st
     if (const OptionalText error = UploadFailure(request)) {
         Log::Error(fmt::format("[SessionUploader] Error in file upload to Azure ({})", EnumName(environment)));
         Log::Error(*error);
-        Report(&Telemetry::AddTelemetryUploadedBlob, "Failed UploadingBlob. Offline json files were not deleted", AddressOf(request, *error), true);
+        Report(&Telemetry::AddTelemetryUploadedBlob, "Failed UploadingBlob. Offline json files were not deleted",
+               AddressOf(request, *error), true);
         co_return;
     }
     Log::Info(fmt::format("[SessionUploader] File successfully uploaded to Azure ({})", EnumName(environment)));

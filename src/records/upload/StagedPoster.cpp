@@ -5,7 +5,9 @@
 
 namespace ZelvoHubXR {
 
-std::string StagedPoster::ConfigFolder() { return Utils::AndroidExternalStorageAccess::GetDownloadsSharedPath("ZelvoConfig"); }
+std::string StagedPoster::ConfigFolder() {
+    return Utils::AndroidExternalStorageAccess::GetDownloadsSharedPath("ZelvoConfig");
+}
 
 std::unique_ptr<WebRequest> StagedPoster::PostOf(const std::string& file, UploaderEnvironment environment) const {
     const auto url = environment == UploaderEnvironment::Development ? developmentUrl : productionUrl;

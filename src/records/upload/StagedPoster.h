@@ -29,7 +29,7 @@ protected:
     std::unique_ptr<WebRequest> PostOf(const std::string& file, UploaderEnvironment environment) const;
 
     UploaderMode mode = UploaderMode::ProcessLocal;
-    int uploadTimeout = 5; ///< In seconds.
+    int uploadTimeout = 5;                             ///< In seconds.
     Ref<StringVariable> developmentUrl, productionUrl; ///< The endpoints, in full.
     std::string clientCredential;
 

@@ -47,7 +47,8 @@ bool DeleteUploadedFile(const std::string& path) {
 }
 
 std::string DescribeException(const std::exception& error, std::source_location where) {
-    return fmt::format("\nException Message: {}\nat {}:{}", error.what(), Path::FileName(where.file_name()), where.line());
+    return fmt::format("\nException Message: {}\nat {}:{}", error.what(), Path::FileName(where.file_name()),
+                       where.line());
 }
 
 } // namespace Zelvo::Analytics

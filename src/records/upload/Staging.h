@@ -38,6 +38,7 @@ OptionalText UploadFailure(const WebRequest& request);
 bool DeleteUploadedFile(const std::string& path);
 
 /// "Exception Message: ", the message and where it was caught, on lines of their own: for appending to a report.
-std::string DescribeException(const std::exception& error, std::source_location where = std::source_location::current());
+std::string DescribeException(const std::exception& error,
+                              std::source_location where = std::source_location::current());
 
 } // namespace Zelvo::Analytics

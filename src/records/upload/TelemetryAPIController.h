@@ -14,7 +14,8 @@ public:
     void AddTelemetryExtractSender(std::string Name, std::string sender, OptionalText contents, bool failed);
     void AddTelemetryUploadingBlob(std::string Name, std::string sender, std::string blobName, bool failed);
     void AddTelemetryUploadedBlob(std::string Name, std::string sender, std::string blobName, bool failed);
-    void AddTelemetrySessionControlMachineIdNull(std::string Name, std::string sender, OptionalText contents, bool failed);
+    void AddTelemetrySessionControlMachineIdNull(std::string Name, std::string sender, OptionalText contents,
+                                                 bool failed);
     void AddTelemetryIdentifierNotFound(std::string Name, std::string sender, bool failed);
 
 private:

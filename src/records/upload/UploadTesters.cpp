@@ -32,8 +32,12 @@ void SessionUploaderTester::AddProfileIdToSessionTest() {
     isTraining.SetValue(isTrainingValue);
 
     const DateTime now = App().GetClock().Now();
-    const LegacySession session{.SessionId = Guid::New().ToString(), .UserId = "TestUser", .MachineId = "TestMachineId",
-                                .SessionStartDate = now, .SessionEndDate = now + TimeSpan::FromMinutes(1), .SessionDuration = 1};
+    const LegacySession session{.SessionId = Guid::New().ToString(),
+                                .UserId = "TestUser",
+                                .MachineId = "TestMachineId",
+                                .SessionStartDate = now,
+                                .SessionEndDate = now + TimeSpan::FromMinutes(1),
+                                .SessionDuration = 1};
     const std::string path = Path::Join(App().PersistentDataPath(), "TestingSession.json");
     SessionFile::InsertOnFile(std::make_shared<LegacySession>(session), path);
     uploader->AddPropertiesToSession(path);
@@ -58,26 +62,31 @@ void TelemetryAPIControllerTester::OnValuesEdited() {
     if (telemetryUrl_RootEndPoint && urlBuilder) telemetryUrl_RootEndPoint->ExecutePlugin(urlBuilder);
 }
 
-void TelemetryAPIControllerTester::AddTelemetryDeleteJsons(std::string Name, std::string sender, std::string blobName, bool failed) {
+void TelemetryAPIControllerTester::AddTelemetryDeleteJsons(std::string Name, std::string sender, std::string blobName,
+                                                           bool failed) {
     controller->AddTelemetryDeleteJsons(Name, sender, blobName, failed);
 }
 
-void TelemetryAPIControllerTester::AddTelemetryExtractSender(std::string Name, std::string sender, std::string contents, bool failed) {
+void TelemetryAPIControllerTester::AddTelemetryExtractSender(std::string Name, std::string sender, std::string contents,
+                                                             bool failed) {
     const Json root = Json::Object({{"contents", contents},
                                     {"Exception Message", "Attempted to divide by zero."},
                                     {"Exception Trace", fmt::format("at {}", __func__)}});
     controller->AddTelemetryExtractSender(Name, sender, Json::Object({{"root", root}}).Dump(), failed);
 }
 
-void TelemetryAPIControllerTester::AddTelemetryUploadingBlob(std::string Name, std::string sender, std::string blobName, bool failed) {
+void TelemetryAPIControllerTester::AddTelemetryUploadingBlob(std::string Name, std::string sender, std::string blobName,
+                                                             bool failed) {
     controller->AddTelemetryUploadingBlob(Name, sender, blobName, failed);
 }
 
-void TelemetryAPIControllerTester::AddTelemetryUploadedBlob(std::string Name, std::string sender, std::string blobName, bool failed) {
+void TelemetryAPIControllerTester::AddTelemetryUploadedBlob(std::string Name, std::string sender, std::string blobName,
+                                                            bool failed) {
     controller->AddTelemetryUploadedBlob(Name, sender, blobName, failed);
 }
 
-void TelemetryAPIControllerTester::AddTelemetrySessionControlMachineIdNull(std::string Name, std::string sender, bool failed) {
+void TelemetryAPIControllerTester::AddTelemetrySessionControlMachineIdNull(std::string Name, std::string sender,
+                                                                           bool failed) {
     const LegacySession session{.SessionId = "test", .IsTraining = false};
     controller->AddTelemetrySessionControlMachineIdNull(Name, sender, ToJson(session).Dump(), failed);
 }
