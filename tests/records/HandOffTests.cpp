@@ -105,7 +105,7 @@ TEST_F(HandOff, TheInstructorsButtonsEndTheExerciseAndChangeTheScene) {
         - { name: Back, active: false, components: [Button] }
         - name: Flow
           components:
-            - ScriptableEventListener: { scriptableEvents: asset:Fade }
+            - ScriptableEventListener: { scriptableEvents: [asset:Fade] }
             - SceneControl: { fadeToBlackRequest: asset:Fade, fadeToBlackCompletedListener: . }
             - FlowController: { finishExerciseButton: /Finish, backToLobbyButton: /Back, exerciseEndEvent: asset:Ended,
                                 restartSceneName: asset:Next })");
