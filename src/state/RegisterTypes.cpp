@@ -4,6 +4,7 @@
 #include "engine/ui/RegisterTypes.h"
 #include "state/flags/FlagChecker.h"
 #include "state/flags/GadgetTag.h"
+#include "state/logging/BufferedFileLogger.h"
 #include "state/logging/ScriptableConsoleLog.h"
 #include "state/logging/ZelvoComponentLogger.h"
 #include "state/logging/ZelvoDebug.h"
@@ -18,7 +19,7 @@ void RegisterTypes(TypeRegistry& types) {
     RegisterGraphicsTypes(types);
     RegisterUiTypes(types);
 
-    types.Add<DebugSettings, DebugConfigurator, ScriptableConsoleLog>();
+    types.Add<DebugSettings, DebugConfigurator, ScriptableConsoleLog, BufferedFileLogger>();
     types.Add<Logging::LogTypeConfiguration, Logging::ZelvoComponentLogger>();
     types.BeforeFirstScene(&DebugManager::SetSettings);
     types.AfterFirstScene(&ZelvoDebug::OnLoad);
@@ -29,6 +30,9 @@ void RegisterTypes(TypeRegistry& types) {
     RegisterConditions(types);
     RegisterSetsAndPlugins(types);
     RegisterWiring(types);
+    RegisterRelays(types);
+    RegisterActions(types);
+    RegisterDisplays(types);
 }
 
 } // namespace Zelvo::State

@@ -30,6 +30,7 @@ void ScriptableEventListener::OnEventRaised(Ref<ScriptableEvent> scriptableEvent
     } else {
         FireOutcome();
     }
+    if (unlimitedOutcome) Reset(); // what the outcome raised is no part of the next round
 }
 
 void ScriptableEventListener::OnEnable() {

@@ -12,7 +12,7 @@ public:
     static Ref<T> Instance() {
         Statics& statics = App().Shared<Statics>();
         if (statics.applicationIsQuitting) {
-            DebugManager::LogWarning("[Singleton] Instance '" + DottedTypeName(typeid(T)) +
+            DebugManager::LogWarning("[Singleton] Instance '" + ShortTypeName(typeid(T)) +
                                      "' already destroyed on application quit. Won't create again - returning null.");
             return nullptr;
         }

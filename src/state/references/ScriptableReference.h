@@ -51,7 +51,18 @@ public:
         if (!useValue) assetReference->Subscribe(subscriber, {this, &ScriptableReference::RaiseValueChanged});
     }
     void StopListeningForChanges(Ref<const Object> subscriber) {
-        if (!useValue) assetReference->Unsubscribe(subscriber, {this, &ScriptableReference::RaiseValueChanged});
+        if (!useValue && assetReference)
+            assetReference->Unsubscribe(subscriber, {this, &ScriptableReference::RaiseValueChanged});
+    }
+
+    /// For an owner with one handler: those two, along with adding it to OnValueChanged and removing it.
+    void Subscribe(Ref<const Object> subscriber, const Callback<>& handler) {
+        OnValueChanged.Add(handler);
+        ListenForChanges(subscriber);
+    }
+    void Unsubscribe(Ref<const Object> subscriber, const Callback<>& handler) {
+        OnValueChanged.Remove(handler);
+        StopListeningForChanges(subscriber);
     }
 
     void RaiseValueChanged() { OnValueChanged.Invoke(); }

@@ -2,14 +2,18 @@
 #include "state/plugins/DeserializePlugin.h"
 #include "state/plugins/StringListSerializeAsLogPlugin.h"
 #include "state/registration/Topics.h"
-#include "state/sets/AssetSets.h"
-#include "state/sets/SceneObjectRuntimeSet.h"
+#include "state/sets/RuntimeSetContainsActions.h"
+#include "state/sets/RuntimeSetListeners.h"
+#include "state/sets/SetComponents.h"
 
 namespace Zelvo::State {
 
 void RegisterSetsAndPlugins(TypeRegistry& types) {
     types.Add<AssetObjectRuntimeSet, BoolVariableRuntimeSet, SceneObjectRuntimeSet, ScriptableVariableRuntimeSet,
               StringVariableRuntimeSet>();
+    types.Add<ScriptableDataHolder, BoolVariableRuntimeCopy, SceneObjectRuntimeSetChildrenFiller,
+              RuntimeSetContainsActions>();
+    types.Add<RuntimeSetListener, BoolVariableRuntimeSetListener, ScriptableVariableRuntimeSetListener>();
 
     types.Add<BoolSerializePlugin, IntSerializePlugin, StringSerializePlugin, StringListSerializePlugin,
               StringListSerializeAsLogPlugin>();

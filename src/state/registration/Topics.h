@@ -9,5 +9,8 @@ void RegisterVariables(TypeRegistry& types);
 void RegisterConditions(TypeRegistry& types);
 void RegisterSetsAndPlugins(TypeRegistry& types);
 void RegisterWiring(TypeRegistry& types);
+void RegisterRelays(TypeRegistry& types);
+void RegisterActions(TypeRegistry& types);
+void RegisterDisplays(TypeRegistry& types);
 
 } // namespace Zelvo::State

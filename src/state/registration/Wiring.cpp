@@ -1,5 +1,6 @@
 #include "state/events/EventComponents.h"
 #include "state/listeners/VariableListener.h"
+#include "state/listeners/VariableStableInTimeChecker.h"
 #include "state/listeners/VariableValueChangeListener.h"
 #include "state/registration/Topics.h"
 
@@ -10,7 +11,7 @@ void RegisterWiring(TypeRegistry& types) {
               ScriptableEventTransmitter, ScriptableEventActions>();
     types.Add<BoolVariableListener, FloatVariableListener, IntVariableListener, MaterialVariableListener,
               MeshVariableListener, StringVariableListener, TransformVariableListener, Vector3VariableListener,
-              VariableValueChangeListener, VariableLockedChangeListener>();
+              VariableValueChangeListener, VariableLockedChangeListener, Utils::VariableStableInTimeChecker>();
 }
 
 } // namespace Zelvo::State

@@ -13,11 +13,11 @@ public:
 
     static void Describe(Type<RuntimeSet>& type);
 
-    virtual int ItemCount() const = 0;
+    virtual int ItemCount() const { return _itemCount; }
     /// A destroyed item stays in the set, and its name reads as empty.
     virtual std::vector<std::string> ItemNames() const = 0;
     /// Each added item's name with the local time of its addition, oldest first.
-    virtual NamedTimes ItemsWithTimestamp() const = 0;
+    virtual NamedTimes ItemsWithTimestamp() const { return _itemsWithTimestamp; }
 
     virtual bool Contains(Ref<Object> item) const = 0;
     void Add(Ref<Object> item) { AddObject(item); }
@@ -28,9 +28,17 @@ public:
     SceneEvent<> OnItemAdded, OnItemListAdded, OnItemRemoved;
 
 protected:
+    // For a kind that does not answer from a list of its own.
+    virtual void SetItemCount(int count) { _itemCount = count; }
+    virtual void SetItemsWithTimestamp(NamedTimes times) { _itemsWithTimestamp = std::move(times); }
+
     // Named apart, so that a typed set's Add and Remove are never ambiguous.
     virtual void AddObject(Ref<Object> item) = 0;
     virtual void RemoveObject(Ref<Object> item) = 0;
+
+private:
+    int _itemCount = 0;
+    NamedTimes _itemsWithTimestamp;
 };
 
 /// A runtime set of Ts.
@@ -101,11 +109,12 @@ void RuntimeSetOf<T>::Describe(Type<RuntimeSetOf>& type) {
         .Field("_onEnableItems", &Self::_onEnableItems)
         .Property("LastItemAdded", &Self::LastItemAdded)
         .Property("LastItemRemoved", &Self::LastItemRemoved)
-        .Operation("Add", &Self::Add)
-        .Operation("Remove", &Self::Remove)
         .Operation("AddList", &Self::AddList)
         .Operation("AddSet", &Self::AddSet)
         .Operation("CopySet", &Self::CopySet);
+    // Wired calls go through the untyped face, which refuses what does not fit; but only a typed call makes a path
+    // name a component rather than its object.
+    if constexpr (std::is_base_of_v<Component, T>) type.Operation("Add", &Self::Add).Operation("Remove", &Self::Remove);
 }
 
 template <class T>

@@ -22,7 +22,7 @@ bool IsSameValue(const T& a, const T& b) {
 
 template <class T>
 bool IsNone(const T& value) {
-    if constexpr (requires { value.has_value(); } || requires { value == nullptr; }) {
+    if constexpr (requires { value.has_value(); } || requires { !value&& value == nullptr; }) {
         return !value;
     } else {
         return false;
