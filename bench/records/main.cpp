@@ -6,6 +6,8 @@
 #include "services/storage/AndroidExternalStorageAccess.h"
 #include "support/Bench.h"
 
+#include <malloc.h>
+
 using namespace Zelvo;
 using namespace Zelvo::Analytics;
 
@@ -52,6 +54,7 @@ public:
         App().Scenes().LoadNow("Hub"); // a new uploader, which holds nothing of the last run
         App().Step(0);
         _bytes = bytes;
+        malloc_trim(0); // as in a hub that has just started: otherwise only the small case finds its pages mapped
     }
 
     void Bundle() {
