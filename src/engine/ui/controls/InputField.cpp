@@ -95,6 +95,7 @@ void InputField::Erase(int direction) {
 void InputField::Submit() { OnSubmit.Invoke(_text); }
 
 void InputField::SetContentType(ContentType type) {
+    _wasPassword = HasHeldPassword();
     _contentType = type;
     ShowText();
 }

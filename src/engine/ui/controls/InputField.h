@@ -36,6 +36,8 @@ public:
 
     ContentType GetContentType() const { return _contentType; }
     void SetContentType(ContentType type);
+    /// Stays true while a password is being shown in the clear.
+    bool HasHeldPassword() const { return _wasPassword || _contentType == ContentType::Password; }
     /// 0 for none.
     int CharacterLimit() const { return _characterLimit; }
     void SetCharacterLimit(int limit) { _characterLimit = limit; }
@@ -96,6 +98,7 @@ private:
     Ref<Text> _textComponent;
     Ref<SceneObject> _placeholder;
     ContentType _contentType = ContentType::Standard;
+    bool _wasPassword = false;
     int _characterLimit = 0;
     bool _hideSystemKeyboard = true;
 

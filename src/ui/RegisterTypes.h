@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+namespace Zelvo::UiKit {
+
+void RegisterTypes(TypeRegistry& types);
+
+} // namespace Zelvo::UiKit

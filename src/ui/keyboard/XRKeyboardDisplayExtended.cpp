@@ -1,0 +1,146 @@
+#include "ui/keyboard/XRKeyboardDisplayExtended.h"
+
+#include "base/text/Utf16.h"
+
+namespace Zelvo::Keyboard {
+
+using Self = XRKeyboardDisplayExtended;
+
+void XRKeyboardDisplayExtended::Describe(Type<Self>& type) {
+    type.Field("inputField", &Self::inputField)
+        .Field("keyboard", &Self::keyboard)
+        .Field("useSceneKeyboard", &Self::useSceneKeyboard)
+        .Field("alwaysObserveKeyboard", &Self::alwaysObserveKeyboard)
+        .Field("updateOnKeyPress", &Self::updateOnKeyPress)
+        .Field("monitorInputFieldCharacterLimit", &Self::monitorInputFieldCharacterLimit)
+        .Field("clearTextOnSubmit", &Self::clearTextOnSubmit)
+        .Field("clearTextOnOpen", &Self::clearTextOnOpen)
+        .Field("hideKeyboardOnDisable", &Self::hideKeyboardOnDisable)
+        .Field("enableCopyPastePopup", &Self::enableCopyPastePopup)
+        .Field("copyPastePopup", &Self::copyPastePopup)
+        .Field("popupHoldDuration", &Self::popupHoldDuration)
+        .Field("unfocusGracePeriod", &Self::unfocusGracePeriod)
+        .Field("onTextSubmitted", &Self::onTextSubmitted)
+        .Field("onKeyboardOpened", &Self::onKeyboardOpened)
+        .Field("onKeyboardClosed", &Self::onKeyboardClosed)
+        .Field("onKeyboardFocusChanged", &Self::onKeyboardFocusChanged)
+        .Operation("StartObservingKeyboard", &Self::StartObservingKeyboard)
+        .Operation("StopObservingKeyboard", &Self::StopObservingKeyboard);
+}
+
+void XRKeyboardDisplayExtended::OnEnable() {
+    if (inputField) inputField->OnSelected.Add(this, &Self::HandleFieldSelected);
+}
+
+void XRKeyboardDisplayExtended::OnStart() {
+    if (inputField) inputField->SetHidesSystemKeyboard(true);
+    ChooseKeyboard();
+    if (alwaysObserveKeyboard) StartObservingKeyboard(activeKeyboard);
+}
+
+void XRKeyboardDisplayExtended::OnFrame() {
+    if (!isObservingKeyboard || !inputField || !activeKeyboard) return;
+    activeKeyboard->SetCaretPosition(inputField->CaretPosition());
+    if (!enableCopyPastePopup || !copyPastePopup) return;
+    inputField->IsFocused() ? UpdatePopupWhileEditing() : UpdatePopupAfterEditing();
+}
+
+void XRKeyboardDisplayExtended::OnDisable() {
+    if (inputField) inputField->OnSelected.Remove(this, &Self::HandleFieldSelected);
+    if (hideKeyboardOnDisable && activeKeyboard && activeKeyboard->IsOpen()) activeKeyboard->Close();
+    StopObservingKeyboard(activeKeyboard);
+}
+
+void XRKeyboardDisplayExtended::SetObserving(Ref<SpatialKeyboard> observed, bool observes) {
+    if (!observed || std::exchange(isObservingKeyboard, observes) == observes) return;
+    const auto follow = [&](SceneEvent<std::string>& event, auto handler) {
+        observes ? event.Add(this, handler) : event.Remove(this, handler);
+    };
+    follow(observed->OnTextUpdated, &Self::HandleTextUpdated);
+    follow(observed->OnTextSubmitted, &Self::HandleTextSubmitted);
+    follow(observed->OnClosed, &Self::HandleClosed);
+    follow(observed->OnOpened, &Self::HandleOpened);
+    follow(observed->OnFocusChanged, &Self::HandleFocusChanged);
+}
+
+void XRKeyboardDisplayExtended::ChooseKeyboard() {
+    if (useSceneKeyboard && keyboard) {
+        activeKeyboard = keyboard;
+    } else if (const auto host = KeyboardHost::Instance()) {
+        activeKeyboard = host->Keyboard().As<XRKeyboardExtended>();
+    }
+}
+
+void XRKeyboardDisplayExtended::HandleFieldSelected() {
+    if (!activeKeyboard) ChooseKeyboard(); // selected before the start
+    if (!activeKeyboard) return;
+    activeKeyboard->Open(inputField, monitorInputFieldCharacterLimit);
+    activeKeyboard->SetCaretPosition(inputField->CaretPosition());
+    if (clearTextOnOpen) inputField->SetText("");
+    onKeyboardOpened.Invoke();
+    StartObservingKeyboard(activeKeyboard);
+}
+
+void XRKeyboardDisplayExtended::HandleTextUpdated(const std::string& text) {
+    if (!updateOnKeyPress) return;
+    const int limit = monitorInputFieldCharacterLimit ? inputField->CharacterLimit() : 0;
+    ShowInField(limit > 0 ? Utf16Substring(text, 0, limit) : text);
+}
+
+void XRKeyboardDisplayExtended::HandleTextSubmitted(const std::string& text) {
+    ShowInField(text);
+    if (clearTextOnSubmit) inputField->SetText("");
+    onTextSubmitted.Invoke(text);
+}
+
+void XRKeyboardDisplayExtended::HandleOpened() {
+    if (!KeepsObserving()) StopObservingKeyboard(activeKeyboard);
+}
+
+void XRKeyboardDisplayExtended::HandleClosed() {
+    if (!alwaysObserveKeyboard) StopObservingKeyboard(activeKeyboard);
+    onKeyboardClosed.Invoke();
+}
+
+void XRKeyboardDisplayExtended::HandleFocusChanged() {
+    if (KeepsObserving()) return;
+    StopObservingKeyboard(activeKeyboard);
+    onKeyboardFocusChanged.Invoke();
+}
+
+void XRKeyboardDisplayExtended::ShowInField(const std::string& text) {
+    // When the text came from the field, as when a real key was pressed, the field moves its own caret.
+    if (text == inputField->GetText()) return;
+    inputField->SetText(text);
+    inputField->SetCaretPosition(activeKeyboard->CaretPosition());
+}
+
+void XRKeyboardDisplayExtended::UpdatePopupWhileEditing() {
+    unfocusTimer = 0;
+    const bool hasMoved = std::exchange(lastCaretPosition, inputField->CaretPosition()) != inputField->CaretPosition();
+    if (inputField->SelectionAnchor() != inputField->SelectionFocus()) {
+        ShowPopup(true);
+    } else if (hasMoved) {
+        inputFocusTimer = 0;
+        ShowPopup(false);
+    } else if (inputFocusTimer += DeltaTime(); inputFocusTimer >= popupHoldDuration && !popupShown) {
+        ShowPopup(true);
+    }
+}
+
+void XRKeyboardDisplayExtended::UpdatePopupAfterEditing() {
+    if (!copyPastePopup->IsActiveSelf()) {
+        inputFocusTimer = 0;
+        popupShown = false;
+    } else if (unfocusTimer += DeltaTime(); unfocusTimer >= unfocusGracePeriod) {
+        ShowPopup(false);
+        unfocusTimer = 0;
+    }
+}
+
+void XRKeyboardDisplayExtended::ShowPopup(bool isShown) {
+    copyPastePopup->SetActive(isShown);
+    popupShown = isShown;
+}
+
+} // namespace Zelvo::Keyboard

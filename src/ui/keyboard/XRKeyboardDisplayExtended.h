@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/ui/controls/InputField.h"
+#include "ui/keyboard/XRKeyboardExtended.h"
+
+namespace Zelvo::Keyboard {
+
+/// Binds an input field to an on-screen keyboard, the scene's or the shared one: selecting the field opens the
+/// keyboard, and text and caret follow both ways until it closes or another field takes it. It also shows the
+/// copy-and-paste popup.
+class XRKeyboardDisplayExtended : public Component {
+public:
+    static void Describe(Type<XRKeyboardDisplayExtended>& type);
+
+    void StartObservingKeyboard(Ref<SpatialKeyboard> observed) { SetObserving(observed, true); }
+    void StopObservingKeyboard(Ref<SpatialKeyboard> observed) { SetObserving(observed, false); }
+
+    SceneEvent<std::string> onTextSubmitted;
+    SceneEvent<> onKeyboardOpened, onKeyboardClosed, onKeyboardFocusChanged;
+
+protected:
+    void OnEnable() override;
+    void OnStart() override;
+    void OnFrame() override;
+    void OnDisable() override;
+
+private:
+    void SetObserving(Ref<SpatialKeyboard> observed, bool observes);
+    bool KeepsObserving() const { return alwaysObserveKeyboard || inputField->IsFocused(); }
+    void ChooseKeyboard();
+    void HandleFieldSelected();
+    void HandleTextUpdated(const std::string& text);
+    void HandleTextSubmitted(const std::string& text);
+    void HandleOpened();
+    void HandleClosed();
+    void HandleFocusChanged();
+    void ShowInField(const std::string& text);
+    void UpdatePopupWhileEditing();
+    void UpdatePopupAfterEditing();
+    void ShowPopup(bool isShown);
+
+    Ref<InputField> inputField;
+    Ref<XRKeyboardExtended> keyboard;
+    bool useSceneKeyboard = false, alwaysObserveKeyboard = false;
+    bool updateOnKeyPress = true, monitorInputFieldCharacterLimit = true;
+    bool clearTextOnSubmit = false, clearTextOnOpen = false, hideKeyboardOnDisable = true;
+
+    /// The popup shows for a selection, or once the caret has rested `popupHoldDuration` seconds, and goes
+    /// `unfocusGracePeriod` seconds after the field is left.
+    bool enableCopyPastePopup = true;
+    Ref<SceneObject> copyPastePopup;
+    float popupHoldDuration = 1.2f, unfocusGracePeriod = 0.5f;
+    float inputFocusTimer = 0, unfocusTimer = 0;
+    int lastCaretPosition = -1;
+    bool popupShown = false;
+
+    Ref<XRKeyboardExtended> activeKeyboard;
+    bool isObservingKeyboard = false;
+};
+
+} // namespace Zelvo::Keyboard
