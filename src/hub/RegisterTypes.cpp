@@ -12,6 +12,7 @@ void RegisterTypes(TypeRegistry& types) {
     Services::RegisterTypes(types);
 
     RegisterCatalogueTypes(types);
+    RegisterDownloadTypes(types);
     RegisterLauncherTypes(types);
     RegisterLoginTypes(types);
     RegisterPlatformTypes(types);

@@ -8,6 +8,7 @@ void RegisterTypes(TypeRegistry& types);
 
 // One for each topic folder, defined there.
 void RegisterCatalogueTypes(TypeRegistry& types);
+void RegisterDownloadTypes(TypeRegistry& types);
 void RegisterLauncherTypes(TypeRegistry& types);
 void RegisterLoginTypes(TypeRegistry& types);
 void RegisterPlatformTypes(TypeRegistry& types);

@@ -1,6 +1,7 @@
 #include "hub/HubTest.h"
 #include "hub/downloads/FileLoader.h"
 #include "hub/downloads/ImageLoader.h"
+#include "hub/downloads/JsonDownloader.h"
 
 namespace Zelvo::Testing {
 namespace {
@@ -81,6 +82,32 @@ TEST_F(Downloads, NothingIsTransferredWhenTheSizeCannotBeAskedOrTheNameIsUnsafe)
     folder.Write("App.apk", "old");
     EXPECT_EQ(app.Await(FileLoader().Load(url, folder.Path(), "App.apk", true)), path);
     EXPECT_THAT(RequestLines(), ElementsAre("HEAD /file", "HEAD /file"));
+}
+
+TEST_F(Downloads, ASharedFileIsAskedForOnlyOnlineUnlessForced) {
+    app.AddAssets(fmt::format(R"(
+        Online: BoolVariable
+        Url: {{ StringVariable: {{ _value: "{}" }} }}
+        Folder: {{ StringVariable: {{ _value: "{}" }} }}
+        Name: {{ StringVariable: {{ _value: levels.json }} }}
+    )",
+                              url, folder.Path()));
+    app.Load(R"(
+        - name: Levels
+          components:
+            - JsonDownloader: { IsOnlineSession: asset:Online, url: asset:Url, destinyPath: asset:Folder, fileName: asset:Name }
+    )");
+    const auto downloader = app.Get<JsonDownloader>("Levels");
+    const Spy finished(downloader->OnFinishDownload);
+
+    downloader->TryDownload();
+    downloader->ForceDownload();
+    ASSERT_TRUE(app.Await([&] { return finished.Count() == 2; }));
+    Flag("Online")->SetValue(true);
+    downloader->TryDownload();
+
+    EXPECT_THAT(finished.Values(), ElementsAre(false, true, true));
+    EXPECT_THAT(RequestLines(), ElementsAre("HEAD /file", "GET /file", "HEAD /file"));
 }
 
 TEST_F(Downloads, APictureIsFetchedOnceAndDecodedFromDisk) {
