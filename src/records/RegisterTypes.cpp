@@ -1,6 +1,5 @@
 #include "records/RegisterTypes.h"
 
-#include "engine/ui/RegisterTypes.h"
 #include "records/handoff/FlowController.h"
 #include "records/handoff/HubAppManager.h"
 #include "records/handoff/HubLaunch.h"
@@ -12,7 +11,10 @@
 #include "records/recorders/VariableTrackers.h"
 #include "records/registration/ExerciseRegistrationByCodeManager.h"
 #include "records/registration/ExerciseRegistrationManager.h"
+#include "records/registration/RegistrationForm.h"
 #include "records/registration/StatisticsTypeChecker.h"
+#include "records/results/ObservationSlides.h"
+#include "records/results/ResultChecklist.h"
 #include "records/tasks/TaskActions.h"
 #include "records/tasks/TaskEvaluation.h"
 #include "records/tasks/TaskInspectors.h"
@@ -20,7 +22,7 @@
 #include "records/upload/GenericUploader.h"
 #include "records/upload/ProfileIdSetter.h"
 #include "records/upload/UploadTesters.h"
-#include "services/RegisterTypes.h"
+#include "ui/RegisterTypes.h"
 
 namespace Zelvo::Records {
 namespace {
@@ -39,6 +41,8 @@ void RegisterTasks(TypeRegistry& types) {
     types.Add<TaskInspectorCanvas, TaskInspectorOnScreen, EvaluationTestAssets>();
     types.Add<TaskBoolVariableRelationDictionary, TaskController, TaskManager>();
     types.Add<FinalEvaluationBasedOnChecklistCorrect, FinalEvaluationBasedOnErrorsMade>();
+    types.Add<ResultChecklistObject, ResultChecklistGenerator, ResultScreenChecklistBuilder>();
+    types.Add<ObservationSlidesGenerator, ResultScreenObservationsBuilder, ObservationSlidesLoader>();
 }
 
 void RegisterUpload(TypeRegistry& types) {
@@ -51,6 +55,7 @@ void RegisterUpload(TypeRegistry& types) {
 void RegisterRegistration(TypeRegistry& types) {
     using namespace Stadistics;
     types.Add<ExerciseRegistrationByCodeManager, ExerciseRegistrationManager, StatisticsTypeChecker>();
+    types.Add<CompanyStringFormatValidator, TextSuggestionsController, TextSuggestion>();
     types.Add<CredentialsRequestDTOVariable, UserRegistrationRequestDTOVariable, EmailResponseDTOVariable>();
     types.Add<CredentialsRequestDTOSerializePlugin, CredentialsRequestDTODeserializePlugin>();
     types.Add<UserRegistrationRequestDTOSerializePlugin, UserRegistrationRequestDTODeserializePlugin>();
@@ -67,8 +72,7 @@ void RegisterHandOff(TypeRegistry& types) {
 } // namespace
 
 void RegisterTypes(TypeRegistry& types) {
-    Services::RegisterTypes(types);
-    RegisterUiTypes(types);
+    UiKit::RegisterTypes(types);
 
     RegisterRecorders(types);
     RegisterTasks(types);

@@ -95,6 +95,8 @@ TEST_F(Upload, ASimulationsRecordsReachTheContainerCompleted) {
     SetText("MachineID", "m-1");
     SessionManager::StartSession();
     ExerciseManager::StartExercise("Lift", {}, "");
+    ExerciseManager::EndExerciseByUserCompletion();
+    ExerciseManager::UpdateExerciseEmail("CODE-1");
     const std::string exercises = Files::ReadText(RecordFile("Exercise"));
     OpenHub();
     EXPECT_THROW(app.GetAsset<ProfileIdSetter>("Setter")->Set(), std::invalid_argument);
@@ -130,7 +132,7 @@ TEST_F(Upload, ASimulationsRecordsReachTheContainerCompleted) {
                 UnorderedElementsAre("uploading_blob|Azure Storage is available|false",
                                      "uploading_blob|UploadingBlob|false", "jsons|Blob json deleted|false",
                                      "uploaded_blob|UploadSuccess|false"));
-    EXPECT_EQ(app.Logged("sig="), 0);
+    EXPECT_EQ(app.Logged("sig=") + app.Logged("CODE-1"), 0);
 }
 
 TEST_F(Upload, AzuriteTakesTheBundleOnlyWithTheRightSignature) {

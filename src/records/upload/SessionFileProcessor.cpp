@@ -4,6 +4,7 @@
 #include "base/files/Path.h"
 #include "base/text/Utf16.h"
 #include "records/SharedFiles.h"
+#include "services/http/Secrets.h"
 #include "state/variables/StringVariable.h"
 
 namespace Zelvo::Analytics {
@@ -57,6 +58,20 @@ Async<std::shared_ptr<std::string>> ReadRecordFile(std::string path) {
     });
 }
 
+/// An exercise that was registered by code has that code in place of an address.
+std::string MaskLoginCodes(std::string_view text) {
+    constexpr std::string_view Member = R"("UserEmail": ")";
+    std::string masked;
+    for (std::size_t at = text.find(Member); at != std::string_view::npos; at = text.find(Member)) {
+        masked += text.substr(0, at + Member.size());
+        text.remove_prefix(at + Member.size());
+        const std::string_view user = text.substr(0, text.find('"'));
+        masked += Contains(user, "@") ? user : Utils::SecretMask;
+        text.remove_prefix(user.size());
+    }
+    return masked += text;
+}
+
 /// What a file must hold for nothing to be lost with it.
 std::string_view BundledText(const ExtractedData& bundled, const std::string& path) {
     const FolderData* folder = bundled.Find(Path::FileName(Path::Parent(path)));
@@ -107,7 +122,7 @@ Async<> SessionFileProcessor::ReadJsonFilesFromFolder(std::string folder, std::s
         if (!text) continue;
         Log::Info(fmt::format("[SessionUploader] The size of {} is: {}", key, Utf16Length(*text)));
         if (*text == EmptyList) continue;
-        Log::Info("[SessionUploader] Add entry " + key + " : " + *text);
+        Log::Info("[SessionUploader] Add entry " + key + " : " + MaskLoginCodes(*text));
         entries->Set(key, std::move(*text));
     }
     Log::Info("[SessionUploader] Jsons processed");
