@@ -41,6 +41,13 @@ function(zelvo_program name)
     zelvo_configure(${name} ${ARGN})
 endfunction()
 
+# zelvo_share(<name> <folder>) makes a content folder `share/zelvo/<name>` of the build, where the programs look for it.
+function(zelvo_share name folder)
+    file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/share/zelvo)
+    file(RELATIVE_PATH target ${PROJECT_BINARY_DIR}/share/zelvo ${folder})
+    file(CREATE_LINK ${target} ${PROJECT_BINARY_DIR}/share/zelvo/${name} SYMBOLIC)
+endfunction()
+
 # zelvo_tests(<name> [BELOW_ENGINE] [LABEL <label>] USES ... PACKAGES ...) builds <name>_tests.
 # The CTest label is <name> unless one is given.
 function(zelvo_tests name)

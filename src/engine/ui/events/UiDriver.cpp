@@ -58,6 +58,7 @@ bool UiDriver::CanReach(const Target& target) {
     }
 }
 
+Vector2 UiDriver::Locate(const Target& target) { return Approach(target); }
 void UiDriver::Hover(const Target& target) { EventSystem::Current().MovePointer(Approach(target)); }
 void UiDriver::Click(const Target& target) { Drag(target, {}); }
 

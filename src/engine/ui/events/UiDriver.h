@@ -33,6 +33,8 @@ public:
     static bool CanReach(const Target& target);
 
     // These scroll the object into view first, and throw Unreachable.
+    /// Where on the screen a pointer gets at it.
+    static Vector2 Locate(const Target& target);
     static void Hover(const Target& target);
     static void Click(const Target& target);
     /// From its middle, by so many pixels.

@@ -1,0 +1,115 @@
+#include "shell/Shell.h"
+
+#include "base/files/Files.h"
+#include "base/files/Path.h"
+#include "device/desktop/DesktopDevice.h"
+#include "services/security/Cryptographer.h"
+#include "shell/SettingsFiles.h"
+#include "shell/Tour.h"
+#include "state/variables/StringVariable.h"
+#include "window/Window.h"
+
+#include <CLI/CLI.hpp>
+
+#include <filesystem>
+
+namespace Zelvo::Shell {
+namespace {
+
+struct Arguments {
+    std::string device, settings;
+    std::string headset = "picobusiness";
+};
+
+std::string Variable(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+std::string DefaultDeviceFolder() {
+    const std::string data = Variable("XDG_DATA_HOME");
+    return Path::Join(data.empty() ? Path::Join(Variable("HOME"), ".local/share") : data, "zelvo/device");
+}
+
+void DescribeOptions(CLI::App& line, Arguments& arguments) {
+    line.set_version_flag("--version", ZELVO_VERSION);
+    line.add_option("--device", arguments.device, "The folder that plays the headset's storage")
+        ->type_name("DIR")
+        ->default_val(DefaultDeviceFolder());
+    line.add_option("--headset", arguments.headset, "The kind of headset to play")
+        ->type_name("KIND")
+        ->check(CLI::IsMember({"pico", "picobusiness", "quest"}))
+        ->capture_default_str();
+    line.add_option("--settings", arguments.settings, "A JSON file with the addresses and secrets of the servers")
+        ->type_name("FILE")
+        ->envname("ZELVO_SETTINGS");
+}
+
+Settings MakeSettings(const Program& program, const Arguments& arguments, const std::string& identifier) {
+    const std::string root = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
+    Settings settings{.identifier = identifier,
+                      .productName = Split(identifier, ".").back(),
+                      .version = ZELVO_VERSION,
+                      .headsetFamily = arguments.headset == "quest" ? HeadsetFamily::Quest : HeadsetFamily::Pico,
+                      .dataFolder = root,
+                      .echoLog = !Variable("ZELVO_LOG").empty()};
+    for (const std::string& name : program.content) {
+        settings.contentFolders.push_back(Path::Join(root, "share/zelvo", name));
+    }
+    settings.streamingAssetsFolder = Path::Join(settings.contentFolders.at(0), "streaming");
+
+    settings.values = Json::Object({{"device", Json::Object({{"headset", arguments.headset}})}});
+    if (!arguments.settings.empty()) AddMissingSettings(settings.values, ReadSettings(arguments.settings));
+    for (const std::string& folder : settings.contentFolders) {
+        const std::string defaults = Path::Join(folder, "settings.json");
+        if (Files::Exists(defaults)) AddMissingSettings(settings.values, ReadSettings(defaults));
+    }
+    CheckSettings(settings, program.requiredSettings);
+    return settings;
+}
+
+void PublishMachineId() {
+    if (const auto variable = LoadAsset<StringVariable>("MachineID")) {
+        variable->SetValue(Security::IdentifierManager::Machine());
+    }
+}
+
+int RunWith(const Program& program, const Arguments& arguments) {
+    const auto launch = Devices::LaunchInfo::OfThisProcess().value_or(
+        Devices::LaunchInfo{std::filesystem::absolute(arguments.device), program.identifier});
+    Settings settings = MakeSettings(program, arguments, launch.packageId);
+
+    const std::string tourFolder = Variable("ZELVO_TOUR");
+    if (tourFolder.empty() && !Windowing::Window::HasDisplay()) throw std::runtime_error("there is no display");
+
+    const auto device = std::make_shared<Devices::DesktopDevice>(launch.rootFolder, launch.packageId, settings.version);
+    device->Script().isBusinessHeadset = arguments.headset == "picobusiness";
+    Application application(std::move(settings), device);
+    application.Types().AfterFirstScene(PublishMachineId);
+    for (const auto registerTypes : program.libraries) registerTypes(application.Types());
+
+    std::optional<Windowing::Window> window;
+    if (Windowing::Window::HasDisplay()) window.emplace(program.title);
+    std::optional<Tour> tour;
+    if (!tourFolder.empty()) tour.emplace(tourFolder, program.name);
+
+    application.Start(program.firstScene);
+    const int exitCode = application.Run();
+    if (tour) tour->RequireFinished();
+    return exitCode;
+}
+
+} // namespace
+
+int Run(const Program& program, int argc, char** argv) try {
+    Arguments arguments;
+    CLI::App line(program.description, program.name);
+    DescribeOptions(line, arguments);
+    CLI11_PARSE(line, argc, argv);
+    return RunWith(program, arguments);
+} catch (const std::exception& error) {
+    fmt::print(stderr, "{}: {}\n", program.name, error.what());
+    return 1;
+}
+
+} // namespace Zelvo::Shell
