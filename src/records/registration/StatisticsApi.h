@@ -3,27 +3,12 @@
 // What goes to the statistics server, and what it answers. The members' names are the wire's.
 
 #include "services/http/ApiController.h"
+#include "services/http/Envelope.h"
 #include "state/variables/ScriptableVariable.h"
 
 namespace Zelvo::Stadistics {
 
-/// What every answer is wrapped in.
-template <class Data, class Time>
-struct Envelope {
-    static void Describe(Type<Envelope>& type) {
-        type.Field("timestamp", &Envelope::timestamp)
-            .Field("status", &Envelope::status)
-            .Field("data", &Envelope::data)
-            .Field("error", &Envelope::error)
-            .Field("code", &Envelope::code);
-    }
-
-    Time timestamp;
-    int status = 0;
-    std::optional<Data> data;
-    bool error = false;
-    OptionalText code;
-};
+using Utils::Envelope;
 
 // Registration by code.
 
@@ -70,8 +55,8 @@ struct ExerciseData {
 };
 
 /// What the local credentials file holds.
-using CredentialsResult = Envelope<CredentialData, OptionalText>;
-using ExerciseRegistrationResponse = Envelope<ExerciseData, OptionalText>;
+using CredentialsResult = Envelope<CredentialData>;
+using ExerciseRegistrationResponse = Envelope<ExerciseData>;
 
 // Registration by e-mail.
 
