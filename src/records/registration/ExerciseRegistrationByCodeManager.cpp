@@ -10,12 +10,6 @@ namespace {
 
 constexpr double TimeoutMilliseconds = 100000;
 
-/// Without the piece of the document that a syntax error quotes, which may be a code.
-std::string_view ReasonOf(const std::exception& error) {
-    const std::string_view message = error.what();
-    return message.substr(0, message.find("; last read"));
-}
-
 } // namespace
 
 void ExerciseRegistrationByCodeManager::Describe(Type<ExerciseRegistrationByCodeManager>& type) {
@@ -59,7 +53,7 @@ void ExerciseRegistrationByCodeManager::LoadCredentialsFile() {
         auto file = ParseJson<std::optional<CredentialsResult>>(Files::ReadText(path));
         if (file && file->data) credentialsFile = std::move(file);
     } catch (const std::exception& error) {
-        Log::Error(fmt::format("Exception while loading data: {}", ReasonOf(error)));
+        Log::Error(fmt::format("Exception while loading data: {}", error.what()));
     }
 }
 
@@ -136,7 +130,7 @@ Async<bool> ExerciseRegistrationByCodeManager::Submit(Ref<Self> self, Credential
         if (self) self->exerciseRegistrationResponse = answer;
         co_return true;
     } catch (const std::exception& error) {
-        Log::Error(fmt::format("Exception while submitting exercise by code: {}", ReasonOf(error)));
+        Log::Error(fmt::format("Exception while submitting exercise by code: {}", error.what()));
         co_return false;
     }
 }
