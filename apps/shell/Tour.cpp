@@ -57,6 +57,7 @@ void Tour::RequireFinished() const {
     const std::scoped_lock lock(_mutex);
     if (_failure) throw std::runtime_error("the tour failed: " + *_failure);
     if (_stepsBegun < _steps.size() || _isWaiting) throw std::runtime_error("the program ended before its tour");
+    Files::Replace(Path::Join(_folder, _program + ".passed"), "");
 }
 
 Async<> Tour::Walk() {

@@ -28,7 +28,9 @@ public:
     Tour(std::string folder, std::string program);
     ~Tour() override;
 
-    /// Throws, saying why, unless every step was done. A last step that ends the application counts.
+    /// Throws, saying why, unless every step was done. A last step that ends the application counts. Otherwise it
+    /// leaves the file `<program>.passed` beside the script, as nobody sees the exit code of a program that the hub
+    /// launched.
     void RequireFinished() const;
 
 private:

@@ -108,6 +108,14 @@ bool ChildProcess::HasExited() const {
     return waitid(P_PID, _id, &info, WEXITED | WNOHANG | WNOWAIT) != 0 || info.si_pid != 0;
 }
 
+int ChildProcess::Wait() const {
+    siginfo_t info{};
+    if (TEMP_FAILURE_RETRY(waitid(P_PID, _id, &info, WEXITED | WNOWAIT)) != 0) {
+        throw DeviceError("Could not wait for a program: " + std::generic_category().message(errno));
+    }
+    return info.si_code == CLD_EXITED ? info.si_status : 128 + info.si_status;
+}
+
 void StartDetached(const Command& command) { Reap(Spawn(command, Lifetime::Detached)); }
 
 } // namespace Zelvo::Devices

@@ -24,6 +24,8 @@ public:
 
     int Id() const { return _id; }
     bool HasExited() const;
+    /// Blocks until it has ended. Gives its exit code, or 128 plus the signal that killed it.
+    int Wait() const;
 
 private:
     int _id;
