@@ -13,10 +13,13 @@ void RegisterTypes(TypeRegistry& types) {
 
     RegisterCatalogueTypes(types);
     RegisterDownloadTypes(types);
+    RegisterInstallerTypes(types);
     RegisterLauncherTypes(types);
     RegisterLoginTypes(types);
+    RegisterPictureTypes(types);
     RegisterPlatformTypes(types);
     RegisterSettingsTypes(types);
+    RegisterStatusTypes(types);
 }
 
 } // namespace Zelvo::Hub

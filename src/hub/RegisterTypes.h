@@ -9,9 +9,12 @@ void RegisterTypes(TypeRegistry& types);
 // One for each topic folder, defined there.
 void RegisterCatalogueTypes(TypeRegistry& types);
 void RegisterDownloadTypes(TypeRegistry& types);
+void RegisterInstallerTypes(TypeRegistry& types);
 void RegisterLauncherTypes(TypeRegistry& types);
 void RegisterLoginTypes(TypeRegistry& types);
+void RegisterPictureTypes(TypeRegistry& types);
 void RegisterPlatformTypes(TypeRegistry& types);
 void RegisterSettingsTypes(TypeRegistry& types);
+void RegisterStatusTypes(TypeRegistry& types);
 
 } // namespace Zelvo::Hub

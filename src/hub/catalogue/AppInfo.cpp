@@ -21,6 +21,17 @@ void Versions::Describe(Type<Versions>& type) {
     type.Field("downloadUrlBase", &Versions::downloadUrlBase).Field("variants", &Versions::variants);
 }
 
+std::optional<Variant> Versions::ForHeadset(std::string_view headsetName) const {
+    return Find([&](const std::string& platform) { return Contains(headsetName, platform); });
+}
+
+std::optional<Variant> Versions::Find(const std::function<bool(const std::string&)>& fits) const {
+    for (const Variant& variant : variants) {
+        if (variant.platform && fits(*variant.platform)) return variant;
+    }
+    return std::nullopt;
+}
+
 void ImageModel::Describe(Type<ImageModel>& type) {
     type.Field("DownloadUrlBase", &ImageModel::DownloadUrlBase).Field("Images", &ImageModel::Images);
 }
@@ -41,6 +52,10 @@ void AppInfo::Describe(Type<AppInfo>& type) {
         .Field("Images", &AppInfo::Images)
         .Field("CompanyName", &AppInfo::CompanyName)
         .Field("LastCompanionVersion", &AppInfo::LastCompanionVersion);
+}
+
+std::optional<Versions> AppInfo::ParseVersions() const {
+    return Versions ? ParseJson<std::optional<Models::Versions>>(*Versions) : std::nullopt;
 }
 
 AppInfoList ParseAppInfoList(std::string_view json) { return ParseJson<std::shared_ptr<std::vector<AppInfo>>>(json); }

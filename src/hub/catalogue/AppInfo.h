@@ -19,6 +19,9 @@ struct Variant {
 /// The builds of an application.
 struct Versions {
     static void Describe(Type<Versions>& type);
+    /// The first build whose platform is part of the headset's name.
+    std::optional<Variant> ForHeadset(std::string_view headsetName) const;
+    std::optional<Variant> Find(const std::function<bool(const std::string& platform)>& fits) const;
 
     OptionalText downloadUrlBase;
     std::vector<Variant> variants;
@@ -38,6 +41,8 @@ struct ImageModel {
 struct AppInfo {
     static void Describe(Type<AppInfo>& type);
     std::string ToString() const { return ToText(Id) + " - " + AppName; }
+    /// None for an entry without builds. Throws JsonError when they are malformed.
+    std::optional<Models::Versions> ParseVersions() const;
 
     OptionalText Id;
     bool Visible = false;

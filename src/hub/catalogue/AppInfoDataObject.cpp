@@ -7,11 +7,6 @@ struct CatalogueEvents {
     Event<> loaded, failed;
 };
 
-template <class Document>
-std::optional<Document> ParseIfPresent(const OptionalText& json) {
-    return json ? ParseJson<std::optional<Document>>(*json) : std::nullopt;
-}
-
 /// The text in which a build's platform is looked for, in lower case.
 std::string HeadsetFamilyOf(const std::string& headsetInfo) {
     const std::string lower = ToLower(headsetInfo);
@@ -61,12 +56,11 @@ OptionalText AppInfoDataObject::GetLastCompanionVersion(const std::string& appNa
 }
 
 std::optional<Variant> AppInfoDataObject::GetVariant(const std::string& appName) const {
-    return FindVariant(
-        appName, [&](const std::string& platform) { return Contains(NameOf(currentHeadset->Value()), platform); });
+    return GetVersions(appName).ForHeadset(NameOf(currentHeadset->Value()));
 }
 
 OptionalText AppInfoDataObject::GetBaseDownloadUrl(const std::string& appName) const {
-    return GetVersions(appName).value_or(Versions()).downloadUrlBase;
+    return GetVersions(appName).downloadUrlBase;
 }
 
 std::string AppInfoDataObject::GetVersion(const std::string& appName) const {
@@ -84,12 +78,13 @@ std::string AppInfoDataObject::GetFileName(const std::string& appName) const {
 bool AppInfoDataObject::IsAvailableToHeadset(const std::string& appName, const std::string& headsetInfo) const {
     const std::string headset = HeadsetFamilyOf(headsetInfo);
     const auto variant =
-        FindVariant(appName, [&](const std::string& platform) { return Contains(headset, ToLower(platform)); });
+        GetVersions(appName).Find([&](const std::string& platform) { return Contains(headset, ToLower(platform)); });
     return variant && variant->platform != "windows";
 }
 
 std::optional<ImageModel> AppInfoDataObject::GetImages(const std::string& appName) const {
-    return ParseIfPresent<ImageModel>(TextOf(appName, &AppInfo::Images));
+    const OptionalText json = TextOf(appName, &AppInfo::Images);
+    return json ? ParseJson<std::optional<ImageModel>>(*json) : std::nullopt;
 }
 
 std::string AppInfoDataObject::GetThumbnailUrl(const std::string& appName) const {
@@ -115,17 +110,9 @@ OptionalText AppInfoDataObject::TextOf(const std::string& appName, OptionalText 
     return entry ? (*entry).*field : std::nullopt;
 }
 
-std::optional<Versions> AppInfoDataObject::GetVersions(const std::string& appName) const {
-    return ParseIfPresent<Versions>(TextOf(appName, &AppInfo::Versions));
-}
-
-std::optional<Variant> AppInfoDataObject::FindVariant(const std::string& appName,
-                                                      const std::function<bool(const std::string&)>& fits) const {
-    const Versions versions = GetVersions(appName).value_or(Versions());
-    for (const Variant& variant : versions.variants) {
-        if (variant.platform && fits(*variant.platform)) return variant;
-    }
-    return std::nullopt;
+Versions AppInfoDataObject::GetVersions(const std::string& appName) const {
+    const auto entry = GetAppInfo(appName);
+    return entry ? entry->ParseVersions().value_or(Versions()) : Versions();
 }
 
 std::string AppInfoDataObject::GetImageUrl(const std::string& appName, const std::string& key,

@@ -58,9 +58,8 @@ protected:
 
 private:
     OptionalText TextOf(const std::string& appName, OptionalText AppInfo::* field) const;
-    std::optional<Versions> GetVersions(const std::string& appName) const;
-    std::optional<Variant> FindVariant(const std::string& appName,
-                                       const std::function<bool(const std::string& platform)>& fits) const;
+    /// Empty for an application without builds.
+    Versions GetVersions(const std::string& appName) const;
     std::string GetImageUrl(const std::string& appName, const std::string& key, std::string_view query) const;
 
     AppInfoList appInfoData;

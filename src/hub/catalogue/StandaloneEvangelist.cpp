@@ -14,23 +14,29 @@ void StandaloneEvangelist::Describe(Type<StandaloneEvangelist>& type) {
 
 void StandaloneEvangelist::OnCreate() {
     simulationsWithStandaloneVersionOpenables->Value.Clear();
-    Log::Info("[StandaloneEvangelist] La build es standalone, no se necesita evangelizar.");
+    AnnounceStandalone();
 }
 
 void StandaloneEvangelist::SetUp() {
-    const std::string headset = currentHeadsetInfo->Text();
-    Log::Info("[StandaloneEvangelist] Tu headset es " + headset);
+    NoteOpenables(simulationsWithStandaloneVersionOpenables->Value, currentHeadsetInfo->Text(), appInfoDataObject,
+                  currentProductName, formerProductName);
+}
 
-    auto& openables = simulationsWithStandaloneVersionOpenables->Value;
-    for (const AppInfoList entries = appInfoDataObject->AppInfoData(); const AppInfo& entry : *entries) {
+void StandaloneEvangelist::AnnounceStandalone() {
+    Log::Info("[StandaloneEvangelist] La build es standalone, no se necesita evangelizar.");
+}
+
+void StandaloneEvangelist::NoteOpenables(OrderedMap<std::string, bool>& openables, const std::string& headset,
+                                         Ref<AppInfoDataObject> catalogue, const std::string& currentName,
+                                         const std::string& formerName) {
+    Log::Info("[StandaloneEvangelist] Tu headset es " + headset);
+    for (const AppInfoList entries = catalogue->AppInfoData(); const AppInfo& entry : *entries) {
         // One malformed entry must not leave those after it unjudged.
-        Contained(Ref(this), [&] {
-            openables.Set(entry.AppName, appInfoDataObject->IsAvailableToHeadset(entry.AppName, headset));
-        });
+        Contained(catalogue, [&] { openables.Set(entry.AppName, catalogue->IsAvailableToHeadset(entry.AppName, headset)); });
     }
 
-    const bool* current = openables.Find(currentProductName);
-    if (bool* former = openables.Find(formerProductName); former && current) *former = *current;
+    const bool* current = openables.Find(currentName);
+    if (bool* former = openables.Find(formerName); former && current) *former = *current;
 }
 
 } // namespace ZelvoRarOD::Data

@@ -15,6 +15,12 @@ public:
     /// For when the catalogue has been loaded.
     void SetUp();
 
+    // The same work, for whoever keeps a map of their own.
+    static void AnnounceStandalone();
+    static void NoteOpenables(OrderedMap<std::string, bool>& openables, const std::string& headset,
+                              Ref<AppInfoDataObject> catalogue, const std::string& currentName,
+                              const std::string& formerName);
+
 protected:
     void OnCreate() override;
 

@@ -1,0 +1,117 @@
+#include "hub/pictures/AsyncImageLoader.h"
+
+#include "base/ItemAt.h"
+#include "base/files/Files.h"
+#include "base/files/Path.h"
+#include "engine/net/WebRequest.h"
+
+namespace Zelvo::Hub {
+namespace {
+
+constexpr double PollSeconds = 0.05;
+
+/// Where a picture is kept, in a folder that exists. Both names are the server's, so it is empty for an unsafe one.
+std::string PrepareLocalFile(const std::string& appName, const std::string& url) {
+    const std::string fileName = url.substr(url.rfind('/') + 1);
+    if (!Path::IsSafeName(appName) || !Path::IsSafeName(fileName)) {
+        Log::Warning(fmt::format("Picture refused: {:?} of {:?} is not a file name", fileName, appName));
+        return "";
+    }
+    const std::string folder = Path::Join(App().PersistentDataPath(), "thumbnails", appName);
+    Files::CreateFolder(folder);
+    return Path::Join(folder, fileName);
+}
+
+bool Succeeded(const WebRequest& request) { return request.GetResult() == WebRequest::Result::Success; }
+
+} // namespace
+
+std::string AsyncImageLoader::GetImageUrl(const std::string& appName, SpriteType spriteType) const {
+    const Ref<AppInfoDataObject> catalogue = _appStatusObject->appInfoDataObject;
+    if (spriteType == SpriteType::Platform) return catalogue->GetThumbnailUrl(appName);
+    if (spriteType == SpriteType::Library) return catalogue->GetLibraryImageUrl(appName);
+    if (spriteType > SpriteType::Image6) return "";
+    const auto urls = catalogue->GetSimulationImageUrls(appName);
+    return urls ? ItemOrEmpty(*urls, static_cast<int>(spriteType) - static_cast<int>(SpriteType::Image1)) : "";
+}
+
+Routine AsyncImageLoader::C_LoadSprite(std::string appName, SpriteType spriteType, SpriteCallback loadedCallback) const {
+    _spritesDataObject->SetSpriteLoadingState(appName, spriteType, true);
+    const std::string url = GetImageUrl(appName, spriteType);
+    const std::string file = url.empty() ? "" : PrepareLocalFile(appName, url);
+    if (file.empty()) co_return;
+
+    const auto showLocalFile = [&] {
+        Log::Info("Local image exists. Try to load from local");
+        return LoadTextureFromFile(file, [&](Ref<Sprite> sprite) {
+            _spritesDataObject->OnLoadedAddToLibrary(appName, sprite, spriteType);
+            loadedCallback(sprite);
+        });
+    };
+    if (Files::Exists(file)) co_await showLocalFile();
+
+    bool needsDownload = true;
+    if (Files::Exists(file)) {
+        Log::Info("Local image exists. Check if need to update from remote");
+        co_await CheckFileSize(url, file, [&](bool differs) { needsDownload = differs; });
+    }
+    Log::Info("Need to download new image: " + ToText(needsDownload));
+    if (!needsDownload) co_return;
+
+    co_await DownloadTexture(url, file);
+    if (Files::Exists(file)) co_await showLocalFile();
+}
+
+Routine AsyncImageLoader::WaitForLoading(std::string appName, SpriteType spriteType,
+                                         SpriteCallback loadedCallback) const {
+    const auto cached = [&] { return _spritesDataObject->GetSprite(appName, spriteType); };
+    while (!cached() && _spritesDataObject->IsLoading(appName, spriteType)) co_await RealSeconds(PollSeconds);
+    if (cached()) {
+        loadedCallback(cached());
+    } else {
+        co_await C_LoadSprite(appName, spriteType, loadedCallback);
+    }
+}
+
+Routine AsyncImageLoader::CheckFileSize(std::string spriteUrl, std::string filePath, std::function<void(bool)> callback) {
+    WebRequest request(spriteUrl, "HEAD");
+    co_await request.Send();
+    if (!Succeeded(request)) {
+        Log::Info("Error While Getting Length: " + request.Error());
+        callback(false);
+    } else if (const std::optional<std::int64_t> remote = request.Response().ContentLength()) {
+        const std::int64_t local = Files::Exists(filePath) ? Files::Size(filePath) : -1;
+        Log::Info(fmt::format("{}: localSize={} remoteSize={}", Path::FileName(filePath), local, *remote));
+        callback(*remote <= 0 || *remote != local);
+    } else {
+        callback(true);
+    }
+}
+
+Routine AsyncImageLoader::DownloadTexture(std::string url, std::string filePath) {
+    WebRequest request(url);
+    co_await request.Send();
+    if (!Succeeded(request)) {
+        Log::Error(request.Error());
+        co_return;
+    }
+    co_await OnWorker([filePath, bytes = request.Response().body] { Files::Replace(filePath, bytes); });
+}
+
+Routine AsyncImageLoader::LoadTextureFromFile(std::string filePath, SpriteCallback callback) {
+    std::optional<Bitmap> bitmap;
+    try {
+        bitmap = co_await OnWorker([filePath] { return Bitmap::Decode(Files::ReadBytes(filePath)); });
+        if (!bitmap) Log::Error(filePath + " is not a picture");
+    } catch (const FileError& error) {
+        Log::Error(error.what());
+    }
+    if (!bitmap) {
+        callback(nullptr);
+        co_return;
+    }
+    co_await NextFrame();
+    callback(Sprite::Create(CreateAsset<Texture>(Path::FileName(filePath), std::move(*bitmap))));
+}
+
+} // namespace Zelvo::Hub

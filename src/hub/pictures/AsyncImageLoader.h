@@ -1,0 +1,36 @@
+#pragma once
+
+#include "hub/pictures/SpritesDataObject.h"
+
+namespace Zelvo::Hub {
+
+/// Brings an application's pictures from the server to "thumbnails/<application>/" in the persistent folder, and from
+/// there into the cache. It must outlive its routines; stopping one gives up its request.
+class AsyncImageLoader {
+public:
+    /// Gets none for a file that is not a picture.
+    using SpriteCallback = std::function<void(Ref<Sprite>)>;
+
+    explicit AsyncImageLoader(Ref<SpritesDataObject> spritesDataObject)
+        : _spritesDataObject(spritesDataObject), _appStatusObject(spritesDataObject->appStatusObject) {}
+
+    /// Empty when the application has no such picture.
+    std::string GetImageUrl(const std::string& appName, SpriteType spriteType) const;
+
+    /// Calls back with the picture on the device, if there is one, and then with the server's, if that has another size.
+    Routine C_LoadSprite(std::string appName, SpriteType spriteType, SpriteCallback loadedCallback) const;
+    /// Calls back with the picture that someone else is loading. Should they give up, it loads the picture itself.
+    Routine WaitForLoading(std::string appName, SpriteType spriteType, SpriteCallback loadedCallback) const;
+
+    /// Tells whether the file needs to be downloaded, which it does not when the server cannot be asked.
+    static Routine CheckFileSize(std::string spriteUrl, std::string filePath, std::function<void(bool)> callback);
+    /// A failure is logged, and leaves the file as it was.
+    static Routine DownloadTexture(std::string url, std::string filePath);
+    static Routine LoadTextureFromFile(std::string filePath, SpriteCallback callback);
+
+private:
+    Ref<SpritesDataObject> _spritesDataObject;
+    Ref<AppStatusObject> _appStatusObject;
+};
+
+} // namespace Zelvo::Hub

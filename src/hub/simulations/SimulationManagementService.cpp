@@ -1,0 +1,97 @@
+#include "hub/simulations/SimulationManagementService.h"
+
+#include "hub/installers/AppExecutorRetriever.h"
+#include "hub/status/AppSteps.h"
+
+namespace Zelvo::Hub {
+namespace {
+
+constexpr double PollSeconds = 0.5;
+constexpr double InstallLimitSeconds = 30'000, UninstallLimitSeconds = 3'000;
+
+/// A moment on the wall clock, some seconds from now.
+class Deadline {
+public:
+    explicit Deadline(double seconds) : _moment(App().GetClock().UtcNow() + TimeSpan::FromSeconds(seconds)) {}
+    bool IsAhead() const { return App().GetClock().UtcNow() < _moment; }
+
+private:
+    DateTime _moment;
+};
+
+} // namespace
+
+Async<bool> SimulationDownloadOperation::DownloadApp(std::string appName) const {
+    return AppSteps::Download(_fileLoader, _appStatusObject->appInfoDataObject, std::move(appName));
+}
+
+Async<> SimulationInstallOperation::InstallApp(std::string appName, std::string headsetName) {
+    isInstallFinish = false;
+    Log::Info("[ZelvoHubXR] InstallApp");
+    const std::string fileName = AppSteps::InstallerName(_appStatusObject->appInfoDataObject, appName);
+    if (AppSteps::IsStandaloneHeadset(headsetName)) {
+        Install(this, fileName);
+    } else {
+        InstallAppDelayed(this, fileName);
+    }
+    const Deadline deadline(InstallLimitSeconds);
+    while (deadline.IsAhead() && !isInstallFinish) co_await RealSeconds(PollSeconds);
+}
+
+Async<> SimulationInstallOperation::InstallAppDelayed(Ref<SimulationInstallOperation> operation, std::string fileName) {
+    Log::Info("[ZelvoHubXR] InstallAppDelayed");
+    co_await RealSeconds(AppSteps::InstallDelaySeconds);
+    if (operation) operation->isInstallFinish = false;
+    Install(operation, fileName);
+}
+
+void SimulationInstallOperation::Install(Ref<SimulationInstallOperation> operation, const std::string& fileName) {
+    AppExecutorRetriever::GetAppInstaller()->Install(fileName, [operation](bool) {
+        if (operation) operation->isInstallFinish = true;
+    });
+}
+
+Async<> SimulationUninstallOperation::UninstallApp(std::string appName, std::string) const {
+    AppExecutorRetriever::GetAppInstaller()->Uninstall(appName, _appStatusObject->appInfoDataObject, {});
+    const Deadline deadline(UninstallLimitSeconds);
+    while (deadline.IsAhead() && _appStatusObject->IsAppInstalled(appName)) co_await RealSeconds(PollSeconds);
+}
+
+void SimulationExecuteOperation::ExecuteApp(const std::string& appName, bool isTraining) const {
+    AppSteps::NoteLaunch();
+    AppExecutorRetriever::GetAppExecutor()->Execute(appName, _appStatusObject->appInfoDataObject, isTraining);
+}
+
+SimulationManagementService::SimulationManagementService(Ref<AppStatusObject> appStatusObject,
+                                                         std::string currentHeadsetInfo,
+                                                         FileLoader::ProgressCallback downloadProgressChangeCallback)
+    : _currentHeadsetInfo(std::move(currentHeadsetInfo)),
+      _simulationDownloadOperation(appStatusObject, std::move(downloadProgressChangeCallback)),
+      _simulationInstallOperation(appStatusObject), _simulationUninstallOperation(appStatusObject),
+      _simulationExecuteOperation(appStatusObject) {}
+
+Async<bool> SimulationManagementService::IsInternetConnectionAvailable() {
+    return AppSteps::IsInternetConnectionAvailable();
+}
+
+Async<bool> SimulationManagementService::DownloadApp(std::string appName) const {
+    return _simulationDownloadOperation.DownloadApp(std::move(appName));
+}
+
+void SimulationManagementService::CancelDownload(const std::string&) const {
+    _simulationDownloadOperation.CancelDownload();
+}
+
+Async<> SimulationManagementService::InstallApp(std::string appName) {
+    return _simulationInstallOperation.InstallApp(std::move(appName), _currentHeadsetInfo);
+}
+
+Async<> SimulationManagementService::UninstallApp(std::string appName) const {
+    return _simulationUninstallOperation.UninstallApp(std::move(appName), _currentHeadsetInfo);
+}
+
+void SimulationManagementService::ExecuteApp(const std::string& appName, bool isTraining) const {
+    _simulationExecuteOperation.ExecuteApp(appName, isTraining);
+}
+
+} // namespace Zelvo::Hub

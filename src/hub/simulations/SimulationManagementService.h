@@ -1,0 +1,85 @@
+#pragma once
+
+#include "hub/status/AppStatusObject.h"
+
+namespace Zelvo::Hub {
+
+/// Fetches installers, one at a time.
+class SimulationDownloadOperation {
+public:
+    SimulationDownloadOperation(Ref<AppStatusObject> appStatusObject, FileLoader::ProgressCallback onProgress)
+        : _appStatusObject(appStatusObject), _fileLoader(std::move(onProgress)) {}
+
+    /// False when it failed or was cancelled.
+    Async<bool> DownloadApp(std::string appName) const;
+    void CancelDownload() const { _fileLoader.CancelDownload(); }
+
+private:
+    Ref<AppStatusObject> _appStatusObject;
+    FileLoader _fileLoader;
+};
+
+/// Starts an installer, and waits until it answers. A consumer headset's answers as soon as it has been opened.
+class SimulationInstallOperation : public Tracked {
+public:
+    explicit SimulationInstallOperation(Ref<AppStatusObject> appStatusObject) : _appStatusObject(appStatusObject) {}
+
+    Async<> InstallApp(std::string appName, std::string headsetName);
+
+private:
+    // These two install also when the operation is gone.
+    static Async<> InstallAppDelayed(Ref<SimulationInstallOperation> operation, std::string fileName);
+    static void Install(Ref<SimulationInstallOperation> operation, const std::string& fileName);
+
+    Ref<AppStatusObject> _appStatusObject;
+    bool isInstallFinish = false;
+};
+
+/// Starts an uninstaller, and waits until the application is gone.
+class SimulationUninstallOperation : public Tracked {
+public:
+    explicit SimulationUninstallOperation(Ref<AppStatusObject> appStatusObject) : _appStatusObject(appStatusObject) {}
+
+    Async<> UninstallApp(std::string appName, std::string headsetName) const;
+
+private:
+    Ref<AppStatusObject> _appStatusObject;
+};
+
+/// Leaves the hub for a simulation.
+class SimulationExecuteOperation {
+public:
+    explicit SimulationExecuteOperation(Ref<AppStatusObject> appStatusObject) : _appStatusObject(appStatusObject) {}
+
+    void ExecuteApp(const std::string& appName, bool isTraining) const;
+
+private:
+    Ref<AppStatusObject> _appStatusObject;
+};
+
+/// What a SimulationsController can do with a simulation, as operations to await. It keeps no state of any simulation
+/// and leaves their AppContexts alone: how an install or uninstall went is for the caller to ask the device.
+class SimulationManagementService {
+public:
+    SimulationManagementService(Ref<AppStatusObject> appStatusObject, std::string currentHeadsetInfo,
+                                FileLoader::ProgressCallback downloadProgressChangeCallback);
+
+    /// Blocks; see AppSteps.
+    static Async<bool> IsInternetConnectionAvailable();
+
+    Async<bool> DownloadApp(std::string appName) const;
+    /// Cancels the download that is running, whichever simulation's it is.
+    void CancelDownload(const std::string& appName) const;
+    Async<> InstallApp(std::string appName);
+    Async<> UninstallApp(std::string appName) const;
+    void ExecuteApp(const std::string& appName, bool isTraining) const;
+
+private:
+    std::string _currentHeadsetInfo;
+    SimulationDownloadOperation _simulationDownloadOperation;
+    SimulationInstallOperation _simulationInstallOperation;
+    SimulationUninstallOperation _simulationUninstallOperation;
+    SimulationExecuteOperation _simulationExecuteOperation;
+};
+
+} // namespace Zelvo::Hub

@@ -1,0 +1,63 @@
+#include "hub/status/AppStates.h"
+
+#include "hub/installers/IAppInstaller.h"
+#include "hub/status/AppContext.h"
+
+namespace Zelvo::Hub {
+
+void DownloadingState::Start() {
+    downloader.emplace(_appContext->DownloadProgressChangeCallback());
+    DownloadApp(*downloader);
+}
+
+void DownloadingState::Click() {
+    if (downloader) downloader->CancelDownload();
+}
+
+void DownloadingState::HandleDownloadFinished(bool succeeded) {
+    downloader.reset();
+    if (succeeded) {
+        InstallApp();
+    } else {
+        Log::Error("Download failed");
+        _appContext->SetState(_appContext->GetPreviousToDownloadState());
+    }
+}
+
+void DownloadingState::HandleInstallFinished(bool) {
+    ShowGlassesOutPopup(false);
+    _appContext->SetState(_appContext->MakeRestingState(IsInstalled(), true));
+}
+
+void DownloadingState::HandleUninstallFinished(bool) {
+    if (!IsInstalled()) {
+        Log::Info("(Downloading State) App uninstalled");
+        _appContext->SetPreviousToDownloadState(MakeUninstalledState());
+    }
+    ShowGlassesOutPopup(false);
+}
+
+void DownloadedState::Uninstall() { throw NotSupported(); }
+
+void DownloadedState::HandleInstallFinished(bool succeeded) {
+    Log::Info("[ZelvoHubXR] HandleInstallFinished: " + ToText(succeeded));
+    ShowGlassesOutPopup(false);
+    const bool isInstalled = IsInstalled();
+    Log::Info("[ZelvoHubXR] _appStatusObject.IsAppInstalled(_appName): " + ToText(isInstalled));
+    if (isInstalled) _appContext->SetState(_appContext->Make<InstalledState>());
+}
+
+void DownloadedState::HandleUninstallFinished(bool) {
+    Log::Error("Cannot get unistall callback in downloaded state");
+    ShowGlassesOutPopup(false);
+}
+
+void InstalledState::HandleUninstallFinished(bool) {
+    if (!IsInstalled()) {
+        Log::Info("(InstalledState State) App uninstalled");
+        _appContext->SetState(MakeUninstalledState());
+    }
+    ShowGlassesOutPopup(false);
+}
+
+} // namespace Zelvo::Hub
