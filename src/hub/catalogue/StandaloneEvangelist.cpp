@@ -32,7 +32,8 @@ void StandaloneEvangelist::NoteOpenables(OrderedMap<std::string, bool>& openable
     Log::Info("[StandaloneEvangelist] Tu headset es " + headset);
     for (const AppInfoList entries = catalogue->AppInfoData(); const AppInfo& entry : *entries) {
         // One malformed entry must not leave those after it unjudged.
-        Contained(catalogue, [&] { openables.Set(entry.AppName, catalogue->IsAvailableToHeadset(entry.AppName, headset)); });
+        Contained(catalogue,
+                  [&] { openables.Set(entry.AppName, catalogue->IsAvailableToHeadset(entry.AppName, headset)); });
     }
 
     const bool* current = openables.Find(currentName);

@@ -87,7 +87,8 @@ std::string WindowsAppInstaller::SearchUninstallPathInKey(const std::string& key
     for (const std::string& name : registry.SubkeyNames(key)) {
         const std::string subkey = key + '\\' + name;
         const std::string location = ToLower(ToText(registry.Value(subkey, "InstallLocation")));
-        if (location == inCompanyFolder || location == besideIt) return ToText(registry.Value(subkey, "UninstallString"));
+        if (location == inCompanyFolder || location == besideIt)
+            return ToText(registry.Value(subkey, "UninstallString"));
     }
     return "";
 }

@@ -35,7 +35,8 @@ std::string AsyncImageLoader::GetImageUrl(const std::string& appName, SpriteType
     return urls ? ItemOrEmpty(*urls, static_cast<int>(spriteType) - static_cast<int>(SpriteType::Image1)) : "";
 }
 
-Routine AsyncImageLoader::C_LoadSprite(std::string appName, SpriteType spriteType, SpriteCallback loadedCallback) const {
+Routine AsyncImageLoader::C_LoadSprite(std::string appName, SpriteType spriteType,
+                                       SpriteCallback loadedCallback) const {
     _spritesDataObject->SetSpriteLoadingState(appName, spriteType, true);
     const std::string url = GetImageUrl(appName, spriteType);
     const std::string file = url.empty() ? "" : PrepareLocalFile(appName, url);
@@ -73,7 +74,8 @@ Routine AsyncImageLoader::WaitForLoading(std::string appName, SpriteType spriteT
     }
 }
 
-Routine AsyncImageLoader::CheckFileSize(std::string spriteUrl, std::string filePath, std::function<void(bool)> callback) {
+Routine AsyncImageLoader::CheckFileSize(std::string spriteUrl, std::string filePath,
+                                        std::function<void(bool)> callback) {
     WebRequest request(spriteUrl, "HEAD");
     co_await request.Send();
     if (!Succeeded(request)) {

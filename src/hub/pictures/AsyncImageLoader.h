@@ -17,7 +17,8 @@ public:
     /// Empty when the application has no such picture.
     std::string GetImageUrl(const std::string& appName, SpriteType spriteType) const;
 
-    /// Calls back with the picture on the device, if there is one, and then with the server's, if that has another size.
+    /// Calls back with the picture on the device, if there is one, and then with the server's, if that has another
+    /// size.
     Routine C_LoadSprite(std::string appName, SpriteType spriteType, SpriteCallback loadedCallback) const;
     /// Calls back with the picture that someone else is loading. Should they give up, it loads the picture itself.
     Routine WaitForLoading(std::string appName, SpriteType spriteType, SpriteCallback loadedCallback) const;

@@ -3,7 +3,8 @@
 namespace Zelvo::Hub {
 
 void AppPictureWidget::Describe(Type<AppPictureWidget>& type) {
-    type.Field("spriteType", &AppPictureWidget::spriteType).Field("spriteDataObject", &AppPictureWidget::spriteDataObject);
+    type.Field("spriteType", &AppPictureWidget::spriteType)
+        .Field("spriteDataObject", &AppPictureWidget::spriteDataObject);
 }
 
 void AppPictureWidget::OnDisable() {

@@ -67,7 +67,8 @@ SimulationManagementService::SimulationManagementService(Ref<AppStatusObject> ap
                                                          FileLoader::ProgressCallback downloadProgressChangeCallback)
     : _currentHeadsetInfo(std::move(currentHeadsetInfo)),
       _simulationDownloadOperation(appStatusObject, std::move(downloadProgressChangeCallback)),
-      _simulationInstallOperation(appStatusObject), _simulationUninstallOperation(appStatusObject),
+      _simulationInstallOperation(appStatusObject),
+      _simulationUninstallOperation(appStatusObject),
       _simulationExecuteOperation(appStatusObject) {}
 
 Async<bool> SimulationManagementService::IsInternetConnectionAvailable() {

@@ -54,7 +54,8 @@ void SimulationStateStrategyBlockByStandaloneEvangelist::SetUp(const std::string
 
 SimulationStateManager::SimulationStateManager(std::string currentHeadsetInfo, Ref<AppInfoDataObject> appInfoDataObject,
                                                SimulationAvailabilityProvider simulationAvailabilityProvider)
-    : _currentHeadsetInfo(std::move(currentHeadsetInfo)), _appInfoDataObject(appInfoDataObject),
+    : _currentHeadsetInfo(std::move(currentHeadsetInfo)),
+      _appInfoDataObject(appInfoDataObject),
       _simulationAvailabilityProvider(simulationAvailabilityProvider) {
     InitializeStrategies();
 }

@@ -41,7 +41,8 @@ public:
 template <SimulationState State>
 class AvailabilityStrategy : public ISimulationStateStrategy {
 public:
-    explicit AvailabilityStrategy(SimulationAvailabilityProvider provider) : _simulationAvailabilityProvider(provider) {}
+    explicit AvailabilityStrategy(SimulationAvailabilityProvider provider)
+        : _simulationAvailabilityProvider(provider) {}
     SimulationState GetState() const final { return State; }
 
 protected:
@@ -76,7 +77,8 @@ public:
 /// applies.
 class SimulationStateStrategyBlockByStandaloneEvangelist : public ISimulationStateStrategy {
 public:
-    SimulationStateStrategyBlockByStandaloneEvangelist(const std::string& headsetInfo, Ref<AppInfoDataObject> catalogue);
+    SimulationStateStrategyBlockByStandaloneEvangelist(const std::string& headsetInfo,
+                                                       Ref<AppInfoDataObject> catalogue);
 
     bool Applies(const std::string&) const override { return false; }
     SimulationState GetState() const override { return SimulationState::BlockByStandaloneEvangelist; }

@@ -10,7 +10,9 @@ namespace Zelvo::Hub {
 
 AppContext::AppContext(std::string appName, Ref<AppStatusObject> appStatusObject, StatusChanged statusChangedCallback,
                        DownloadProgressChanged downloadProgressChangeCallback)
-    : _appName(std::move(appName)), _appStatusObject(appStatusObject), _statusChangedCallback(statusChangedCallback),
+    : _appName(std::move(appName)),
+      _appStatusObject(appStatusObject),
+      _statusChangedCallback(statusChangedCallback),
       _downloadProgressChangeCallback(downloadProgressChangeCallback) {
     if (_appStatusObject->IsAppInstalled(_appName)) {
         InstallerFiles::RemoveOlder(_appName, AppSteps::InstallerName(_appStatusObject->appInfoDataObject, _appName));

@@ -6,9 +6,9 @@ namespace Zelvo::Hub {
 
 AppStatus::AppStatus(std::string name, Ref<AppStatusObject> appStatusObject)
     : appName(std::move(name)),
-      _appContext(std::make_shared<AppContext>(appName, appStatusObject,
-                                               StatusChanged(this, &AppStatus::HandleStatusChanged),
-                                               DownloadProgressChanged(this, &AppStatus::HandleDownloadProgressChanged))) {}
+      _appContext(
+          std::make_shared<AppContext>(appName, appStatusObject, StatusChanged(this, &AppStatus::HandleStatusChanged),
+                                       DownloadProgressChanged(this, &AppStatus::HandleDownloadProgressChanged))) {}
 
 void AppStatus::UpdateStatus(bool installed, bool downloaded, bool updateAvailable) {
     isInstalled = installed;

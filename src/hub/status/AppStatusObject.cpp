@@ -26,15 +26,17 @@ bool AppStatusObject::IsAppDownloaded(const std::string& appName) const {
 }
 
 bool AppStatusObject::IsUpdateAvailableForApp(const std::string& appName) const {
-    const std::string installed = ToText(AppExecutorRetriever::GetAppExecutor()->GetAppVersion(appName, appInfoDataObject));
+    const std::string installed =
+        ToText(AppExecutorRetriever::GetAppExecutor()->GetAppVersion(appName, appInfoDataObject));
     const std::string available = appInfoDataObject->GetVersion(appName);
-    Log::Info("[ZelvoHubXR] IsUpdateAvailableForCurrentApp: installed -> " + installed + " / available -> " + available);
+    Log::Info("[ZelvoHubXR] IsUpdateAvailableForCurrentApp: installed -> " + installed + " / available -> " +
+              available);
     if (installed.empty()) return false;
 
     const bool isUpdateAvailable = AppSteps::IsUpdate(installed, available);
-    Log::Info(fmt::format(
-        "[ZelvoHubXR] isUpdateAvailable: {}. installedVersion -> installedVersion, availableVersion - > {}",
-        ToText(isUpdateAvailable), available));
+    Log::Info(
+        fmt::format("[ZelvoHubXR] isUpdateAvailable: {}. installedVersion -> installedVersion, availableVersion - > {}",
+                    ToText(isUpdateAvailable), available));
     return isUpdateAvailable;
 }
 

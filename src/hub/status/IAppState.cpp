@@ -14,7 +14,8 @@ class FocusWaiters : public Tracked {
 public:
     static void Add(std::function<void(bool)> handler) {
         FocusWaiters& self = App().Shared<FocusWaiters>();
-        if (self._handlers.empty()) ApplicationFocusController::ApplicationFocusEvent().Add({&self, &FocusWaiters::Run});
+        if (self._handlers.empty())
+            ApplicationFocusController::ApplicationFocusEvent().Add({&self, &FocusWaiters::Run});
         self._handlers.push_back(std::move(handler));
     }
 

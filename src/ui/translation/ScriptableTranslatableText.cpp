@@ -20,18 +20,7 @@ void ScriptableTranslatableText::SetTranslationKey(Ref<StringVariable> key) {
 }
 
 void ScriptableTranslatableText::Translate() {
-    if (!CanTranslate(_translationKey) || !Label()) return;
-    if (const std::string raw = TranslationOf(_translationKey); raw != _lastRaw || _lastRendered.empty()) Render(raw);
-    Label()->SetText(_lastRendered);
-}
-
-void ScriptableTranslatableText::Render(const std::string& raw) {
-    _lastRaw = raw;
-    ResetBuilder(_rtlBuilder);
-    _lastRendered = RtlTextUtility::FixIfNeeded(Label(), raw, &_rtlBuilder, &rtl);
-    if (!std::exchange(aligmentHasBeenChecked, true))
-        isRightAligment = Label()->GetHorizontalAlignment() == HorizontalAlignment::Right;
-    RtlAlignmentUtility::ApplyHorizontal(Label(), RtlTextUtility::ShouldRenderRTL(raw, &rtl), isRightAligment);
+    if (CanTranslate(_translationKey) && Label()) WriteLabel(Label(), TranslationOf(_translationKey));
 }
 
 void TranslatableTextAroundValue::Describe(Type<TranslatableTextAroundValue>& type) {

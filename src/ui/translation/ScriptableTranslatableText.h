@@ -2,7 +2,7 @@
 
 #include "state/variables/FloatVariable.h"
 #include "state/variables/IntVariable.h"
-#include "ui/rtl/RtlTextUtility.h"
+#include "ui/rtl/RtlLabelWriter.h"
 #include "ui/translation/Translatable.h"
 
 namespace Zelvo::Localization {
@@ -23,7 +23,7 @@ private:
 };
 
 /// Shows the translation of one key. Arabic is shaped and aligned to the right.
-class ScriptableTranslatableText : public TranslatableLabel {
+class ScriptableTranslatableText : public TranslatableLabel, public RtlLabelWriter {
 public:
     static void Describe(Type<ScriptableTranslatableText>& type);
 
@@ -34,16 +34,10 @@ public:
     void SetSelectedDictionaryEntry(std::string dictionaryEntry) {
         _selectedDictionaryEntry = std::move(dictionaryEntry);
     }
-    static void ResetBuilder(std::string& builder) { builder.clear(); }
 
 private:
-    void Render(const std::string& raw);
-
     std::string _selectedDictionaryEntry; ///< For authoring tools.
     Ref<StringVariable> _translationKey;
-    RTLFixSettings rtl;
-    bool isRightAligment = false, aligmentHasBeenChecked = false; ///< As the text was authored.
-    std::string _rtlBuilder, _lastRaw, _lastRendered;
 };
 
 /// A value between the translations of two keys, either of which may be none. It does not follow the value's changes.

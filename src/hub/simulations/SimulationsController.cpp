@@ -1,0 +1,200 @@
+#include "hub/simulations/SimulationsController.h"
+
+#include "hub/simulations/SimulationView.h"
+#include "hub/status/AppSteps.h"
+
+namespace Zelvo::Hub {
+
+void SimulationsController::Describe(Type<SimulationsController>& type) {
+    using Self = SimulationsController;
+    type.Field("simulationViewPC", &Self::simulationViewPC)
+        .Field("simulationViewVR", &Self::simulationViewVR)
+        .Field("appInfoDataObject", &Self::appInfoDataObject)
+        .Field("appStatusObject", &Self::appStatusObject)
+        .Field("simulationSelectedName", &Self::simulationSelectedName)
+        .Field("currentHeadsetInfo", &Self::currentHeadsetInfo)
+        .Field("IsOnlineSession", &Self::IsOnlineSession)
+        .Operation("UpdateSimulationState", &Self::UpdateSimulationState)
+        .Operation("RefreshButtons", &Self::RefreshButtons)
+        .Operation("TryOpenSimulation", &Self::TryOpenSimulation)
+        .Operation("OpenSimulation", &Self::OpenSimulation)
+        .Operation("TryDownload", &Self::TryDownload)
+        .Operation("TryInstall", &Self::TryInstall)
+        .Operation("TryUpdate", &Self::TryUpdate)
+        .Operation("TryUninstall", &Self::TryUninstall)
+        .Operation("FinishUninstall", &Self::FinishUninstall)
+        .Operation("BackToggleClick", &Self::BackToggleClick)
+        .Operation("StartToggleClick", &Self::StartToggleClick)
+        .Operation("DownloadToggleClick", &Self::DownloadToggleClick)
+        .Operation("CancelDownloadToggleClick", &Self::CancelDownloadToggleClick)
+        .Operation("InstallToggleClick", &Self::InstallToggleClick)
+        .Operation("UninstallToggleClick", &Self::UninstallToggleClick)
+        .Operation("ContextMenuToggleClicked", &Self::ContextMenuToggleClicked)
+        .Operation("UpdatePopupStartToggleClick", &Self::UpdatePopupStartToggleClick)
+        .Operation("UpdatePopupUpdateToggleClick", &Self::UpdatePopupUpdateToggleClick)
+        .Operation("UpdatePopupCloseToggleClick", &Self::UpdatePopupCloseToggleClick)
+        .Operation("ConnectionNeededForDownloadPopupCloseToggleClick",
+                   &Self::ConnectionNeededForDownloadPopupCloseToggleClick)
+        .Operation("UninstallPopupAcceptToggleClick", &Self::UninstallPopupAcceptToggleClick)
+        .Operation("UninstallPopupCloseToggleClick", &Self::UninstallPopupCloseToggleClick)
+        .Operation("ObsolescenceCloseToggleClick", &Self::ObsolescenceCloseToggleClick);
+}
+
+template <class Method, class... Args>
+void SimulationsController::OnBothViews(Method method, const Args&... args) {
+    for (const Ref<SimulationView>& view : {simulationViewPC, simulationViewVR}) {
+        if (view) std::invoke(method, *view, args...);
+    }
+}
+
+void SimulationsController::OnStart() {
+    OnBothViews(&SimulationView::Init, Ref(this));
+    _simulationManagementService.emplace(appStatusObject, currentHeadsetInfo->Text(),
+                                         Callback<float>(this, &SimulationsController::UpdateDownloadProgressBar));
+    _simulationAvailabilityProvider.emplace(appInfoDataObject);
+    AppInfoDataObject::OnProductsLoaded().Add(this, &SimulationsController::HandleProductsLoaded);
+}
+
+void SimulationsController::HandleProductsLoaded() {
+    _simulationStateManager.emplace(currentHeadsetInfo->Text(), appInfoDataObject,
+                                    _simulationAvailabilityProvider.value());
+}
+
+void SimulationsController::SimulationSelectedToDetails(std::shared_ptr<AppStatus> appStatus,
+                                                        bool selectedDetailsFromPlatformView) {
+    if (!appStatus) return;
+    _currentAppStatus = appStatus;
+    _selectedDetailsFromPlatformView = selectedDetailsFromPlatformView;
+    UpdateSimulationState();
+    simulationSelectedName->SetValue(appStatus->appName);
+    RefreshButtons();
+    OnBothViews(&SimulationView::ShowSimulationView);
+}
+
+void SimulationsController::UpdateSimulationState() {
+    if (!_currentAppStatus || !_simulationStateManager) return;
+    _currentSimulationState = _simulationStateManager->GetSimulationState(_currentAppStatus->appName);
+}
+
+void SimulationsController::RefreshButtons() {
+    using enum SimulationState;
+    switch (_currentSimulationState) {
+    case NoInstalled: OnBothViews(&SimulationView::SetButtonsNoInstalledState); break;
+    case Downloaded: OnBothViews(&SimulationView::SetButtonsDownloadedState); break;
+    case Installed:
+    case Updateable:
+    case BlockByStandaloneEvangelist: OnBothViews(&SimulationView::SetButtonsInstalledState); break;
+    case NoEvaluated:
+    case Unknown: break;
+    }
+}
+
+void SimulationsController::Reclassify() {
+    UpdateSimulationState();
+    RefreshButtons();
+}
+
+bool SimulationsController::IsDownloaded(const std::string& appName) const {
+    return _simulationAvailabilityProvider.value().IsAppDownloaded(appName);
+}
+
+void SimulationsController::TryOpenSimulation(const std::string& appName) {
+    using enum SimulationState;
+    UpdateSimulationState();
+    switch (_currentSimulationState) {
+    case Installed: OpenSimulation(appName); break;
+    case Updateable: OnBothViews(&SimulationView::ShowUpdatePopup); break;
+    case BlockByStandaloneEvangelist: OnBothViews(&SimulationView::ShowObsolescencePopup); break;
+    default: break;
+    }
+}
+
+void SimulationsController::OpenSimulation(const std::string& appName) {
+    if (const std::optional<bool> isTraining = AppSteps::IsTraining()) Service().ExecuteApp(appName, *isTraining);
+}
+
+Async<> SimulationsController::TryDownload(std::string appName) {
+    if (!IsOnlineSession->Value()) {
+        OnBothViews(&SimulationView::ShowConnectionNeededForDownloadPopup);
+        co_return;
+    }
+    OnBothViews(&SimulationView::SetButtonsDownliadingState);
+    const bool isDownloaded = co_await Service().DownloadApp(appName);
+    Reclassify();
+    if (isDownloaded) co_await TryInstall(appName);
+}
+
+Async<> SimulationsController::TryInstall(std::string appName) {
+    if (!IsDownloaded(appName) && !co_await Service().DownloadApp(appName)) co_return;
+    co_await Service().InstallApp(appName);
+    if (simulationViewVR) simulationViewVR->HideUpdateGlassesOutPopup();
+    Reclassify();
+}
+
+Async<> SimulationsController::TryUpdate(std::string appName) {
+    return IsDownloaded(appName) ? TryInstall(appName) : TryDownload(appName);
+}
+
+Async<> SimulationsController::TryUninstall(std::string appName) {
+    co_await Service().UninstallApp(appName);
+    FinishUninstall();
+}
+
+void SimulationsController::UpdateDownloadProgressBar(float progress) {
+    OnBothViews(&SimulationView::HandleDownloadProgressChanged, progress);
+}
+
+void SimulationsController::BackToggleClick() {
+    OnBothViews(_selectedDetailsFromPlatformView ? &SimulationView::ShowPlatformView
+                                                 : &SimulationView::ShowLibraryView);
+}
+
+void SimulationsController::StartToggleClick() {
+    if (_currentAppStatus) TryOpenSimulation(_currentAppStatus->appName);
+}
+
+void SimulationsController::DownloadToggleClick() {
+    if (_currentAppStatus) TryDownload(_currentAppStatus->appName);
+}
+
+void SimulationsController::CancelDownloadToggleClick() {
+    Service().CancelDownload(_currentAppStatus ? _currentAppStatus->appName : "");
+    Reclassify();
+}
+
+void SimulationsController::InstallToggleClick() {
+    if (_currentAppStatus) TryInstall(_currentAppStatus->appName);
+}
+
+void SimulationsController::UninstallToggleClick() { OnBothViews(&SimulationView::ShowUninstallPopup); }
+
+void SimulationsController::ContextMenuToggleClicked(const std::string& appName) {
+    OnBothViews(&SimulationView::ShowContextMenuPopup, appName);
+}
+
+void SimulationsController::UpdatePopupStartToggleClick() {
+    UpdatePopupCloseToggleClick();
+    if (_currentAppStatus) OpenSimulation(_currentAppStatus->appName);
+}
+
+void SimulationsController::UpdatePopupUpdateToggleClick() {
+    UpdatePopupCloseToggleClick();
+    if (_currentAppStatus) TryUpdate(_currentAppStatus->appName);
+}
+
+void SimulationsController::UpdatePopupCloseToggleClick() { OnBothViews(&SimulationView::HideUpdatePopup); }
+
+void SimulationsController::ConnectionNeededForDownloadPopupCloseToggleClick() {
+    OnBothViews(&SimulationView::HideConnectionNeededForDownloadPopup);
+}
+
+void SimulationsController::UninstallPopupAcceptToggleClick() {
+    UninstallPopupCloseToggleClick();
+    if (_currentAppStatus) TryUninstall(_currentAppStatus->appName);
+}
+
+void SimulationsController::UninstallPopupCloseToggleClick() { OnBothViews(&SimulationView::HideUninstallPopup); }
+
+void SimulationsController::ObsolescenceCloseToggleClick() { OnBothViews(&SimulationView::HideObsolescencePopup); }
+
+} // namespace Zelvo::Hub

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "hub/simulations/SimulationManagementService.h"
+#include "hub/simulations/SimulationStateManager.h"
+
+namespace Zelvo::Hub {
+
+class SimulationView;
+
+/// Runs the screen of the selected simulation, in both its views. After everything that it does it asks the device
+/// again, so the buttons follow the device and not what an operation reported.
+///
+/// It must have started before the catalogue is loaded. Until then, and without a selection, nothing is classified.
+class SimulationsController : public Component {
+public:
+    static void Describe(Type<SimulationsController>& type);
+
+    /// Selects the simulation and shows its screen. The flag says where "back" leads.
+    void SimulationSelectedToDetails(std::shared_ptr<AppStatus> appStatus, bool selectedDetailsFromPlatformView);
+    /// Only selects it.
+    void SetAppStatus(std::shared_ptr<AppStatus> appStatus) { _currentAppStatus = std::move(appStatus); }
+    SimulationState CurrentSimulationState() const { return _currentSimulationState; }
+    void UpdateSimulationState();
+    void RefreshButtons();
+
+    /// Goes by the state of the selected simulation: launches, or offers an update first, or does nothing.
+    void TryOpenSimulation(const std::string& appName);
+    /// Needs the asset "TrainingMode/IsTraining".
+    void OpenSimulation(const std::string& appName);
+    /// Installs too.
+    Async<> TryDownload(std::string appName);
+    /// Downloads first, if need be.
+    Async<> TryInstall(std::string appName);
+    Async<> TryUpdate(std::string appName);
+    Async<> TryUninstall(std::string appName);
+    void FinishUninstall() { Reclassify(); }
+    /// From 0 to 100.
+    void UpdateDownloadProgressBar(float progress);
+
+    // What the views' toggles call.
+    void BackToggleClick();
+    void StartToggleClick();
+    void DownloadToggleClick();
+    void CancelDownloadToggleClick();
+    void InstallToggleClick();
+    void UninstallToggleClick();
+    void ContextMenuToggleClicked(const std::string& appName);
+    void UpdatePopupStartToggleClick();
+    void UpdatePopupUpdateToggleClick();
+    void UpdatePopupCloseToggleClick();
+    void ConnectionNeededForDownloadPopupCloseToggleClick();
+    void UninstallPopupAcceptToggleClick();
+    void UninstallPopupCloseToggleClick();
+    void ObsolescenceCloseToggleClick();
+
+protected:
+    void OnStart() override;
+
+private:
+    void HandleProductsLoaded();
+    void Reclassify();
+    /// Throws before the start.
+    SimulationManagementService& Service() { return _simulationManagementService.value(); }
+    bool IsDownloaded(const std::string& appName) const;
+    template <class Method, class... Args>
+    void OnBothViews(Method method, const Args&... args);
+
+    Ref<SimulationView> simulationViewPC, simulationViewVR; ///< Either may be left out.
+    Ref<AppInfoDataObject> appInfoDataObject;
+    Ref<AppStatusObject> appStatusObject;
+    Ref<StringVariable> simulationSelectedName; ///< Gets the name of the simulation whose screen is shown.
+    /// Read at the start. With any text but "pico", "quest" and "focus", an install begins a second late.
+    Ref<StringVariable> currentHeadsetInfo;
+    Ref<BoolVariable> IsOnlineSession; ///< While false, a download only shows the connection popup.
+
+    std::optional<SimulationStateManager> _simulationStateManager;
+    std::optional<SimulationManagementService> _simulationManagementService;
+    std::optional<SimulationAvailabilityProvider> _simulationAvailabilityProvider;
+    std::shared_ptr<AppStatus> _currentAppStatus;
+    SimulationState _currentSimulationState = SimulationState::NoEvaluated;
+    bool _selectedDetailsFromPlatformView = false;
+};
+
+/// Marks an object of the simulation screen. It does nothing.
+class SimulationsDataManager : public Component {};
+
+} // namespace Zelvo::Hub
