@@ -1,13 +1,18 @@
 #include "engine/xr/simulator/XrSimulator.h"
 
-namespace Zelvo::Engine {
+#include "engine/xr/hands/HandTracking.h"
+#include "engine/xr/simulator/SimulatedRuntime.h"
 
-void RoomPose::Describe(Type<RoomPose>& type) {
-    type.Field("position", &RoomPose::position).Field("rotation", &RoomPose::rotation);
-}
+namespace Zelvo::Engine {
+namespace {
+
+Handedness SideOf(BodyPart hand) { return hand == BodyPart::LeftHand ? Handedness::Left : Handedness::Right; }
+
+} // namespace
 
 void XrSimulator::Describe(Type<XrSimulator>& type) {
-    type.Field("head", &XrSimulator::_head)
+    type.FrameOrder(FrameOrder)
+        .Field("head", &XrSimulator::_head)
         .Field("leftHand", &XrSimulator::_leftHand)
         .Field("rightHand", &XrSimulator::_rightHand)
         .Field("controllerLayout", &XrSimulator::_controllerLayout)
@@ -15,6 +20,7 @@ void XrSimulator::Describe(Type<XrSimulator>& type) {
         .Operation("MoveTo", &XrSimulator::MoveTo)
         .Operation("SetButton", &XrSimulator::SetButton)
         .Operation("SetStick", &XrSimulator::SetStick)
+        .Operation("SetCurl", &XrSimulator::SetCurl)
         .Operation("UseTrackedHands", &XrSimulator::UseTrackedHands);
 }
 
@@ -42,6 +48,8 @@ void XrSimulator::SetButton(BodyPart hand, SimulatedButton button, bool isDown) 
     const auto index = static_cast<std::size_t>(button);
     if (index >= std::size(controls)) return;
     for (const std::string_view control : controls[index]) Queue(hand, control, isDown);
+    if (button == SimulatedButton::Trigger) FingersOf(hand).isPinching = isDown;
+    if (button == SimulatedButton::Grip) FingersOf(hand).curls.fill(isDown ? 1 : 0);
 }
 
 void XrSimulator::UseTrackedHands(bool usesHands) {
@@ -52,7 +60,11 @@ void XrSimulator::UseTrackedHands(bool usesHands) {
     }
 }
 
-void XrSimulator::OnCreate() { _poses = {_head, _leftHand, _rightHand}; }
+void XrSimulator::OnCreate() {
+    _poses = {_head, _leftHand, _rightHand};
+    // Ahead of the components that look for the runtime as they are enabled.
+    SimulatedRuntime::Get().Start();
+}
 
 void XrSimulator::OnEnable() {
     Connect(BodyPart::Head);
@@ -62,11 +74,19 @@ void XrSimulator::OnEnable() {
 void XrSimulator::OnDisable() {
     Disconnect(BodyPart::Head);
     for (const BodyPart hand : Hands) Disconnect(hand);
+    ReadHands(false);
+}
+
+void XrSimulator::ReadHands(bool areTracked) {
+    for (const BodyPart hand : Hands) {
+        const HandJoints joints = areTracked ? FingersOf(hand).Joints(SideOf(hand), PoseOf(hand)) : HandJoints();
+        OnHandRead().InvokeContained(SideOf(hand), joints);
+    }
 }
 
 void XrSimulator::Connect(BodyPart part) {
     constexpr int PositionAndRotationTracked = 3;
-    const Handedness side = part == BodyPart::LeftHand ? Handedness::Left : Handedness::Right;
+    const Handedness side = SideOf(part);
     if (part == BodyPart::Head) {
         DevicesOf(part) = {Inputs().AddDevice("XRHMD")};
     } else if (_usesTrackedHands) {
@@ -80,6 +100,7 @@ void XrSimulator::Connect(BodyPart part) {
 }
 
 void XrSimulator::Disconnect(BodyPart part) {
+    FingersOf(part) = {};
     for (const Ref<InputDevice>& device : std::exchange(DevicesOf(part), {})) Inputs().RemoveDevice(device);
 }
 
