@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hub/Namespaces.h"
+#include "state/relays/EventExecution.h"
 
 namespace Zelvo::Hub {
 
@@ -12,7 +13,7 @@ public:
     }
 
 private:
-    Ref<Component> eventExecution;
+    Ref<EventExecution> eventExecution;
     std::string text;
 };
 
