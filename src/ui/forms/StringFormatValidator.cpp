@@ -34,7 +34,7 @@ void EmailStringFormatValidator::AutoFix(StringToFormat& entry) {
 }
 
 bool EmailStringFormatValidator::IsValidEmail(std::string_view email) {
-    return Regex(R"(^[^@\s]+@[^@\s]+\.[^@\s]+$)").IsMatch(email);
+    return Regex(R"(^[^@\s]+@[^@\s]+\.[^@\s]+\z)").IsMatch(email);
 }
 
 std::string EmailStringFormatValidator::RemoveInvalidDuplicates(std::string_view input) {

@@ -40,7 +40,9 @@ void XRKeyboardDisplayExtended::OnStart() {
 
 void XRKeyboardDisplayExtended::OnFrame() {
     if (!isObservingKeyboard || !inputField || !activeKeyboard) return;
-    activeKeyboard->SetCaretPosition(inputField->CaretPosition());
+    // A field that waits for the submission has no caret in what is being typed.
+    if (activeKeyboard->GetText() == inputField->GetText())
+        activeKeyboard->SetCaretPosition(inputField->CaretPosition());
     if (!enableCopyPastePopup || !copyPastePopup) return;
     inputField->IsFocused() ? UpdatePopupWhileEditing() : UpdatePopupAfterEditing();
 }
@@ -81,8 +83,9 @@ void XRKeyboardDisplayExtended::HandleFieldSelected() {
     StartObservingKeyboard(activeKeyboard);
 }
 
-void XRKeyboardDisplayExtended::HandleTextUpdated(const std::string& text) {
+void XRKeyboardDisplayExtended::HandleTextUpdated() {
     if (!updateOnKeyPress) return;
+    const std::string text = activeKeyboard->GetText();
     const int limit = monitorInputFieldCharacterLimit ? inputField->CharacterLimit() : 0;
     ShowInField(limit > 0 ? Utf16Substring(text, 0, limit) : text);
 }

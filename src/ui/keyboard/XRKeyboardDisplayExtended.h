@@ -29,7 +29,7 @@ private:
     bool KeepsObserving() const { return alwaysObserveKeyboard || inputField->IsFocused(); }
     void ChooseKeyboard();
     void HandleFieldSelected();
-    void HandleTextUpdated(const std::string& text);
+    void HandleTextUpdated();
     void HandleTextSubmitted(const std::string& text);
     void HandleOpened();
     void HandleClosed();

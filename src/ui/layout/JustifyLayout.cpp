@@ -69,8 +69,10 @@ bool JustifyLayout::LoadMeasures() {
         Log::Error("[" + Name() + ".JustifyLayout] Not active children found.");
         return false;
     }
+    if (ItemWidth() + _minWidthSpacing == 0 || ItemHeight() + _minHeightSpacing == 0) return false;
     ResetPaddings();
     LoadHorizontalItems();
+    if (_horizontalItems <= 0) return false;
     LoadVerticalItems();
     _currentPadding->left += _extraPaddingHorizontal;
     _currentPadding->right += _extraPaddingHorizontal;
@@ -89,7 +91,7 @@ void JustifyLayout::LoadHorizontalItems() {
 
 void JustifyLayout::LoadVerticalItems() {
     _verticalItems = ItemsThatFit(ContainerHeight(), ItemHeight(), _minHeightSpacing);
-    if (!_optimizeHeightSpacing && _horizontalItems > 0) {
+    if (!_optimizeHeightSpacing) {
         _verticalItems = std::min(_verticalItems, (ChildCount() + _horizontalItems - 1) / _horizontalItems);
     }
     if (GetVerticalSpacing() < _minHeightSpacing) --_verticalItems;
@@ -97,7 +99,7 @@ void JustifyLayout::LoadVerticalItems() {
 }
 
 int JustifyLayout::GetMaximumHorizontalItems() const {
-    return ItemWidth() + _minWidthSpacing == 0 ? 0 : ItemsThatFit(ContainerWidth(), ItemWidth(), _minWidthSpacing);
+    return ItemsThatFit(ContainerWidth(), ItemWidth(), _minWidthSpacing);
 }
 
 float JustifyLayout::GetHorizontalSpacing() const {

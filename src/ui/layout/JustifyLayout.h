@@ -26,6 +26,7 @@ private:
     Vector2 Room() const { return _containerRect->Size() - _layoutGroup->GetPadding()->Total(); }
     int ChildCount() const { return GetTransform().ChildCount(); }
     void Justify();
+    /// False when there is nothing to go by: no item, none with a size, or no room.
     bool LoadMeasures();
     void LoadHorizontalItems();
     void LoadVerticalItems();

@@ -26,13 +26,8 @@ void InputTabNavigation::Describe(Type<InputTabNavigation>& type) {
 
 void InputTabNavigation::PressedTabKey() {
     const Ref<InputField> target = inputActionShift.IsPressed() ? _prevInputField : _nextInputField;
-    if (_inputField->IsFocused() && target) StartRoutine(SelectLater(target));
-}
-
-/// Not within the key's own event, or the neighbour would take the same press as its own and pass the focus on.
-Routine InputTabNavigation::SelectLater(Ref<InputField> field) {
-    co_await EndOfFrame();
-    field->Select();
+    // Every field hears the press: one that it has just brought the focus to must not pass it on.
+    if (target && _inputField->IsFocused() && _focusedInFrame != App().GetClock().FrameCount()) target->Select();
 }
 
 void InputTabNavigation::PressedEnterKey() {
@@ -41,6 +36,7 @@ void InputTabNavigation::PressedEnterKey() {
 
 void InputTabNavigation::OnCreate() {
     _inputField = GetComponent<InputField>();
+    _inputField->OnSelected.Add(this, &InputTabNavigation::NoteFocus);
     AddBinding(inputActionSubmit, "<Keyboard>/enter");
     AddBinding(inputActionShift, "<Keyboard>/leftShift");
     AddBinding(inputActionTab, "<Keyboard>/tab");

@@ -23,11 +23,12 @@ protected:
     void OnDisable() override;
 
 private:
-    Routine SelectLater(Ref<InputField> field);
+    void NoteFocus() { _focusedInFrame = App().GetClock().FrameCount(); }
 
     Ref<InputField> _prevInputField, _nextInputField;
     Ref<Toggle> _submitButton;
     Ref<InputField> _inputField;
+    std::int64_t _focusedInFrame = -1;
     InputAction inputActionTab, inputActionShift, inputActionSubmit; ///< The keyboard's keys join their bindings.
 };
 

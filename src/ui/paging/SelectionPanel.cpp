@@ -17,6 +17,8 @@ void SelectionPanel::Describe(Type<SelectionPanel>& type) {
 
 void SelectionPanel::OnEnable() {
     _itemsSelected->SetValue(0);
+    // What was picked before goes back on offer, or it would be in neither list.
+    for (const int picked : std::exchange(_picked, {})) EntryOf(_selectableButtons[picked]).Owner().SetActive(true);
     for (int i = 0; i < std::ssize(_selectableButtons); ++i) {
         EntryOf(_selectedButtons.at(i)).Owner().SetActive(false);
         _clicks.Add(_selectableButtons[i]->OnClick, [this, i] { Select(i); });
@@ -37,7 +39,11 @@ void SelectionPanel::SetPicked(int index, bool isPicked) {
     EntryOf(_selectableButtons.at(index)).Owner().SetActive(!isPicked);
     Transform& picked = EntryOf(_selectedButtons.at(index));
     picked.Owner().SetActive(isPicked);
-    if (isPicked) picked.SetAsLastSibling();
+    std::erase(_picked, index);
+    if (isPicked) {
+        picked.SetAsLastSibling();
+        _picked.push_back(index);
+    }
     _itemsSelected->ModifyValueBy(isPicked ? 1 : -1);
 }
 

@@ -25,6 +25,7 @@ private:
 
     std::vector<Ref<Button>> _selectableButtons, _selectedButtons;
     Ref<IntVariable> _itemsSelected;
+    std::vector<int> _picked;
     Closures _clicks;
 };
 

@@ -1,7 +1,6 @@
 #include "ui/suggestions/XRKeyboardSuggestionsBehaviour.h"
 
 #include "base/text/Regex.h"
-#include "engine/ui/controls/InputField.h"
 #include "engine/ui/layout/LayoutGroups.h"
 
 namespace Zelvo::Keyboard {
@@ -85,13 +84,13 @@ void XRKeyboardSuggestionsBehaviour::InstantiateSuggestions(const Texts& list) {
     }
 }
 
-void XRKeyboardSuggestionsBehaviour::OnTextUpdated(const std::string& text) {
-    if (suggestionParent) RefreshSuggestions(text);
+void XRKeyboardSuggestionsBehaviour::OnTextUpdated() {
+    // Not the event's text, which an earlier listener may have had rewritten.
+    if (suggestionParent) RefreshSuggestions(xrKeyboard->GetText());
 }
 
 void XRKeyboardSuggestionsBehaviour::UpdateSuggestionListOnSubmitted(const std::string& text) {
-    const Ref<InputField> field = xrKeyboard->ObservedField();
-    if (!tempSuggestionList || (field && field->HasHeldPassword())) return;
+    if (!tempSuggestionList || xrKeyboard->WasPasswordSubmitted()) return;
 
     const OptionalText entry = introduceSuggestionPoint.empty() ? text : TailFrom(text, introduceSuggestionPoint);
     if (!entry || (!introduceSuggestionPoint.empty() && !HasDomainFormat(*entry))) return;

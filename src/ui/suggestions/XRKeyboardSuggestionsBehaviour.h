@@ -24,7 +24,7 @@ public:
     void ClearSuggestions();
     void InstantiateSuggestions(const Texts& list);
 
-    void OnTextUpdated(const std::string& text);
+    void OnTextUpdated();
     void UpdateSuggestionListOnSubmitted(const std::string& text);
     static bool HasDomainFormat(std::string_view text);
 

@@ -60,14 +60,15 @@ void ToggleSwitch::OnPointerClick(const PointerEvent&) {
 
 Routine ToggleSwitch::AnimateSlider() {
     SetupToggleComponents();
-    const float start = _slider->Value(), end = CurrentValue ? 1 : 0;
+    const float start = _slider ? _slider->Value() : sliderValue, end = CurrentValue ? 1 : 0;
     for (float elapsed = 0; elapsed < animationDuration;) {
         elapsed += DeltaTime();
         ShowAt(Lerp(start, end, slideEase.Evaluate(elapsed / animationDuration)));
         transitionEffect.Invoke();
         co_await NextFrame();
     }
-    _slider->SetValue(end);
+    ShowAt(end);
+    if (animationDuration <= 0) transitionEffect.Invoke();
 }
 
 void ToggleSwitch::ShowAt(float position) {

@@ -131,6 +131,7 @@ void SpatialKeyboard::MoveCaret(int position) {
 }
 
 void SpatialKeyboard::Submit() {
+    _wasPasswordSubmitted = _field && _field->HasHeldPassword();
     OnTextSubmitted.Invoke(_text);
     if (_closeOnSubmit) Close();
 }

@@ -40,6 +40,8 @@ public:
     void Clear() { SetText({}); }
     /// Raises OnTextSubmitted. Enter in the observed field does so too.
     void Submit();
+    /// Whether the last submission came from a password field, which its first listeners may have left by now.
+    bool WasPasswordSubmitted() const { return _wasPasswordSubmitted; }
     /// Backspace, Delete, Enter, Space, Escape, the shifts, CapsLock, Home, End and the side arrows; others do nothing.
     void ProcessKeyCode(Key key);
     /// Shift lasts for one insertion, and caps lock until it is pressed again.
@@ -74,7 +76,7 @@ private:
     std::string _text;
     int _caret = 0;
     Ref<InputField> _field;
-    bool _observesLimit = false;
+    bool _observesLimit = false, _wasPasswordSubmitted = false;
     bool _isOpen = false, _isShifted = false, _isCapsLocked = false;
 };
 
