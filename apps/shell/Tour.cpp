@@ -10,7 +10,7 @@
 namespace Zelvo::Shell {
 namespace {
 
-constexpr auto Patience = std::chrono::seconds(90);
+constexpr auto Patience = std::chrono::seconds(60);
 /// Long enough for a fade, and for the pictures that a screen asks for when it opens.
 constexpr float SecondsBeforeShot = 0.4f;
 

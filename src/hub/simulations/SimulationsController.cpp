@@ -74,6 +74,7 @@ void SimulationsController::SimulationSelectedToDetails(std::shared_ptr<AppStatu
 void SimulationsController::UpdateSimulationState() {
     if (!_currentAppStatus || !_simulationStateManager) return;
     _currentSimulationState = _simulationStateManager->GetSimulationState(_currentAppStatus->appName);
+    Reconcile(_currentAppStatus->appName);
 }
 
 void SimulationsController::RefreshButtons() {
@@ -92,6 +93,10 @@ void SimulationsController::RefreshButtons() {
 void SimulationsController::Reclassify() {
     UpdateSimulationState();
     RefreshButtons();
+}
+
+void SimulationsController::Reconcile(const std::string& appName) {
+    if (const auto status = appStatusObject->GetCurrentAppStatus(appName)) status->GetAppContext().UpdateState(appName);
 }
 
 bool SimulationsController::IsDownloaded(const std::string& appName) const {
@@ -137,6 +142,7 @@ Async<> SimulationsController::TryUpdate(std::string appName) {
 
 Async<> SimulationsController::TryUninstall(std::string appName) {
     co_await Service().UninstallApp(appName);
+    Reconcile(appName);
     FinishUninstall();
 }
 

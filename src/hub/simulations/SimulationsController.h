@@ -59,6 +59,8 @@ protected:
 private:
     void HandleProductsLoaded();
     void Reclassify();
+    /// The service works past the application's state machine, which the library's buttons follow.
+    void Reconcile(const std::string& appName);
     /// Throws before the start.
     SimulationManagementService& Service() { return _simulationManagementService.value(); }
     bool IsDownloaded(const std::string& appName) const;

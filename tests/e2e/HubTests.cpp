@@ -1,0 +1,194 @@
+#include "e2e/EndToEndTest.h"
+#include "support/VirtualDisplay.h"
+
+namespace Zelvo::Testing {
+namespace {
+
+using Servers::Fault;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+using testing::SizeIs;
+
+struct TheHub : EndToEndTest {
+    /// The one uploaded bundle holds a finished drill of that profile, and nothing of it is left on the device.
+    void ExpectDrillUploaded(int profileId) const {
+        ASSERT_THAT(UploadedBundles(), SizeIs(1));
+        const Json bundle = Json::Parse(Files::ReadText(UploadedBundles()[0]));
+        std::map<std::string, std::vector<std::string>> values;
+        Collect(bundle, values);
+        EXPECT_THAT(values["ProfileId"], testing::ElementsAre(std::to_string(profileId)));
+        EXPECT_THAT(values["Checked"], testing::AllOf(Not(IsEmpty()), testing::Each("true")));
+        EXPECT_THAT(values["MachineId"], testing::AllOf(Not(IsEmpty()), testing::Each(SizeIs(32))));
+        EXPECT_THAT(OnDevice("Offline*.json"), IsEmpty());
+        EXPECT_THAT(StagedBundles(), IsEmpty());
+    }
+
+    static void Collect(const Json& node, std::map<std::string, std::vector<std::string>>& values) {
+        if (node.IsArray()) {
+            for (const Json& item : node.Items()) Collect(item, values);
+        } else if (node.IsObject()) {
+            for (const auto& [key, value] : node.Members()) {
+                values[key].push_back(value.Scalar());
+                Collect(value, values);
+            }
+        }
+    }
+
+    std::vector<std::string> StagedBundles() const {
+        std::vector<std::string> files = OnDevice("*.json");
+        std::erase_if(files, [](const std::string& path) { return !Contains(path, "/Sessions/"); });
+        return files;
+    }
+
+    void ExpectNoSecretInTheLogs() const {
+        std::vector<std::string> secrets{Demo::Password, Demo::Code, "eyJ"}; // the last begins every token
+        for (const Json settings = sandbox.ClientSettings(); const auto& [name, secret] : settings["secrets"].Members()) {
+            secrets.push_back(Split(secret.Scalar(), "sig=").back());
+        }
+        ASSERT_THAT(OnDevice("log_*.txt"), Not(IsEmpty()));
+        for (const std::string& file : OnDevice("log_*.txt")) {
+            for (const std::string& secret : secrets) EXPECT_FALSE(Contains(Files::ReadText(file), secret)) << secret;
+        }
+    }
+};
+
+TEST_F(TheHub, TakesATraineeFromTheLoginToUploadedRecordsByRealClicksAndKeys) {
+    const VirtualDisplay display;
+    std::erase(environment, "DISPLAY=");
+    environment.push_back("ZELVO_TOUR_HANDS=real");
+
+    ASSERT_TRUE(Walks(LogIn + Install + "click About/Start\nvisit\n" + AwaitUpload));
+    ExpectDrillUploaded(Demo::AccountId);
+    ExpectNoSecretInTheLogs();
+}
+
+TEST_F(TheHub, WorksOfflineAndUploadsWhenTheServersAreBack) {
+    ASSERT_TRUE(Walks(LogIn + Install + "click Tabs/Library\nsee \"Fire safety\"\nlogged Try to load from local\n"));
+
+    sandbox.Stop();
+    ASSERT_TRUE(Walks("see Header/Offline\n" + LogIn + R"(
+        logged Local image exists
+        click Tabs/Platform
+        click "First aid"
+        click About/Download
+        click Understood
+        click Tabs/Library
+        click "Fire safety"
+        visit
+        logged Processing environment on path
+        logged because is a offline session)"));
+    EXPECT_THAT(StagedBundles(), SizeIs(1));
+    EXPECT_THAT(UploadedBundles(), IsEmpty());
+
+    sandbox.Start();
+    ASSERT_TRUE(Walks("see Header/Online\n" + LogIn + AwaitUpload));
+    ExpectDrillUploaded(Demo::AccountId);
+}
+
+TEST_F(TheHub, TellsWhatIsWrongWithALoginAndLetsTheUserTryAgain) {
+    EXPECT_TRUE(Walks(R"(
+        fill Form/Email ana
+        click SubmitEmail
+        see BadFormat
+        fill Form/Email ana@example.org
+        fill Form/Password not-her-password
+        enter
+        see WrongPassword
+        click UseCode
+        fill Form/Code 000000
+        click SubmitCode
+        see UnknownCode
+        fill Form/Code )" + Demo::Code + R"(
+        click SubmitCode
+        see Grid/Add)"));
+    ExpectNoSecretInTheLogs();
+}
+
+TEST_F(TheHub, RemembersALoginUntilTheLogoutAndThenShowsEachSimulationOnce) {
+    ASSERT_TRUE(Walks("click RememberEmail\n" + LogIn));
+    EXPECT_TRUE(Walks(R"(
+        see "ana@example.org"
+        click SubmitEmail
+        click Header/SignOut
+        gone Header/SignOut
+        see Email/Hint
+        )" + LogIn + "click Tabs/Platform\nonce \"Fire safety\""));
+}
+
+TEST_F(TheHub, OffersADownloadAgainThatWasCancelled) {
+    sandbox.Inject("GET " + Servers::Paths::Packages + "**", Fault::StallAfter(100));
+    EXPECT_TRUE(Walks(LogIn + OpenDetails + R"(
+        click About/Download
+        click Progress/Cancel
+        gone Download/Progress
+        see "Download"
+        see "Not installed")"));
+    EXPECT_THAT(OnDevice("FireSafety*.apk*"), IsEmpty());
+}
+
+TEST_F(TheHub, UpdatesAndUninstallsThroughTheSystemsInstaller) {
+    headset = "quest";
+    ASSERT_TRUE(Walks(LogIn + Install + "see \"1.0.0\""));
+
+    sandbox.SetContent(Organisation("1.1.0"));
+    EXPECT_TRUE(Walks(LogIn + OpenDetails + R"(
+        click About/Start
+        click UpdateNow
+        see "1.1.0"
+        click About/Uninstall
+        click ConfirmUninstall
+        see About/Install
+        see "Not installed")"));
+    EXPECT_FALSE(Files::FolderExists(Path::Join(device, "Packages", Demo::PackageIdOf("FireSafety"))));
+}
+
+TEST_F(TheHub, UninstallsFromTheLibrarysOptions) {
+    EXPECT_TRUE(Walks(LogIn + Install + R"(
+        click Tabs/Library
+        click More
+        click Menu/Uninstall
+        see NotInstalled/Label
+        click More
+        click Menu/Details
+        see About/Install)"));
+}
+
+TEST_F(TheHub, KeepsTheChosenLanguage) {
+    ASSERT_TRUE(Walks("click Header/Language\nclick \"Español\"\nclick Card/Done\nsee \"Iniciar sesión\""));
+    EXPECT_TRUE(Walks("see \"Iniciar sesión\""));
+}
+
+TEST_F(TheHub, OffersAnotherTryWhenThereIsNoCatalogue) {
+    sandbox.Inject(Servers::Paths::Catalogue + "/**", Fault::Fail(503), 1);
+    EXPECT_TRUE(Walks(ReplaceAll(LogIn, "see Grid/Add", "click LoadFailed/Retry") + OpenDetails));
+}
+
+TEST_F(TheHub, NamesASettingThatIsMissingOrWrongInOneLine) {
+    const std::string good = sandbox.ClientSettings().Dump();
+    const std::pair<std::string, std::string> cases[] = {
+        {ReplaceAll(good, "\"telemetry\"", "\"telemetri\""), "servers.telemetry is missing"},
+        {ReplaceAll(good, "\"login\":\"http://", "\"login\":\""), "servers.login must be an address"},
+        {good.substr(0, good.size() - 3), settingsFile + " does not hold"},
+    };
+    for (const auto& [settings, complaint] : cases) {
+        Files::Replace(settingsFile, settings);
+        const Outcome outcome = Run("zelvo-hub", {"--device", device, "--settings", settingsFile});
+        EXPECT_NE(outcome.exitCode, 0);
+        EXPECT_THAT(Split(Trim(outcome.output), "\n"), testing::ElementsAre(HasSubstr(complaint)));
+    }
+}
+
+using TheDemo = EndToEndTest;
+
+TEST_F(TheDemo, ToursTheMainRoadAndLeavesWhatItSaw) {
+    const Outcome outcome = Run("zelvo-demo", {"--tour", "--folder", folder / "demo"});
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.output;
+    EXPECT_THAT(Files::List(folder / "demo/tour", "hub-*.png"), Not(IsEmpty()));
+    EXPECT_THAT(Files::List(folder / "demo/tour", "*.json"), SizeIs(1));
+}
+
+TEST_F(TheHub, FailsATourWithAStepThatCannotBeTaken) { EXPECT_FALSE(Walks("fill SubmitEmail anything")); }
+
+} // namespace
+} // namespace Zelvo::Testing
