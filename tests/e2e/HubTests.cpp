@@ -15,24 +15,18 @@ struct TheHub : EndToEndTest {
     void ExpectDrillUploaded(int profileId) const {
         ASSERT_THAT(UploadedBundles(), SizeIs(1));
         const Json bundle = Json::Parse(Files::ReadText(UploadedBundles()[0]));
-        std::map<std::string, std::vector<std::string>> values;
-        Collect(bundle, values);
-        EXPECT_THAT(values["ProfileId"], testing::ElementsAre(std::to_string(profileId)));
-        EXPECT_THAT(values["Checked"], testing::AllOf(Not(IsEmpty()), testing::Each("true")));
-        EXPECT_THAT(values["MachineId"], testing::AllOf(Not(IsEmpty()), testing::Each(SizeIs(32))));
+        const auto records = [&](const char* kind) { return Json::Parse(bundle["FireSafety"][kind].AsText()).Items(); };
+
+        const std::vector<Json> sessions = records("OfflineSession");
+        ASSERT_THAT(sessions, SizeIs(1));
+        EXPECT_EQ(sessions[0]["ProfileId"].AsInt(), profileId);
+        EXPECT_THAT(sessions[0]["MachineId"].AsText(), SizeIs(32));
+        const std::vector<Json> checklist = records("OfflineChecklistItemForAssessment");
+        EXPECT_THAT(checklist, Not(IsEmpty()));
+        for (const Json& item : checklist) EXPECT_TRUE(item["Checked"].AsBool()) << item.Dump();
+
         EXPECT_THAT(OnDevice("Offline*.json"), IsEmpty());
         EXPECT_THAT(StagedBundles(), IsEmpty());
-    }
-
-    static void Collect(const Json& node, std::map<std::string, std::vector<std::string>>& values) {
-        if (node.IsArray()) {
-            for (const Json& item : node.Items()) Collect(item, values);
-        } else if (node.IsObject()) {
-            for (const auto& [key, value] : node.Members()) {
-                values[key].push_back(value.Scalar());
-                Collect(value, values);
-            }
-        }
     }
 
     std::vector<std::string> StagedBundles() const {
