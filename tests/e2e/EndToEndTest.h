@@ -18,8 +18,8 @@ struct EndToEndTest : testing::Test {
     };
 
     // Pieces of tours; see shell/Tour.h.
-    const std::string LogIn = fmt::format("fill Form/Email {}\nfill Form/Password {}\nclick SubmitEmail\nsee Grid/Add\n",
-                                          Demo::Email, Demo::Password);
+    const std::string LogIn = fmt::format(
+        "fill Form/Email {}\nfill Form/Password {}\nclick SubmitEmail\nsee Grid/Add\n", Demo::Email, Demo::Password);
     const std::string OpenDetails = "click Tabs/Platform\nclick \"Fire safety\"\n";
     const std::string Install = OpenDetails + "click About/Download\nsee About/Start\n";
     const std::string AwaitUpload = "logged File successfully uploaded\nlogged All uploads finished\n";
@@ -45,7 +45,8 @@ struct EndToEndTest : testing::Test {
     /// One run of the hub, from its start to the tour's end.
     testing::AssertionResult Walks(const std::string& tour) const {
         Files::Replace(folder / "zelvo-hub.tour", tour);
-        const Outcome outcome = Run("zelvo-hub", {"--device", device, "--settings", settingsFile, "--headset", headset});
+        const Outcome outcome =
+            Run("zelvo-hub", {"--device", device, "--settings", settingsFile, "--headset", headset});
         return testing::AssertionResult(outcome.exitCode == 0) << outcome.output;
     }
 
@@ -60,7 +61,8 @@ struct EndToEndTest : testing::Test {
     const std::string device = folder / "device", settingsFile = folder / "settings.json";
     Servers::Sandbox sandbox{folder / "sandbox", Organisation()};
     std::string headset = "picobusiness";
-    std::vector<std::string> environment{"ZELVO_TOUR=" + folder.Path(), "ZELVO_SETTINGS=", "DISPLAY=", "WAYLAND_DISPLAY="};
+    std::vector<std::string> environment{"ZELVO_TOUR=" + folder.Path(),
+                                         "ZELVO_SETTINGS=", "DISPLAY=", "WAYLAND_DISPLAY="};
 };
 
 } // namespace Zelvo::Testing

@@ -37,7 +37,8 @@ struct TheHub : EndToEndTest {
 
     void ExpectNoSecretInTheLogs() const {
         std::vector<std::string> secrets{Demo::Password, Demo::Code, "eyJ"}; // the last begins every token
-        for (const Json settings = sandbox.ClientSettings(); const auto& [name, secret] : settings["secrets"].Members()) {
+        for (const Json settings = sandbox.ClientSettings();
+             const auto& [name, secret] : settings["secrets"].Members()) {
             secrets.push_back(Split(secret.Scalar(), "sig=").back());
         }
         ASSERT_THAT(OnDevice("log_*.txt"), Not(IsEmpty()));
@@ -93,7 +94,8 @@ TEST_F(TheHub, TellsWhatIsWrongWithALoginAndLetsTheUserTryAgain) {
         fill Form/Code 000000
         click SubmitCode
         see UnknownCode
-        fill Form/Code )" + Demo::Code + R"(
+        fill Form/Code )" +
+                      Demo::Code + R"(
         click SubmitCode
         see Grid/Add)"));
     ExpectNoSecretInTheLogs();
@@ -121,8 +123,12 @@ TEST_F(TheHub, OffersADownloadAgainThatWasCancelled) {
     EXPECT_THAT(OnDevice("FireSafety*.apk*"), IsEmpty());
 }
 
-TEST_F(TheHub, UpdatesAndUninstallsThroughTheSystemsInstaller) {
-    headset = "quest";
+struct TheHubOn : TheHub, testing::WithParamInterface<const char*> {};
+// The one installs silently, and the other through the system's installer.
+INSTANTIATE_TEST_SUITE_P(Headsets, TheHubOn, testing::Values("picobusiness", "quest"));
+
+TEST_P(TheHubOn, UpdatesAndUninstalls) {
+    headset = GetParam();
     ASSERT_TRUE(Walks(LogIn + Install + "see \"1.0.0\""));
 
     sandbox.SetContent(Organisation("1.1.0"));

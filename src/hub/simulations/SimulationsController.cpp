@@ -14,6 +14,7 @@ void SimulationsController::Describe(Type<SimulationsController>& type) {
         .Field("simulationSelectedName", &Self::simulationSelectedName)
         .Field("currentHeadsetInfo", &Self::currentHeadsetInfo)
         .Field("IsOnlineSession", &Self::IsOnlineSession)
+        .Field("OnButtonsRefreshed", &Self::OnButtonsRefreshed)
         .Operation("UpdateSimulationState", &Self::UpdateSimulationState)
         .Operation("RefreshButtons", &Self::RefreshButtons)
         .Operation("TryOpenSimulation", &Self::TryOpenSimulation)
@@ -86,8 +87,9 @@ void SimulationsController::RefreshButtons() {
     case Updateable:
     case BlockByStandaloneEvangelist: OnBothViews(&SimulationView::SetButtonsInstalledState); break;
     case NoEvaluated:
-    case Unknown: break;
+    case Unknown: return;
     }
+    OnButtonsRefreshed.Invoke();
 }
 
 void SimulationsController::Reclassify() {

@@ -53,6 +53,9 @@ public:
     void UninstallPopupCloseToggleClick();
     void ObsolescenceCloseToggleClick();
 
+    /// Follows a selection and every verb, for whatever else shows the state of the device, such as the version.
+    SceneEvent<> OnButtonsRefreshed;
+
 protected:
     void OnStart() override;
 
