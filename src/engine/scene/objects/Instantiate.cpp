@@ -3,6 +3,7 @@
 #include "engine/scene/description/TypeInfo.h"
 #include "engine/scene/objects/ObjectTree.h"
 
+#include <memory_resource>
 #include <unordered_map>
 
 namespace Zelvo::Engine {
@@ -19,8 +20,15 @@ public:
     }
 
     Object* Visit(Object* target) override {
-        const auto found = _copies.find(target);
-        return found == _copies.end() ? target : found->second;
+        const auto* component = dynamic_cast<const Component*>(target);
+        const auto found = _copies.find(component ? &component->Owner() : target);
+        if (found == _copies.end()) return target;
+        if (!component) return found->second;
+
+        // A component's twin stands at the same place on the copy.
+        const auto& siblings = component->Owner().Components();
+        const auto place = std::ranges::find(siblings, component, &std::unique_ptr<Component>::get);
+        return found->second->Components().at(place - siblings.begin()).get();
     }
 
 private:
@@ -35,16 +43,17 @@ private:
             const TypeInfo& type = component->GetType();
             Component& twin = ObjectTree::AddComponent(copy, type);
             type.Copy(MostDerived(twin), MostDerived(*component));
-            _copies[component.get()] = &twin;
-            _components.push_back(&twin);
+            if (&twin != &copy.GetTransform()) _components.push_back(&twin);
         }
         for (const Transform* child : original.GetTransform().ChildList().Items()) CopyObject(child->Owner(), &copy);
         return copy;
     }
 
     ObjectTree& _tree;
-    std::unordered_map<const Object*, Object*> _copies;
-    std::vector<Component*> _components;
+    /// Keeps the table's nodes out from between the copies, where they would spread those out and leave holes.
+    std::pmr::monotonic_buffer_resource _scratch;
+    std::pmr::unordered_map<const Object*, SceneObject*> _copies{&_scratch};
+    std::vector<Component*> _components; ///< Those that may hold references.
 };
 
 } // namespace

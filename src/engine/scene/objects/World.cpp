@@ -2,6 +2,7 @@
 
 #include "engine/scene/application/Log.h"
 #include "engine/scene/description/TypeInfo.h"
+#include "engine/scene/objects/Transform.h"
 
 #include <algorithm>
 
@@ -20,6 +21,7 @@ void World::Remove(SceneObject& object) {
 }
 
 void World::Enlist(Component& component) {
+    if (&component == &component.GetTransform()) return; // it has neither a start nor any hook
     if (!component._isStarted) {
         _unstarted.emplace_back(component);
         return;
