@@ -7,6 +7,26 @@
 #include <algorithm>
 
 namespace Zelvo::Engine {
+namespace {
+
+/// Empties the list, also of what `action` adds. A large batch does not stay in the cache, so each object is asked for
+/// a few turns before its own.
+template <class Handle, class Action>
+void Drain(std::vector<Handle>& list, Action action) {
+    constexpr std::size_t Lead = 4, CacheLine = 64;
+    while (!list.empty()) {
+        std::vector<Handle> batch = std::exchange(list, {});
+        for (std::size_t i = 0; i < batch.size(); ++i) {
+            if (i + Lead < batch.size() && batch[i + Lead]) {
+                const auto* bytes = reinterpret_cast<const char*>(&*batch[i + Lead]);
+                for (std::size_t at = 0; at < sizeof(SceneObject); at += CacheLine) __builtin_prefetch(bytes + at);
+            }
+            action(batch[i]);
+        }
+    }
+}
+
+} // namespace
 
 SceneObject& World::Add(std::unique_ptr<SceneObject> object) {
     object->_slot = _objects.size();
@@ -100,14 +120,10 @@ void World::NotifyQuit() {
 
 void World::DestroyNow(Object& object) { object.TearDown(); }
 
-void World::DestroyDoomed() {
-    while (!_doomed.empty()) {
-        for (const Ref<Object>& object : std::exchange(_doomed, {})) Engine::DestroyNow(object);
-    }
-}
+void World::DestroyDoomed() { Drain(_doomed, Engine::DestroyNow); }
 
 void World::FreeBuried() {
-    while (!_buried.empty()) std::exchange(_buried, {}).clear();
+    Drain(_buried, [](std::unique_ptr<Object>& object) { object.reset(); });
 }
 
 } // namespace Zelvo::Engine
