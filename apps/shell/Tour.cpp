@@ -99,6 +99,8 @@ Async<> Tour::Take(std::string verb, std::string rest) {
         co_await Await([] { return App().HasFocus(); });
     } else if (verb == "logged") {
         co_await AwaitLogged(rest);
+    } else if (verb == "rest") {
+        co_await RealSeconds(Json(rest).AsFloat());
     } else if (verb == "shot") {
         co_await RealSeconds(SecondsBeforeShot);
         SaveScreenshot(rest);

@@ -18,6 +18,7 @@ namespace Zelvo::Shell {
 ///     enter              presses that key
 ///     visit              waits until the application has lost the focus, and has it again
 ///     logged TEXT        waits for a line of the log that holds it, later than the last one waited for
+///     rest SECONDS       does nothing for so long
 ///     shot NAME          saves NAME.png beside the script
 ///
 /// A step that waits too long fails, and so does the tour when an exception is logged. A failure leaves a screenshot.
