@@ -3,9 +3,8 @@
 #include "engine/animation/RegisterTypes.h"
 #include "engine/audio/RegisterTypes.h"
 #include "engine/graphics/RegisterTypes.h"
-#include "engine/ui/RegisterTypes.h"
-#include "services/RegisterTypes.h"
-#include "state/RegisterTypes.h"
+#include "engine/physics/RegisterTypes.h"
+#include "ui/RegisterTypes.h"
 
 namespace Zelvo::Training {
 
@@ -13,18 +12,22 @@ void RegisterTypes(TypeRegistry& types) {
     RegisterAnimationTypes(types);
     RegisterAudioTypes(types);
     RegisterGraphicsTypes(types);
-    RegisterUiTypes(types);
-    State::RegisterTypes(types);
-    Services::RegisterTypes(types);
+    RegisterPhysicsTypes(types);
+    UiKit::RegisterTypes(types);
 
+    RegisterDialogueTypes(types);
+    RegisterFaderTypes(types);
+    RegisterFeedbackTypes(types);
     RegisterMathTypes(types);
     RegisterMotionTypes(types);
     RegisterPipelineTypes(types);
     RegisterPlaybackTypes(types);
+    RegisterQuestionTypes(types);
     RegisterRigTypes(types);
     RegisterSoundTypes(types);
     RegisterSpawningTypes(types);
     RegisterSpeechTypes(types);
+    RegisterTimerTypes(types);
     RegisterTransformTypes(types);
     RegisterVisualTypes(types);
     RegisterWatcherTypes(types);
