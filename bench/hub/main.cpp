@@ -1,3 +1,5 @@
+#include "hub/RegisterTypes.h"
+#include "hub/catalogue/AppInfoDataGetter.h"
 #include "hub/downloads/FileLoader.h"
 #include "sandbox/server/LoopbackServer.h"
 #include "support/Bench.h"
@@ -47,11 +49,101 @@ void MeasureDownload(Report& report) {
     report.AtMost("Longest frame during it", longestFrame * 1000, 14, "ms");
 }
 
+constexpr const char* LibraryAssets = R"(
+pico: GadgetTag
+CurrentHeadset: { AssetObjectVariable: { _value: asset:pico } }
+Catalogue: { AppInfoDataObject: { currentHeadset: asset:CurrentHeadset } }
+Statuses: { AppStatusObject: { appInfoDataObject: asset:Catalogue, currentHeadset: asset:CurrentHeadset } }
+Sprites: { SpritesDataObject: { appStatusObject: asset:Statuses } }
+Visible: AppInfoDataVisibleFilter
+Installed: { AppInstalledFilter: { appStatusObject: asset:Statuses } }
+All: AppTrueFilter
+Dictionary: StringDictionary
+)";
+
+constexpr const char* LibraryButton = R"(
+components:
+  - Image
+  - Toggle: { OnValueChanged: [{ call: AppLibraryButton.HandleButtonClick }] }
+  - RuntimeTranslatableText: { translationDictionary: asset:Dictionary, textComponent: Title }
+  - AppButtonSpriteLoader: { imageComp: ., spriteDataObject: asset:Sprites }
+  - AppLibraryButton: { _appTitleText: ., _installOverlayIcon: Mark, contextMenuToggle: More, appStatusObject: asset:Statuses }
+children:
+  - { name: Title, components: [Text] }
+  - { name: Mark, components: [Image] }
+  - { name: More, components: [Toggle] }
+)";
+
+constexpr const char* LibraryScene = R"(
+- name: Library
+  components:
+    - Canvas
+    - ScrollView
+    - SimulationView
+    - AppStatusCreator:
+        { appStatusObject: asset:Statuses, appInfoDataObject: asset:Catalogue, currentHeadset: asset:CurrentHeadset }
+    - AppsViewCreator:
+        appStatusObject: asset:Statuses
+        appButtonTemplate: template:Button
+        appButtonParent: Grid
+        simulationView: .
+        OnAppButtonsLoaded: [{ call: AppPlatformVisibilityController.Init }, { call: AppPlatformVisibilityController.Refresh }]
+    - AppPlatformVisibilityController:
+        { visibilityFilters: [asset:Installed, asset:All], filterOperation: OR, subscribeToAppChanges: true }
+  children: [{ name: Grid, components: [GridLayout] }]
+)";
+
+std::string CatalogueAnswer(int applications) {
+    std::vector<Hub::AppInfo> entries;
+    for (int i = 0; i < applications; ++i) {
+        const std::string name = fmt::format("App{}", i);
+        Hub::Versions versions{"https://packages/"};
+        for (const char* platform : {"windows", "quest", "pico"}) {
+            versions.variants.push_back({platform, "release", "published", "1.0", "com.zelvo." + name, name + ".apk"});
+        }
+        entries.push_back(
+            {.Visible = true, .AppName = name, .AppNameToDisplay = name, .Versions = ToJson(versions).Dump()});
+    }
+    return ToJson(entries).Dump();
+}
+
+/// From the server's answer to the end of the frame that lays the buttons out.
+double TimeLibrary(int applications) {
+    BenchApp app;
+    Hub::RegisterTypes(App().Types());
+    app.folder.Write("content/assets/library.yaml", LibraryAssets);
+    app.folder.Write("content/templates/Button.yaml", LibraryButton);
+    app.folder.Write("content/scenes/Library.yaml", LibraryScene);
+    App().Assets().Rescan();
+
+    const std::string answer = CatalogueAnswer(applications);
+    const auto show = [&] {
+        const auto catalogue = LoadAsset<Hub::AppInfoDataObject>("Catalogue");
+        catalogue->SetAppInfoData(Hub::ParseAppInfoList(answer));
+        LoadAsset<Hub::IAppInfoDataFilter>("Visible")->Filter(catalogue);
+        catalogue->Loaded();
+        App().Step(0.01f);
+        if (SceneObject::Find("Library/Grid")->GetTransform().ChildCount() != applications) {
+            throw std::runtime_error("The library is not whole.");
+        }
+    };
+    return Time(show, 7, [] {
+        App().Scenes().LoadNow("Library", LoadMode::Single);
+        App().Step(0.01f);
+    });
+}
+
+void MeasureLibrary(Report& report) {
+    const double hundred = TimeLibrary(100);
+    report.AtMostTimes("A library of 1,000 applications, against 100", TimeLibrary(1000), hundred, 15);
+}
+
 } // namespace
 } // namespace Zelvo::Bench
 
 int main() {
     Zelvo::Bench::Report report;
     Zelvo::Bench::MeasureDownload(report);
+    Zelvo::Bench::MeasureLibrary(report);
     return report.ExitCode();
 }

@@ -42,7 +42,10 @@ void SimulationViewImagesLoader::OnCreate() {
 }
 
 void SimulationViewImagesLoader::ChooseFirst() {
-    if (const Ref<Toggle> first = ItemOrEmpty(toggleComponentList, 0)) first->SetIsOn(true);
+    // Their group cannot be relied on to switch the others off, as it is being hidden too.
+    for (const Ref<Toggle>& toggle : toggleComponentList) {
+        if (toggle) toggle->SetIsOn(toggle == toggleComponentList.front());
+    }
 }
 
 void SimulationViewImagesLoader::Thumbnail::HandleToggled(bool isOn) const {

@@ -11,6 +11,8 @@ class SimulationView;
 /// again, so the buttons follow the device and not what an operation reported.
 ///
 /// It must have started before the catalogue is loaded. Until then, and without a selection, nothing is classified.
+/// On a consumer headset an install ends here when the system's installer has opened, so a scene should call
+/// UpdateSimulationState and RefreshButtons when the focus returns.
 class SimulationsController : public Component {
 public:
     static void Describe(Type<SimulationsController>& type);

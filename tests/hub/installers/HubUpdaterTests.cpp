@@ -1,0 +1,101 @@
+#include "hub/LibraryTest.h"
+#include "hub/installers/HubUpdater.h"
+
+namespace Zelvo::Testing {
+namespace {
+
+struct HubUpdate : LibraryTest {
+    static constexpr const char* NewFile = "ZelvoPlatform_Release_2.10.0.apk";
+
+    HubUpdate() {
+        app.AddAssets("{ NetworkChecked: ScriptableEvent, UpdateOffered: BoolVariable }");
+        app.Restart([](Settings& settings) { settings.version = "2.3.0"; });
+        HubBuild() = BuildOf(App().GetSettings().identifier, "2.10.0", NewFile);
+    }
+
+    Servers::Build& HubBuild() { return content.catalogue[2].builds[0]; }
+
+    void LaunchUpdater() {
+        Launch("pico", R"(
+            - name: Updater
+              components:
+                - HubUpdater:
+                    OnNetworkCheckerFinishCheck: asset:NetworkChecked
+                    IsOnlineSession: asset:Online
+                    appStatusObject: asset:Statuses
+                    hubInfoObject: asset:HubInfo
+                    updateViewVisibleVariable: asset:UpdateOffered
+        )");
+        updater = app.Get<HubUpdater>("Updater");
+    }
+
+    void FinishNetworkCheck() const { app.GetAsset<ScriptableEvent>("NetworkChecked")->Raise(nullptr); }
+
+    Ref<HubUpdater> updater;
+};
+
+TEST_F(HubUpdate, ANewerHubIsDownloadedThenOfferedThenInstalledOnce) {
+    LaunchUpdater();
+    Files::Replace(DataPath("ZelvoPlatform_Release_2.3.0.apk"), "old");
+    const Spy checked(updater->OnUpdateDownloadCheckFinished);
+    updater->InstallUpdate(true); // no build is known yet
+    updater->CheckUpdateReady();
+    updater->TryUpdate();
+    EXPECT_THAT(RequestLines(), IsEmpty());
+    EXPECT_EQ(checked.Count(), 0);
+
+    FinishNetworkCheck();
+    EXPECT_EQ(checked.Count(), 1);
+    ASSERT_TRUE(app.Await([&] { return app.Logged("download finished with result -> True") == 1; }));
+    EXPECT_FALSE(Flag("UpdateOffered")->Value());
+    updater->CheckUpdateReady();
+    EXPECT_TRUE(Flag("UpdateOffered")->Value());
+
+    updater->InstallUpdate(true);
+    updater->InstallUpdate(false);
+    EXPECT_THAT(Record().pluginInstalls, ElementsAre(DataPath(NewFile)));
+    app.Step(3);
+
+    LaunchUpdater();
+    updater->CheckUpdateReady();
+    EXPECT_FALSE(Flag("UpdateOffered")->Value());
+    EXPECT_THAT(Files::List(App().PersistentDataPath(), "*.apk"), ElementsAre(DataPath(NewFile)));
+}
+
+TEST_F(HubUpdate, ACheckThatCanDoNothingStillFinishes) {
+    const auto setVersions = [&](OptionalText versions) {
+        app.GetAsset<AppInfoObject>("HubInfo")->appInfo = std::make_shared<AppInfo>(AppInfo{.Versions = versions});
+    };
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"Abort Download last version", [&] { Flag("Online")->SetValue(false); }},
+        {"No data available", [&] { setVersions(std::nullopt); }},
+        {"No update available", [&] { setVersions(R"({"variants": [{"platform": "quest", "version": "9"}]})"); }},
+        {"HandleUpdateDownloadCheck: Exception", [&] { setVersions("{"); }},
+    };
+    for (const auto& [line, spoil] : cases) {
+        SCOPED_TRACE(line);
+        LaunchUpdater();
+        FinishNetworkCheck();
+        spoil();
+        const Spy checked(updater->OnUpdateDownloadCheckFinished);
+        updater->TryUpdate();
+        EXPECT_EQ(checked.Count(), 1);
+        EXPECT_EQ(app.Logged(line), 1);
+        EXPECT_THAT(RequestLines(), IsEmpty());
+    }
+}
+
+TEST_F(HubUpdate, TheFormerHubIsUninstalledOnlyWhereItIsOnAndroid) {
+    LaunchUpdater();
+    updater->TryUninstallOldPlatform();
+    InstallScriptPackage(app.Device(), "com.Zelvo.ZelvoPlatform", "1.0");
+    updater->TryUninstallOldPlatform();
+    EXPECT_THAT(Record().pluginUninstalls, ElementsAre("com.Zelvo.ZelvoPlatform"));
+
+    app.Restart([](Settings& settings) { settings.platform = Platform::Windows; });
+    LaunchUpdater();
+    EXPECT_NO_THROW(updater->TryUninstallOldPlatform());
+}
+
+} // namespace
+} // namespace Zelvo::Testing

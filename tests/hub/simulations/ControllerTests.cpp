@@ -1,0 +1,117 @@
+#include "hub/platform/EnterpriseBinding.h"
+#include "hub/simulations/ControllerTest.h"
+
+namespace Zelvo::Testing {
+namespace {
+
+struct SimulationScreen : ControllerTest {
+    void Open(const std::string& headset) {
+        Launch(headset, Scene);
+        Controller()->SimulationSelectedToDetails(Statuses()->GetCurrentAppStatus("Fire"), true);
+    }
+};
+
+TEST_F(SimulationScreen, ABusinessHeadsetUpdatesSilently) {
+    InstallFire("1.2");
+    Open("picobusiness");
+    EXPECT_TRUE(EnterpriseBinding::Current().IsBusinessHeadset());
+    EXPECT_TRUE(Flag("Details")->Value());
+    Click("VR/Start");
+    EXPECT_EQ(Shown(), "Start Uninstall UpdatePopup");
+    EXPECT_THAT(Record().intents, IsEmpty());
+
+    Click("PC/UpdatePopup/Update");
+    EXPECT_EQ(Shown(), "Download Cancel");
+    ASSERT_TRUE(app.Await([&] { return app.Logged("InstallAppDelayed") == 1; }));
+    EXPECT_EQ(app.Get<Image>("PC/Cancel")->FillAmount(), 1);
+    app.RunFor(0.9f);
+    EXPECT_THAT(Record().silentInstalls, IsEmpty());
+    app.RunFor(0.3f);
+    EXPECT_THAT(Record().silentInstalls,
+                ElementsAre(Path::Join(app.Device().GetStorage().DownloadsFolder(), FireFile)));
+    EXPECT_EQ(InstalledVersion(), "1.10");
+    EXPECT_EQ(Controller()->CurrentSimulationState(), SimulationState::Updateable);
+    app.RunFor(0.5f);
+    EXPECT_EQ(Controller()->CurrentSimulationState(), SimulationState::Installed);
+
+    Click("VR/Start");
+    EXPECT_EQ(Record().intents.size(), 1u);
+    EXPECT_EQ(App().GetPreferences().GetInt("ExecutionFromSimulationMode"), 1);
+}
+
+TEST_F(SimulationScreen, AnUninstallNeedsConsentAndIsWaitedFor) {
+    InstallFire("1.10");
+    DownloadFire();
+    Open("pico");
+    Click("VR/Uninstall");
+    Click("VR/UninstallPopup/Decline");
+    EXPECT_EQ(Shown(), "Start Uninstall");
+    EXPECT_THAT(Record().pluginUninstalls, IsEmpty());
+
+    Script().holdsAnswers = true;
+    Click("VR/Uninstall");
+    Click("PC/UninstallPopup/Accept");
+    app.RunFor(5);
+    EXPECT_EQ(Shown(), "Start Uninstall");
+    Script().holdsAnswers = false;
+    app.RunFor(0.6f);
+    EXPECT_EQ(Shown(), "Install");
+}
+
+TEST_F(SimulationScreen, AWaitEndsAtItsDeadline) {
+    InstallFire("1.10");
+    Open("pico");
+    Script().confirmsInstaller = false;
+    const Async<> uninstall = Controller()->TryUninstall("Fire");
+    app.frameSeconds = 100;
+    app.Step(29);
+    EXPECT_FALSE(uninstall.IsDone());
+    app.Step(2);
+    EXPECT_TRUE(uninstall.IsDone());
+}
+
+TEST_F(SimulationScreen, ADownloadNeedsTheNetworkAndCanBeCancelled) {
+    Open("pico");
+    sandbox.Inject(std::string("GET ") + FirePath, Fault::StallAfter(100));
+    const Async<> download = Controller()->TryDownload("Fire");
+    Click("VR/Cancel");
+    app.Await(download);
+    EXPECT_EQ(Shown(), "Download");
+    EXPECT_THAT(Record().pluginInstalls, IsEmpty());
+
+    Flag("Online")->SetValue(false);
+    Click("VR/Download");
+    EXPECT_EQ(Shown(), "Download OfflinePopup");
+}
+
+TEST_F(SimulationScreen, OnAConsumerHeadsetAnInstallEndsWhenTheSystemsInstallerHasIt) {
+    Open("pico");
+    Script().holdsAnswers = true;
+    app.Await(Controller()->TryInstall("Fire"));
+    EXPECT_THAT(Record().pluginInstalls, ElementsAre(DataPath(FireFile)));
+    EXPECT_EQ(Shown(), "Install");
+}
+
+TEST_F(SimulationScreen, WithoutASelectionOrACatalogueNothingIsClassified) {
+    Launch("pico", Scene);
+    for (const char* button : {"VR/Start", "VR/Download", "VR/Cancel", "VR/Install"}) Click(button);
+    EXPECT_EQ(Controller()->CurrentSimulationState(), SimulationState::NoEvaluated);
+
+    const auto status = Statuses()->GetCurrentAppStatus("Fire");
+    app.Load(Scene);
+    app.Step();
+    Controller()->SimulationSelectedToDetails(status, false);
+    EXPECT_EQ(Controller()->CurrentSimulationState(), SimulationState::NoEvaluated);
+}
+
+TEST_F(SimulationScreen, AnInstallThatWasAskedForGoesOnWhenTheScreenIsGone) {
+    DownloadFire();
+    Open("picobusiness");
+    Click("VR/Install");
+    app.Load("[]");
+    app.RunFor(2);
+    EXPECT_EQ(InstalledVersion(), "1.10");
+}
+
+} // namespace
+} // namespace Zelvo::Testing
