@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+namespace Zelvo::Interaction {
+
+void RegisterTypes(TypeRegistry& types);
+
+} // namespace Zelvo::Interaction
