@@ -186,6 +186,14 @@ TEST_F(ByEmail, AFailureIsQueuedEvenWhenTheSceneHasChangedMeanwhile) {
     EXPECT_THAT(Notes(), IsEmpty());
 }
 
+TEST_F(ByEmail, QuittingBeforeTheAnswerQueuesTheAccount) {
+    Open();
+    sandbox.Inject("/statistics/accounts", Fault::Stall());
+    Begin("ana@x.test");
+    app.Restart();
+    EXPECT_THAT(Queued(), ElementsAre("ana@x.test"));
+}
+
 class ByCode : public Registration {
 protected:
     void Open(
@@ -228,6 +236,15 @@ TEST_F(ByCode, WhatOneRunQueuesTheNextPosts) {
     Check("CODE-2", 2);
     EXPECT_THAT(Posted(), ElementsAre("CODE-1|trainee|C1", "CODE-2|trainer|C1"));
     EXPECT_FALSE(Files::Exists(Shared("ZelvoConfig/Codes.json")));
+}
+
+TEST_F(ByCode, QuittingBeforeTheAnswerQueuesTheCode) {
+    Open();
+    sandbox.Inject("/statistics/credentials", Fault::Stall());
+    Check("CODE-1", 1);
+    app.Restart();
+    EXPECT_THAT(Columns(JsonIn(Shared("ZelvoConfig/Codes.json"))["credentials"].Items(), {"credential"}),
+                ElementsAre("CODE-1"));
 }
 
 TEST_F(ByCode, ATrainerInTrainingNamesTheTraineeByHand) {

@@ -25,6 +25,7 @@ struct Recorder {
 
 Recorder& TheRecorder() { return App().Shared<Recorder>(); }
 
+/// `operation` is the caller's name, for the log.
 void End(const char* conclusion, const Event<>& outcome, const char* operation = __builtin_FUNCTION()) {
     Recorder& recorder = TheRecorder();
     const std::shared_ptr<Attempt> attempt = recorder.current;

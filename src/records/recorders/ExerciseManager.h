@@ -10,7 +10,7 @@ class ExerciseManager {
 public:
     using ExerciseEventHandler = Event<>;
 
-    /// The first write comes between the first two. The last follows OnExerciseFinishing, and one of the other two it.
+    /// The first write comes between the first two. The last comes between OnExerciseFinishing and the outcome.
     struct ExerciseEvents {
         ExerciseEventHandler OnExerciseStarting, OnExerciseStarted, OnExerciseFinishing;
         ExerciseEventHandler OnExerciseEvaluated, OnExerciseCancelled;

@@ -14,6 +14,7 @@ namespace {
 
 constexpr double UpdatePeriodSeconds = SessionManager::SessionUpdateMillisecondsDelay / 1000.0;
 
+/// The background thread of one session.
 struct Updater {
     std::atomic<bool> hasEnded = false;
     std::jthread thread;

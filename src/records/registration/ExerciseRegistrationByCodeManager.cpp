@@ -109,8 +109,12 @@ Async<> ExerciseRegistrationByCodeManager::Register(Ref<Self> self, OptionalText
     const CredentialsRequestDTO request = queue.Append({code, type, self->clientCode});
     Analytics::ExerciseManager::UpdateExerciseEmail(code);
 
-    const bool isTaken = co_await Submit(self, request);
-    isTaken ? queue.Confirm(request) : queue.Save();
+    bool isTaken = false;
+    {
+        const auto saving = queue.SaveUnless(isTaken);
+        isTaken = co_await Submit(self, request);
+    }
+    if (isTaken) queue.Confirm(request);
     if (!self) co_return;
     if (manner == Manner::Silent) co_return self->FinishRegistrationProcess.Invoke();
     (isTaken ? self->OnShowSuccessRegistrationWindow : self->OnShowSaveOfflineRegistrationWindow).Invoke();

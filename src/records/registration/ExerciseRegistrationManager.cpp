@@ -99,13 +99,11 @@ void ExerciseRegistrationManager::CheckCompanyRegistration() {
 Async<> ExerciseRegistrationManager::RegisterAccount(Ref<Self> self, UserRegistrationRequestData account) {
     const Queue queue = self->PendingAccounts();
     const UserRegistrationRequestDTO request = queue.Append(std::move(account));
-    if (co_await SubmitAccounts(self, request)) {
-        queue.Confirm(request);
-        if (self) self->Proceed(self->OnUserRegistrationComplete);
-    } else {
-        if (self) Contained(self, [&] { self->Proceed(self->OnSaveOfflineRegistration); });
-        queue.Save();
-    }
+    bool isTaken = false;
+    const auto saving = queue.SaveUnless(isTaken);
+    isTaken = co_await SubmitAccounts(self, request);
+    if (isTaken) queue.Confirm(request);
+    if (self) self->Proceed(isTaken ? self->OnUserRegistrationComplete : self->OnSaveOfflineRegistration);
 }
 
 Async<bool> ExerciseRegistrationManager::SubmitAccounts(Ref<Self> self, UserRegistrationRequestDTO request) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/ScopeExit.h"
 #include "records/registration/StatisticsApi.h"
 #include "state/plugins/DeserializePlugin.h"
 #include "state/plugins/SerializePlugin.h"
@@ -57,7 +58,13 @@ public:
     Request Append(typename Request::Entry entry) const;
     /// The server has taken these. Whatever was added meanwhile goes on waiting.
     void Confirm(Request posted) const;
-    void Save() const { _variable->ExecutePlugin(_writer); }
+    /// A guard for a post: unless `isTaken` is set by then, its end saves what is waiting. So that happens after a
+    /// failure, and also when the application quits before the answer has come.
+    [[nodiscard]] auto SaveUnless(const bool& isTaken) const {
+        return ScopeExit([this, &isTaken] {
+            if (!isTaken) Contained(nullptr, [this] { _variable->ExecutePlugin(_writer); });
+        });
+    }
 
 private:
     List& Pending() const;

@@ -106,6 +106,7 @@ void SessionUploader::AddPropertiesToSession(const std::string& filePath) {
     if (hasChanged) SessionFile::SaveToFile(*sessions, filePath);
 }
 
+/// None, with a report, when it could not begin. A later failure reaches whoever awaits it.
 std::optional<Async<std::shared_ptr<const ExtractedData>>> SessionUploader::StartGathering() {
     try {
         return SessionFileProcessor::ExtractData(ParentFolder());

@@ -20,13 +20,15 @@ std::string AddressOf(const WebRequest& request, const std::string& error) {
 } // namespace
 
 void SessionUploader::TryUploadToEachEnvironment() {
-    if (IsNetworkAvailable()) return UploadToEachEnvironment();
+    if (IsNetworkAvailable()) {
+        Log::Info("[SessionUploader] UploadToEachEnvironment started");
+        return UploadToEachEnvironment();
+    }
     Log::Info("[SessionUploader] UploadToEachEnvironment don't executed because is a offline session");
     OnSessionUploadFinish.Invoke();
 }
 
 void SessionUploader::UploadToEachEnvironment() {
-    Log::Info("[SessionUploader] UploadToEachEnvironment started");
     StartRoutine(C_UploadToAllEnvironments());
 }
 
