@@ -28,9 +28,7 @@ void SessionUploader::TryUploadToEachEnvironment() {
     OnSessionUploadFinish.Invoke();
 }
 
-void SessionUploader::UploadToEachEnvironment() {
-    StartRoutine(C_UploadToAllEnvironments());
-}
+void SessionUploader::UploadToEachEnvironment() { StartRoutine(C_UploadToAllEnvironments()); }
 
 Routine SessionUploader::C_UploadToAllEnvironments() {
     std::vector<RoutineHandle> uploadTasks;

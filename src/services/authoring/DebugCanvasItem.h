@@ -17,6 +17,7 @@ public:
     virtual std::string GetName() const = 0;
 };
 
+/// Shows a bool variable under its asset's name. The canvas hears of a change only through UpdateValue.
 class BoolCanvasInspection : public DebugCanvasItem {
 public:
     static void Describe(Type<BoolCanvasInspection>& type) {

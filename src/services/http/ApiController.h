@@ -5,6 +5,7 @@
 
 namespace Zelvo::Utils {
 
+/// How a request of ApiController ended.
 struct ApiResponse {
     /// A 2xx answer came, and came whole.
     bool succeeded = false;

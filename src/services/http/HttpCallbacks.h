@@ -38,6 +38,10 @@ protected:
         setting = std::move(value);
         return static_cast<Builder&>(*this);
     }
+
+private:
+    friend Builder;
+    FluentBuilder() = default;
 };
 
 } // namespace Zelvo::Utils

@@ -6,6 +6,7 @@ namespace Zelvo::Utils::Builds {
 
 enum class VersionNumberComparison { CurrentVersionBigger, OtherVersionBigger, Equal, None };
 
+/// Decides whether there is an update.
 class VersionComparer {
 public:
     /// Compares dotted versions part by part, as numbers; a missing part is 0. None when either is empty, or the first

@@ -28,6 +28,7 @@ public:
     static KeyAndIV MakeKeyAndIV(std::string_view password, std::string_view salt, int keySizeBits, int blockSizeBits);
 };
 
+/// Names this device, to the servers and as the password of what is stored on it.
 class IdentifierManager {
 public:
     /// The MD5 of the device's unique identifier: the same for every application and run on one device. Any thread.
@@ -38,8 +39,10 @@ public:
 
 namespace Zelvo::Utils {
 
+/// One-way digests of texts.
 class Hasher {
 public:
+    /// Of the UTF-8 bytes: 44 characters, with padding.
     static std::string GenerateSHA256Base64(std::string_view input);
 };
 

@@ -18,6 +18,7 @@ private:
     std::string _subFolder;
 };
 
+/// The application's own data folder.
 class PersistentDataPathBuilderPlugin : public PathBuilderPlugin<OptionalText> {
 public:
     void Execute(Ref<ScriptableVariable> variable) override;
