@@ -32,6 +32,13 @@ Ref<InputDevice> InputSystem::FindDevice(std::string_view layout, Handedness han
     return {};
 }
 
+void InputSystem::SetAimHandPressed(Handedness hand, bool isPressed) {
+    const Ref<InputDevice> device = AimHand(hand);
+    if (!device) return;
+    device->Queue("indexPressed", isPressed);
+    Update();
+}
+
 void InputSystem::Update() {
     while (!_queue.empty()) {
         auto [control, value] = _queue.front();

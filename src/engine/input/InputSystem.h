@@ -25,6 +25,8 @@ public:
     InputDevice& Mouse() const { return *_mouse; }
     /// The device with the "indexPressed" control of a tracked hand; none while that hand has none.
     Ref<InputDevice> AimHand(Handedness hand) const { return FindDevice("MetaAimHand", hand); }
+    /// Presses or releases that control, if it is there. The actions have seen it on return.
+    void SetAimHandPressed(Handedness hand, bool isPressed);
 
     /// Applies the queued changes one by one, so that actions see even a press that is already over. It runs at the
     /// start of each frame, and may be called at any other time, also from an action's callback.

@@ -33,11 +33,7 @@ void PicoGrabDetector::OnFrame() {
 
 void PicoGrabDetector::Write(bool isGrabbing) {
     prevGrabState = isGrabbing;
-    const Ref<InputDevice> hand = Inputs().AimHand(selectedHand == Handedness::Right ? selectedHand : Handedness::Left);
-    const Ref<InputControl> control = hand ? hand->FindControl("indexPressed") : nullptr;
-    if (!control) return;
-    control->Queue(isGrabbing);
-    Inputs().Update();
+    Inputs().SetAimHandPressed(selectedHand == Handedness::Right ? selectedHand : Handedness::Left, isGrabbing);
 }
 
 void PicoGrabInteractorController::Describe(Type<PicoGrabInteractorController>& type) {
