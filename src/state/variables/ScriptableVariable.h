@@ -104,7 +104,8 @@ protected:
     bool _debugToConsole = false;
 
 private:
-    void RaiseChanged();
+    /// Flattened, so that an event that nobody hears costs two tests and no call.
+    [[gnu::flatten]] void RaiseChanged();
     void Force(T value, bool isReset);
 
     T _value{};
