@@ -1,5 +1,6 @@
 #include "XrKitTest.h"
 #include "engine/graphics/Renderer.h"
+#include "interaction/hands/PicoGrabDetector.h"
 #include "xr/boundaries/BoundariesController.h"
 #include "xr/headset/HMDStateDetector.h"
 #include "xr/headset/HeadsetInfo.h"
@@ -38,6 +39,28 @@ TEST_F(HeadsetTest, TheNameIsAskedForUntilItIsKnown) {
     app.RunFor(5);
     EXPECT_EQ(app.GetAsset<StringVariable>("HeadsetName")->Text(), "PICO 4");
     EXPECT_EQ(app.Logged("[HeadsetInfo] Loaded XR Device: PICO 4"), 1);
+}
+
+TEST_F(HeadsetTest, TheNameDecidesWhetherPinchesAreDetected) {
+    for (const auto& [name, pinches] : {std::pair("PICO 4", 1), std::pair("Meta Quest", 0)}) {
+        app.Restart();
+        Headset().systemName = name;
+        app.Start(R"(
+            - { name: Hardware, template: Hardware, with: { hands: true } }
+            - name: Hand
+              components:
+                - HeadsetInfoGetter: { headsetName: asset:HeadsetName }
+                - HandTrackingEvents: { handedness: Left }
+                - HandSkeletonDriver
+                - PicoGrabDetector: { indexPoint: IndexTip, thumbPoint: ThumbTip, currentHeadsetName: asset:HeadsetName }
+              children: [name: IndexTip, name: ThumbTip])");
+        Spy changed(app.Get<XRHands::PicoGrabDetector>("Hand")->OnGrabChanged);
+        app.Step();
+        EXPECT_EQ(changed.Count(), 0);
+        Simulator().SetButton(BodyPart::LeftHand, SimulatedButton::Trigger, true);
+        app.Step(2);
+        EXPECT_EQ(changed.Count(), pinches) << name;
+    }
 }
 
 TEST_F(HeadsetTest, TheSystemNameIsReadOnceAndByteByByte) {
