@@ -15,15 +15,19 @@ void RegisterTypes(TypeRegistry& types) {
     RegisterPhysicsTypes(types);
     UiKit::RegisterTypes(types);
 
+    RegisterDataTypes(types);
+    RegisterDebuggingTypes(types);
     RegisterDialogueTypes(types);
     RegisterFaderTypes(types);
     RegisterFeedbackTypes(types);
     RegisterMathTypes(types);
     RegisterMotionTypes(types);
+    RegisterObjectSwitchTypes(types);
     RegisterPipelineTypes(types);
     RegisterPlaybackTypes(types);
     RegisterQuestionTypes(types);
     RegisterRigTypes(types);
+    RegisterSensorTypes(types);
     RegisterSoundTypes(types);
     RegisterSpawningTypes(types);
     RegisterSpeechTypes(types);
@@ -31,6 +35,7 @@ void RegisterTypes(TypeRegistry& types) {
     RegisterTransformTypes(types);
     RegisterVisualTypes(types);
     RegisterWatcherTypes(types);
+    RegisterWiringTypes(types);
 }
 
 } // namespace Zelvo::Training

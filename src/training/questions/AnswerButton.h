@@ -4,7 +4,7 @@
 #include "state/collections/StringDictionary.h"
 #include "state/variables/BoolVariable.h"
 #include "training/questions/QuestionAsker.h"
-#include "training/scene/SetActiveIfAny.h"
+#include "training/objects/SetActiveIfAny.h"
 
 namespace Zelvo::Utils::Systems::Question {
 

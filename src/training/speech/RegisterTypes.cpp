@@ -1,5 +1,6 @@
 #include "training/RegisterTypes.h"
 
+#include "training/speech/AudioLanguageOrder.h"
 #include "training/speech/ScriptableAudioPlayableAsset.h"
 #include "training/speech/ScriptableAudioTimelineConfigurator.h"
 
@@ -8,7 +9,7 @@ namespace Zelvo::Training {
 void RegisterSpeechTypes(TypeRegistry& types) {
     using namespace Utils::Audio;
 
-    types.Add<AudioAsset, AudioPlayer, AudioTranslator>();
+    types.Add<AudioAsset, AudioPlayer, AudioTranslator, ZelvoXRTemplate::Utils::AudioLanguageOrder>();
     types.Add<ScriptableAudioTrackAsset, ScriptableAudioPlayableAsset, ScriptableAudioTimelineConfigurator>();
 }
 

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "base/OrderedMap.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace Zelvo::Utils {
+
+/// Names for dates.
+struct DateDictionary {
+    /// In Spanish, by number from 1.
+    static inline const OrderedMap<int, std::string> monthDictionary{
+        {1, "enero"}, {2, "febrero"}, {3, "marzo"}, {4, "abril"}, {5, "mayo"}, {6, "junio"}, {7, "julio"}, {8, "agosto"},
+        {9, "septiembre"}, {10, "octubre"}, {11, "noviembre"}, {12, "diciembre"}};
+};
+
+/// Names that simulations share. The toolkit itself reads none of them.
+struct GlobalConstants {
+    static constexpr std::string_view lobbyScene = "LobbyScene";
+    static constexpr std::array<std::string_view, 4> LockerIds{"OBJM-1a", "OBJM-1c_0", "OBJM-1c_1", "OBJM-1c_2"};
+    static constexpr std::array<std::string_view, 4> KeyIds{"OBJM-9", "OBJM-9_0", "OBJM-9_1", "OBJM-9_2"};
+};
+
+} // namespace Zelvo::Utils
