@@ -28,11 +28,13 @@ protected:
 };
 
 TEST_F(ObjectSwitchesTest, ASceneKeepsOnlyWhatBelongsToItsKindOfBuild) {
-    const std::vector<std::string> kinds{"Android", "PicoAndroid", "QuestAndroid", "Windows", "Editor", "EditTime", "Development"};
+    const std::vector<std::string> kinds{"Android", "PicoAndroid", "QuestAndroid", "Windows",
+                                         "Editor",  "EditTime",    "Development"};
     std::string scene;
     for (const std::string& kind : kinds) {
         scene += fmt::format("- {{ name: {0}, components: [{0}OnlyObject, GenericTimer], children: [name: Part] }}\n"
-                             "- {{ name: {0}Timer, components: [{0}OnlyComponent: {{ components: [null, '.:GenericTimer'] }}, GenericTimer] }}\n",
+                             "- {{ name: {0}Timer, components: [{0}OnlyComponent: {{ components: [null, "
+                             "'.:GenericTimer'] }}, GenericTimer] }}\n",
                              kind);
     }
     const std::tuple<Platform, HeadsetFamily, bool, std::vector<std::string>> cases[] = {
@@ -77,9 +79,11 @@ TEST_F(ObjectSwitchesTest, AGroupStepsThroughItsEntriesAndWrapsOnlyWhenItLoops) 
     const auto group = app.GetAsset<ExclusiveGroupAsset>("Group");
     group->Next();
     for (const auto& [loop, expected] : {std::pair{true, "B C A C B A C"}, {false, "B C C B A A A"}}) {
-        Build(fmt::format("GenericTimer, ExclusiveGroupComponent: {{ groupAsset: asset:Group, defaultIndex: 1, loop: {}, groups: ["
-                          "{{ sceneObjects: [/A, null] }}, {{ sceneObjects: [/B], components: ['.:GenericTimer'] }}, "
-                          "{{ sceneObjects: [/C], onSelected: [{{ target: asset:Count, call: ModifyValueBy, with: 1 }}] }}] }}", loop));
+        Build(fmt::format(
+            "GenericTimer, ExclusiveGroupComponent: {{ groupAsset: asset:Group, defaultIndex: 1, loop: {}, groups: ["
+            "{{ sceneObjects: [/A, null] }}, {{ sceneObjects: [/B], components: ['.:GenericTimer'] }}, "
+            "{{ sceneObjects: [/C], onSelected: [{{ target: asset:Count, call: ModifyValueBy, with: 1 }}] }}] }}",
+            loop));
         std::string seen = Active();
         for (const char step : std::string_view("++----")) {
             step == '+' ? group->Next() : group->Previous();
@@ -114,7 +118,8 @@ TEST_F(ObjectSwitchesTest, LayersComeBackForThoseThatWereThereAndStillAre) {
     changer->ChangeToNewLayer();
     app.Get<SceneObjectLayerChanger>("Spare")->ChangeToNewLayer();
     EXPECT_THAT(layers(), ElementsAre(31, 31, 31, 31, 5));
-    EXPECT_THAT(app.Messages(), ElementsAre(HasSubstr("No hay capas"), HasSubstr("Ya se cambiaron"), HasSubstr("not set")));
+    EXPECT_THAT(app.Messages(),
+                ElementsAre(HasSubstr("No hay capas"), HasSubstr("Ya se cambiaron"), HasSubstr("not set")));
 
     At("Bit").SetParent(nullptr);
     At("Spare").SetParent(At("Tool"));

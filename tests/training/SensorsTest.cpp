@@ -44,7 +44,11 @@ TEST_F(SensorsTest, ASensorAtATeleportsEndHearsItsTargetEnterOnce) {
 TEST_F(SensorsTest, APatternIsSearchedAtEachChangeAndABadOneFails) {
     app.AddAssets("Code: StringVariable");
     const std::tuple<std::string, std::string, bool> cases[] = {
-        {R"(^\d{4}$)", "2024", true}, {R"(^\d{4}$)", "20245", false}, {R"(\d)", "a1", true}, {"(?i)(?<=ñ)U", "Ñu", true}, {"(", "(", false},
+        {R"(^\d{4}$)", "2024", true},
+        {R"(^\d{4}$)", "20245", false},
+        {R"(\d)", "a1", true},
+        {"(?i)(?<=ñ)U", "Ñu", true},
+        {"(", "(", false},
     };
     for (const auto& [pattern, text, matches] : cases) {
         app.Load(fmt::format(R"(
@@ -53,7 +57,8 @@ TEST_F(SensorsTest, APatternIsSearchedAtEachChangeAndABadOneFails) {
                 - InputField
                 - RegexCheckerTextInputField: {{ target: ., regexPattern: '{0}', DispatchOnChange: true }}
                 - RegexCheckerStringVariable: {{ target: asset:Code, regexPattern: '{0}', DispatchOnChange: true }}
-        )", pattern));
+        )",
+                             pattern));
         app.Step();
         const auto checkers = app.Find("Form")->GetComponents<RegexChecker>();
         Spy typedWell(checkers[0]->OnCheckSuccess), setBadly(checkers[1]->OnCheckFail);
@@ -67,7 +72,8 @@ TEST_F(SensorsTest, APatternIsSearchedAtEachChangeAndABadOneFails) {
 }
 
 TEST_F(SensorsTest, AWatcherSeesOnlyWhatLastsUntilTheFrame) {
-    app.Load("- { name: Room, children: [name: Lamp] }\n- { name: Eye, components: [ActivationWatcher: { objectToWatch: //Lamp }] }");
+    app.Load("- { name: Room, children: [name: Lamp] }\n- { name: Eye, components: [ActivationWatcher: { "
+             "objectToWatch: //Lamp }] }");
     Spy active(app.Get<ActivationWatcher>("Eye")->onActive), inactive(app.Get<ActivationWatcher>("Eye")->onInactive);
     app.Step();
     app.Find("Lamp")->SetActive(false);
@@ -83,8 +89,10 @@ TEST_F(SensorsTest, AWatcherSeesOnlyWhatLastsUntilTheFrame) {
 TEST_F(SensorsTest, TagsAreSharedByName) {
     using Tags = ScriptableVariableTag::Tags;
     app.AddAssets("Mine/Key: IntVariable\nTheirs/Key: BoolVariable");
-    app.Load("- { name: Door, components: [ScriptableVariableTag: { variables: [null, asset:Theirs/Key] }] }\n- name: Wall");
-    const Tags key{app.GetAsset<ScriptableVariable>("Mine/Key")}, other{nullptr, app.GetAsset<ScriptableVariable>("Count")};
+    app.Load(
+        "- { name: Door, components: [ScriptableVariableTag: { variables: [null, asset:Theirs/Key] }] }\n- name: Wall");
+    const Tags key{app.GetAsset<ScriptableVariable>("Mine/Key")},
+        other{nullptr, app.GetAsset<ScriptableVariable>("Count")};
     EXPECT_TRUE(ScriptableVariableTag::CanInteract(key, At("Door")));
     EXPECT_FALSE(ScriptableVariableTag::CanInteract(other, At("Door")));
     EXPECT_FALSE(ScriptableVariableTag::CanInteract(key, At("Wall")));

@@ -3,7 +3,6 @@
 #include "engine/graphics/Renderer.h"
 #include "engine/ui/Gui.h"
 #include "training/TrainingTest.h"
-#include "training/data/SharedConstants.h"
 #include "training/debugging/CircumferenceEvaluator.h"
 #include "training/debugging/DebugContact.h"
 #include "training/debugging/TimeScaleControl.h"
@@ -35,7 +34,8 @@ TEST_F(WiringTest, RelaysFireInTheOrderOfTheirObjectsLife) {
             - ExecuteEventButton: {{ _onExecute: [call: StandaloneBuildEvents.ExecuteEvent] }}
             - StandaloneBuildEvents: {{ OnAndroid: {}, OnWindows: {} }}
             - Switch: {{ _onSwitchOn: {}, _onSwitchOff: {} }}
-    )yaml", Sets(1), Sets(3), Sets(-1), Sets(2), Sets(4)));
+    )yaml",
+                         Sets(1), Sets(3), Sets(-1), Sets(2), Sets(4)));
     app.Step();
     EXPECT_THAT(heard.Values(), ElementsAre(1, 2));
     app.Step();
@@ -58,15 +58,22 @@ TEST_F(WiringTest, EachWayOfNamingAnAddressReachesTheBrowserAsItIs) {
                   - { call: BrowserOpener.Open, with: asset:Help }
                   - { call: BrowserOpener.Open, with: https://example.com/given }
     )");
-    EXPECT_THAT(app.Device().Record().openedAddresses,
-                ElementsAre("https://example.com/own", "https://example.com/?a=1&b=$(id)", "https://example.com/given"));
+    EXPECT_THAT(
+        app.Device().Record().openedAddresses,
+        ElementsAre("https://example.com/own", "https://example.com/?a=1&b=$(id)", "https://example.com/given"));
 }
 
 TEST_F(WiringTest, OnlyAFileCountsAsOne) {
     const std::string file = app.AddFile("notes/a.txt", "");
-    for (const auto& [path, branch] : {std::pair{file, 1}, {file.substr(0, file.rfind('/')), 2}, {file, 1}, {"", 2}, {file, 1}, {file + "\\0x", 2}}) {
-        app.Load(fmt::format(R"(- {{ name: Check, components: [FileExistsActions: {{ _filePath: "{}", _onFileExists: {}, _onFileDoesNotExist: {} }}] }})",
-                             path, Sets(1), Sets(2)));
+    for (const auto& [path, branch] : {std::pair{file, 1},
+                                       {file.substr(0, file.rfind('/')), 2},
+                                       {file, 1},
+                                       {"", 2},
+                                       {file, 1},
+                                       {file + "\\0x", 2}}) {
+        app.Load(fmt::format(
+            R"(- {{ name: Check, components: [FileExistsActions: {{ _filePath: "{}", _onFileExists: {}, _onFileDoesNotExist: {} }}] }})",
+            path, Sets(1), Sets(2)));
         app.Get<IO::FileExistsActions>("Check")->ExecuteActions();
         EXPECT_EQ(Count(), branch) << path;
     }
@@ -94,7 +101,8 @@ TEST_F(WiringTest, PassthroughClearsTheCameraToNothing) {
 }
 
 TEST_F(WiringTest, TheLanguageOrderIsPublishedOnce) {
-    app.AddAssets("Languages: StringList\nOrder: { AudioLanguageOrder: { orderLanguage: asset:Languages, orders: [es, en] } }");
+    app.AddAssets(
+        "Languages: StringList\nOrder: { AudioLanguageOrder: { orderLanguage: asset:Languages, orders: [es, en] } }");
     Spy changed(app.GetAsset<StringList>("Languages")->OnValueChanged);
     for (int i = 0; i < 2; ++i) app.GetAsset<ZelvoXRTemplate::Utils::AudioLanguageOrder>("Order")->SetOrderLanguage();
     EXPECT_THAT(app.GetAsset<StringList>("Languages")->Items(), ElementsAre("es", "en"));
@@ -112,7 +120,8 @@ TEST_F(DebuggingTest, TheTimeScalePanelStepsDownToZeroAndNoFurther) {
     app.GetAsset<BoolVariable>("Shown")->SetValue(true);
     App().GetClock().SetTimeScale(0.5f);
     app.Step();
-    for (const auto& [x, label] : {std::pair{75, "TimeScale = 0"}, {75, "TimeScale = 0"}, {225, "TimeScale = 1"}, {375, "TimeScale = 2"}}) {
+    for (const auto& [x, label] :
+         {std::pair{75, "TimeScale = 0"}, {75, "TimeScale = 0"}, {225, "TimeScale = 1"}, {375, "TimeScale = 2"}}) {
         gui.Click({x, 335});
         app.Step();
         EXPECT_EQ(gui.Controls().back().text, label);

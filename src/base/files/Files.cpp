@@ -20,12 +20,15 @@ namespace {
 
 namespace Fs = std::filesystem;
 
+/// The system would read a path only as far as a zero byte, and so take it for another.
+bool IsWhole(const std::string& path) { return path.find('\0') == std::string::npos; }
+
 /// Makes one system call that answers -1 on failure: through the fault seam, and again when it is interrupted.
 template <class Call>
 auto Attempt(FileOperation operation, const std::string& path, Call call) {
     static constexpr std::string_view Actions[] = {"open", "read",    "create", "write",
                                                    "sync", "replace", "delete", "create the folder"};
-    int error = path.find('\0') == std::string::npos ? FileFaults::Ask(operation, path) : EINVAL;
+    int error = IsWhole(path) ? FileFaults::Ask(operation, path) : EINVAL;
     while (error == 0) {
         if (const auto result = call(); result >= 0) return result;
         if (errno != EINTR) error = errno;
@@ -101,12 +104,12 @@ bool FileError::IsNotFound() const { return _code == ENOENT || _code == ENOTDIR;
 
 bool Files::Exists(const std::string& path) {
     std::error_code ignored;
-    return Fs::is_regular_file(path, ignored);
+    return IsWhole(path) && Fs::is_regular_file(path, ignored);
 }
 
 bool Files::FolderExists(const std::string& path) {
     std::error_code ignored;
-    return Fs::is_directory(path, ignored);
+    return IsWhole(path) && Fs::is_directory(path, ignored);
 }
 
 std::int64_t Files::Size(const std::string& path) {

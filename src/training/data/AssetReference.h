@@ -8,7 +8,11 @@ using namespace Zelvo;
 
 /// An authoring tool's note of who took an asset, and when.
 struct AssetReference {
-    static void Describe(Type<AssetReference>& type) { type.Field("path", &AssetReference::path).Field("owner", &AssetReference::owner).Field("timestamp", &AssetReference::timestamp); }
+    static void Describe(Type<AssetReference>& type) {
+        type.Field("path", &AssetReference::path)
+            .Field("owner", &AssetReference::owner)
+            .Field("timestamp", &AssetReference::timestamp);
+    }
 
     bool operator==(const AssetReference&) const = default;
     /// Throws unless all three are set.

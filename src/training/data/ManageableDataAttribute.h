@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace Zelvo::Utils::DataManager {
 
 /// Marks a class whose assets an authoring tool may manage. Nothing reads it at run time.

@@ -11,9 +11,7 @@ namespace Zelvo::Utils {
 /// Names for dates.
 struct DateDictionary {
     /// In Spanish, by number from 1.
-    static inline const OrderedMap<int, std::string> monthDictionary{
-        {1, "enero"}, {2, "febrero"}, {3, "marzo"}, {4, "abril"}, {5, "mayo"}, {6, "junio"}, {7, "julio"}, {8, "agosto"},
-        {9, "septiembre"}, {10, "octubre"}, {11, "noviembre"}, {12, "diciembre"}};
+    static const OrderedMap<int, std::string> monthDictionary;
 };
 
 /// Names that simulations share. The toolkit itself reads none of them.

@@ -3,7 +3,21 @@
 namespace Zelvo::Utils {
 
 void CircumferenceEvaluator::Describe(Type<CircumferenceEvaluator>& type) {
-    type.Field("center", &CircumferenceEvaluator::center).Field("point", &CircumferenceEvaluator::point).Field("hmd", &CircumferenceEvaluator::hmd).Field("radius", &CircumferenceEvaluator::radius).Field("canvasTransform", &CircumferenceEvaluator::canvasTransform).Field("angleText", &CircumferenceEvaluator::angleText).Field("sinText", &CircumferenceEvaluator::sinText).Field("cosText", &CircumferenceEvaluator::cosText).Field("heightText", &CircumferenceEvaluator::heightText).Field("angles", &CircumferenceEvaluator::angles).Field("angle", &CircumferenceEvaluator::angle).Field("sinCalculated", &CircumferenceEvaluator::sinCalculated).Field("cosCalculated", &CircumferenceEvaluator::cosCalculated).Field("heightCalculated", &CircumferenceEvaluator::heightCalculated).Field("sinWeight", &CircumferenceEvaluator::sinWeight);
+    type.Field("center", &CircumferenceEvaluator::center)
+        .Field("point", &CircumferenceEvaluator::point)
+        .Field("hmd", &CircumferenceEvaluator::hmd)
+        .Field("radius", &CircumferenceEvaluator::radius)
+        .Field("canvasTransform", &CircumferenceEvaluator::canvasTransform)
+        .Field("angleText", &CircumferenceEvaluator::angleText)
+        .Field("sinText", &CircumferenceEvaluator::sinText)
+        .Field("cosText", &CircumferenceEvaluator::cosText)
+        .Field("heightText", &CircumferenceEvaluator::heightText)
+        .Field("angles", &CircumferenceEvaluator::angles)
+        .Field("angle", &CircumferenceEvaluator::angle)
+        .Field("sinCalculated", &CircumferenceEvaluator::sinCalculated)
+        .Field("cosCalculated", &CircumferenceEvaluator::cosCalculated)
+        .Field("heightCalculated", &CircumferenceEvaluator::heightCalculated)
+        .Field("sinWeight", &CircumferenceEvaluator::sinWeight);
 }
 
 void CircumferenceEvaluator::OnDrawGizmos(Gizmos& gizmos) {

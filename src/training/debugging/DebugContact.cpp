@@ -4,8 +4,12 @@
 
 namespace Zelvo::Utils {
 
-void DebugContact::Describe(Type<DebugContact>& type) { type.Requires<BoxCollider>().Field("color", &DebugContact::color).Field("maxPoints", &DebugContact::maxPoints)
-.Operation("flashCollider", &DebugContact::flashCollider); }
+void DebugContact::Describe(Type<DebugContact>& type) {
+    type.Requires<BoxCollider>()
+        .Field("color", &DebugContact::color)
+        .Field("maxPoints", &DebugContact::maxPoints)
+        .Operation("flashCollider", &DebugContact::flashCollider);
+}
 
 void DebugContact::OnContactBegin(const Contact& contact) {
     // An object that is destroyed never reports the end of its contact.

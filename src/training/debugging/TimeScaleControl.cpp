@@ -4,8 +4,12 @@
 
 namespace Zelvo::Utils::Debugging {
 
-void TimeScaleControl::Describe(Type<TimeScaleControl>& type) { type.Field("_isActive", &TimeScaleControl::_isActive)
-.Operation("SpeedUp", &TimeScaleControl::SpeedUp).Operation("SlowDown", &TimeScaleControl::SlowDown).Operation("NormalTime", &TimeScaleControl::NormalTime); }
+void TimeScaleControl::Describe(Type<TimeScaleControl>& type) {
+    type.Field("_isActive", &TimeScaleControl::_isActive)
+        .Operation("SpeedUp", &TimeScaleControl::SpeedUp)
+        .Operation("SlowDown", &TimeScaleControl::SlowDown)
+        .Operation("NormalTime", &TimeScaleControl::NormalTime);
+}
 
 void TimeScaleControl::OnGui() {
     if (!_isActive.Value()) return;

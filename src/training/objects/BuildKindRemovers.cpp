@@ -17,7 +17,9 @@ bool IsBuildOfKind(BuildKind kind) {
     return false;
 }
 
-void BaseComponentRemover::Describe(Type<BaseComponentRemover>& type) { type.Field("components", &BaseComponentRemover::components); }
+void BaseComponentRemover::Describe(Type<BaseComponentRemover>& type) {
+    type.Field("components", &BaseComponentRemover::components);
+}
 
 std::span<const Ref<Component>> BaseComponentRemover::Components() const {
     if (!components) return {};

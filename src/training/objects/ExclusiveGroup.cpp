@@ -5,7 +5,12 @@
 namespace ZelvoXRLibrarySubmodule::Utils::SceneObjects {
 
 void ExclusiveGroupAsset::Describe(Type<ExclusiveGroupAsset>& type) {
-    type.Operation("Register", &ExclusiveGroupAsset::Register).Operation("Unregister", &ExclusiveGroupAsset::Unregister).Operation("ActivateByIndex", &ExclusiveGroupAsset::ActivateByIndex).Operation("Next", &ExclusiveGroupAsset::Next).Operation("Previous", &ExclusiveGroupAsset::Previous).Operation("ForceDefaultState", &ExclusiveGroupAsset::ForceDefaultState);
+    type.Operation("Register", &ExclusiveGroupAsset::Register)
+        .Operation("Unregister", &ExclusiveGroupAsset::Unregister)
+        .Operation("ActivateByIndex", &ExclusiveGroupAsset::ActivateByIndex)
+        .Operation("Next", &ExclusiveGroupAsset::Next)
+        .Operation("Previous", &ExclusiveGroupAsset::Previous)
+        .Operation("ForceDefaultState", &ExclusiveGroupAsset::ForceDefaultState);
 }
 
 void ExclusiveGroupAsset::Unregister(Ref<IExclusiveGroup> group) {
@@ -13,7 +18,10 @@ void ExclusiveGroupAsset::Unregister(Ref<IExclusiveGroup> group) {
 }
 
 void ExclusiveComponentGroupEntry::Describe(Type<ExclusiveComponentGroupEntry>& type) {
-    type.Field("label", &ExclusiveComponentGroupEntry::label).Field("components", &ExclusiveComponentGroupEntry::components).Field("sceneObjects", &ExclusiveComponentGroupEntry::sceneObjects).Field("onSelected", &ExclusiveComponentGroupEntry::onSelected);
+    type.Field("label", &ExclusiveComponentGroupEntry::label)
+        .Field("components", &ExclusiveComponentGroupEntry::components)
+        .Field("sceneObjects", &ExclusiveComponentGroupEntry::sceneObjects)
+        .Field("onSelected", &ExclusiveComponentGroupEntry::onSelected);
 }
 
 void ExclusiveComponentGroupEntry::SetActive(bool value) const {
@@ -24,8 +32,15 @@ void ExclusiveComponentGroupEntry::SetActive(bool value) const {
 }
 
 void ExclusiveGroupComponent::Describe(Type<ExclusiveGroupComponent>& type) {
-    type.Field("groups", &ExclusiveGroupComponent::groups).Field("defaultIndex", &ExclusiveGroupComponent::defaultIndex).Field("loop", &ExclusiveGroupComponent::loop).Field("groupAsset", &ExclusiveGroupComponent::groupAsset)
-    .Operation("ActivateByIndex", &ExclusiveGroupComponent::ActivateByIndex).Operation("ActivateByIndexWrapper", &ExclusiveGroupComponent::ActivateByIndexWrapper).Operation("Next", &ExclusiveGroupComponent::Next).Operation("Previous", &ExclusiveGroupComponent::Previous).Operation("ForceDefaultState", &ExclusiveGroupComponent::ForceDefaultState);
+    type.Field("groups", &ExclusiveGroupComponent::groups)
+        .Field("defaultIndex", &ExclusiveGroupComponent::defaultIndex)
+        .Field("loop", &ExclusiveGroupComponent::loop)
+        .Field("groupAsset", &ExclusiveGroupComponent::groupAsset)
+        .Operation("ActivateByIndex", &ExclusiveGroupComponent::ActivateByIndex)
+        .Operation("ActivateByIndexWrapper", &ExclusiveGroupComponent::ActivateByIndexWrapper)
+        .Operation("Next", &ExclusiveGroupComponent::Next)
+        .Operation("Previous", &ExclusiveGroupComponent::Previous)
+        .Operation("ForceDefaultState", &ExclusiveGroupComponent::ForceDefaultState);
 }
 
 void ExclusiveGroupComponent::ActivateByIndex(int index) {

@@ -4,7 +4,7 @@ namespace Zelvo::Utils::SceneObjects {
 
 void SceneObjectActivator::Describe(Type<SceneObjectActivator>& type) {
     type.Field("_sceneObjects", &SceneObjectActivator::_sceneObjects)
-    .Operation("ActivateAll", &SceneObjectActivator::ActivateAll)
+        .Operation("ActivateAll", &SceneObjectActivator::ActivateAll)
         .Operation("ActivateRandom", Overload<int>(&SceneObjectActivator::ActivateRandom))
         .Operation("ActivateRandom", Overload<Ref<IntVariable>>(&SceneObjectActivator::ActivateRandom));
 }

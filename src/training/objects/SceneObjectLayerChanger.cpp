@@ -7,12 +7,16 @@
 namespace Zelvo::Utils::SceneObjects {
 
 void SceneObjectLayerChanger::Describe(Type<SceneObjectLayerChanger>& type) {
-    type.Field("targetObject", &SceneObjectLayerChanger::targetObject).Field("newLayer", &SceneObjectLayerChanger::newLayer).Field("changeChildren", &SceneObjectLayerChanger::changeChildren)
-    .Operation("ChangeToNewLayer", &SceneObjectLayerChanger::ChangeToNewLayer).Operation("ChangeToPreviousLayer", &SceneObjectLayerChanger::ChangeToPreviousLayer);
+    type.Field("targetObject", &SceneObjectLayerChanger::targetObject)
+        .Field("newLayer", &SceneObjectLayerChanger::newLayer)
+        .Field("changeChildren", &SceneObjectLayerChanger::changeChildren)
+        .Operation("ChangeToNewLayer", &SceneObjectLayerChanger::ChangeToNewLayer)
+        .Operation("ChangeToPreviousLayer", &SceneObjectLayerChanger::ChangeToPreviousLayer);
 }
 
 void SceneObjectLayerChanger::ChangeToNewLayer() {
-    if (!originalLayers.empty()) return DebugManager::LogWarning("Ya se cambiaron las capas. Restaura primero.", Owner());
+    if (!originalLayers.empty())
+        return DebugManager::LogWarning("Ya se cambiaron las capas. Restaura primero.", Owner());
     if (newLayer.bits == 0) return DebugManager::LogError("The new layer is not set.", Owner());
 
     const int layer = static_cast<int>(std::bit_width(static_cast<unsigned>(newLayer.bits))) - 1;

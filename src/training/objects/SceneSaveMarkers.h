@@ -1,6 +1,7 @@
 #pragma once
 
-// Each tells an authoring tool how to leave an object, or its children, when it saves the scene. They do nothing at run time.
+// Each tells an authoring tool how to leave an object, or its children, when it saves the scene. They do nothing at run
+// time.
 
 #include "engine/Engine.h"
 

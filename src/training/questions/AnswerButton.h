@@ -3,8 +3,8 @@
 #include "engine/ui/text/Text.h"
 #include "state/collections/StringDictionary.h"
 #include "state/variables/BoolVariable.h"
-#include "training/questions/QuestionAsker.h"
 #include "training/objects/SetActiveIfAny.h"
+#include "training/questions/QuestionAsker.h"
 
 namespace Zelvo::Utils::Systems::Question {
 

@@ -3,7 +3,10 @@
 namespace Zelvo::Utils {
 
 void ActivationWatcher::Describe(Type<ActivationWatcher>& type) {
-    type.Field("objectToWatch", &ActivationWatcher::objectToWatch).Field("onActive", &ActivationWatcher::onActive).Field("onInactive", &ActivationWatcher::onInactive).Field("dispatchEventsOnStart", &ActivationWatcher::dispatchEventsOnStart);
+    type.Field("objectToWatch", &ActivationWatcher::objectToWatch)
+        .Field("onActive", &ActivationWatcher::onActive)
+        .Field("onInactive", &ActivationWatcher::onInactive)
+        .Field("dispatchEventsOnStart", &ActivationWatcher::dispatchEventsOnStart);
 }
 
 void ActivationWatcher::OnStart() {
@@ -16,7 +19,8 @@ void ActivationWatcher::OnFrame() {
 
 void ActivationWatcher::Dispatch() {
     lastActivationState = objectToWatch->IsActiveInScene();
-    Log::Info(fmt::format("[ActivationWatcher] Object {} is {}", objectToWatch->ToString(), lastActivationState ? "active" : "inactive"));
+    Log::Info(fmt::format("[ActivationWatcher] Object {} is {}", objectToWatch->ToString(),
+                          lastActivationState ? "active" : "inactive"));
     (lastActivationState ? onActive : onInactive).Invoke();
 }
 

@@ -5,11 +5,16 @@
 namespace Zelvo::Utils {
 
 void RegexChecker::Describe(Type<RegexChecker>& type) {
-    type.Field("regexPattern", &RegexChecker::regexPattern).Field("textToTest", &RegexChecker::textToTest).Field("OnCheckSuccess", &RegexChecker::OnCheckSuccess).Field("OnCheckFail", &RegexChecker::OnCheckFail).Field("DispatchOnChange", &RegexChecker::DispatchOnChange).Field("valueToCheck", &RegexChecker::valueToCheck)
+    type.Field("regexPattern", &RegexChecker::regexPattern)
+        .Field("textToTest", &RegexChecker::textToTest)
+        .Field("OnCheckSuccess", &RegexChecker::OnCheckSuccess)
+        .Field("OnCheckFail", &RegexChecker::OnCheckFail)
+        .Field("DispatchOnChange", &RegexChecker::DispatchOnChange)
+        .Field("valueToCheck", &RegexChecker::valueToCheck)
         .Operation("CheckValue", Overload<>(&RegexChecker::CheckValue))
         .Operation("TestPattern", Overload<>(&RegexChecker::TestPattern))
         .Operation("TestPattern", Overload<const std::string&>(&RegexChecker::TestPattern))
-    .Operation("TestPatternUsingTextToTest", &RegexChecker::TestPatternUsingTextToTest);
+        .Operation("TestPatternUsingTextToTest", &RegexChecker::TestPatternUsingTextToTest);
 }
 
 bool RegexChecker::CheckValue(const std::string& value) const {

@@ -9,7 +9,8 @@ namespace Zelvo::Training {
 
 void RegisterSensorTypes(TypeRegistry& types) {
     using namespace Utils;
-    types.Add<Sensor, ActivationWatcher, ScriptableVariableTag, RegexCheckerStringVariable, RegexCheckerTextInputField>();
+    types.Add<Sensor, ActivationWatcher, ScriptableVariableTag, RegexCheckerStringVariable,
+              RegexCheckerTextInputField>();
 }
 
 } // namespace Zelvo::Training

@@ -9,7 +9,9 @@ class ScriptableVariableTag : public Component {
 public:
     using Tags = std::vector<Ref<ScriptableVariable>>;
 
-    static void Describe(Type<ScriptableVariableTag>& type) { type.Field("variables", &ScriptableVariableTag::variables); }
+    static void Describe(Type<ScriptableVariableTag>& type) {
+        type.Field("variables", &ScriptableVariableTag::variables);
+    }
 
     /// Whether the other object has one of the tags. No list at all fits every object, and an empty one fits none.
     static bool CanInteract(const std::optional<Tags>& myTags, Ref<Transform> other) {

@@ -4,7 +4,8 @@
 
 namespace Zelvo::Utils {
 
-/// Turns an object's entering, staying in and leaving a trigger zone into scene events, each of which may be for one use.
+/// Turns an object's entering, staying in and leaving a trigger zone into scene events, each of which may be for one
+/// use.
 class Sensor : public Component, public ITriggerListener {
 public:
     static void Describe(Type<Sensor>& type);

@@ -10,8 +10,9 @@ using namespace Zelvo;
 class AudioLanguageOrder : public Asset {
 public:
     static void Describe(Type<AudioLanguageOrder>& type) {
-        type.Field("orderLanguage", &AudioLanguageOrder::orderLanguage).Field("orders", &AudioLanguageOrder::orders)
-        .Operation("SetOrderLanguage", &AudioLanguageOrder::SetOrderLanguage);
+        type.Field("orderLanguage", &AudioLanguageOrder::orderLanguage)
+            .Field("orders", &AudioLanguageOrder::orders)
+            .Operation("SetOrderLanguage", &AudioLanguageOrder::SetOrderLanguage);
     }
 
     /// Hands the variable this very list, so that doing it again is no change.

@@ -4,8 +4,13 @@
 
 namespace Zelvo::Utils::Physics {
 
-void ForceApplier::Describe(Type<ForceApplier>& type) { type.Field("_force", &ForceApplier::_force).Field("_forceMode", &ForceApplier::_forceMode).Field("_direction", &ForceApplier::_direction).Field("_objectToMove", &ForceApplier::_objectToMove)
-.Operation("ApplyForce", &ForceApplier::ApplyForce); }
+void ForceApplier::Describe(Type<ForceApplier>& type) {
+    type.Field("_force", &ForceApplier::_force)
+        .Field("_forceMode", &ForceApplier::_forceMode)
+        .Field("_direction", &ForceApplier::_direction)
+        .Field("_objectToMove", &ForceApplier::_objectToMove)
+        .Operation("ApplyForce", &ForceApplier::ApplyForce);
+}
 
 void ForceApplier::ApplyForce() {
     DebugManager::Log("applying force to " + Name(), Owner());

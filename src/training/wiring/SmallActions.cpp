@@ -6,7 +6,9 @@
 
 namespace Zelvo::Utils {
 
-void DisableOnStart::Describe(Type<DisableOnStart>& type) { type.Field("secondsOfWaiting", &DisableOnStart::secondsOfWaiting); }
+void DisableOnStart::Describe(Type<DisableOnStart>& type) {
+    type.Field("secondsOfWaiting", &DisableOnStart::secondsOfWaiting);
+}
 
 Routine DisableOnStart::DeactivateAfterWait() {
     co_await Seconds(secondsOfWaiting);
@@ -14,7 +16,9 @@ Routine DisableOnStart::DeactivateAfterWait() {
 }
 
 void BrowserOpener::Describe(Type<BrowserOpener>& type) {
-    type.Field("useStringVariable", &BrowserOpener::useStringVariable).Field("url", &BrowserOpener::url).Field("urlVariable", &BrowserOpener::urlVariable)
+    type.Field("useStringVariable", &BrowserOpener::useStringVariable)
+        .Field("url", &BrowserOpener::url)
+        .Field("urlVariable", &BrowserOpener::urlVariable)
         .Operation("Open", Overload<>(&BrowserOpener::Open))
         .Operation("Open", Overload<Ref<StringVariable>>(&BrowserOpener::Open))
         .Operation("Open", Overload<const std::string&>(&BrowserOpener::Open));
@@ -22,8 +26,10 @@ void BrowserOpener::Describe(Type<BrowserOpener>& type) {
 
 void BrowserOpener::Open(const std::string& targetUrl) { App().GetDevice().GetBrowser().Open(targetUrl); }
 
-void CameraClearFlagsSetter::Describe(Type<CameraClearFlagsSetter>& type) { type.Field("cameraTransform", &CameraClearFlagsSetter::cameraTransform)
-.Operation("SetPassthroughFlagsTo", &CameraClearFlagsSetter::SetPassthroughFlagsTo); }
+void CameraClearFlagsSetter::Describe(Type<CameraClearFlagsSetter>& type) {
+    type.Field("cameraTransform", &CameraClearFlagsSetter::cameraTransform)
+        .Operation("SetPassthroughFlagsTo", &CameraClearFlagsSetter::SetPassthroughFlagsTo);
+}
 
 void CameraClearFlagsSetter::SetPassthroughFlagsTo(bool toState) {
     Camera& camera = *cameraTransform->Value()->GetComponent<Camera>();
