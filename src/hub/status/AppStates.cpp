@@ -5,10 +5,12 @@
 
 namespace Zelvo::Hub {
 
-void DownloadingState::Start() {
-    downloader.emplace(_appContext->DownloadProgressChangeCallback());
-    DownloadApp(*downloader);
-}
+DownloadingState::DownloadingState(Ref<AppContext> appContext, Ref<AppStatusObject> appStatusObject,
+                                   std::string appName)
+    : IAppState(appContext, appStatusObject, std::move(appName)),
+      downloader(std::in_place, appContext->DownloadProgressChangeCallback()) {}
+
+void DownloadingState::Start() { DownloadApp(*downloader); }
 
 void DownloadingState::Click() {
     if (downloader) downloader->CancelDownload();

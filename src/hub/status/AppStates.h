@@ -18,11 +18,11 @@ public:
 /// Being downloaded, and then installed. A click cancels the download.
 class DownloadingState : public IAppState {
 public:
-    using IAppState::IAppState;
+    DownloadingState(Ref<AppContext> appContext, Ref<AppStatusObject> appStatusObject, std::string appName);
 
     /// For when the state has been entered: a download may fail before this returns.
     void Start();
-    /// False once the install has begun.
+    /// True from the first, so that a refresh before Start leaves the state alone; false once the install has begun.
     bool IsDownloading() const { return downloader.has_value(); }
 
     void Click() override;

@@ -107,6 +107,15 @@ TEST_F(AppStates, AnInstallIsFinishedByItsStateAfterARefreshHasReplacedIt) {
     EXPECT_TRUE(AwaitState("InstalledState"));
 }
 
+TEST_F(AppStates, AListenerThatRefreshesAsTheDownloadBeginsDoesNotLoseIt) {
+    Launch("pico");
+    const Spy changed(Statuses()->GetCurrentAppStatus("Fire")->OnStatusChanged,
+                      [&](auto) { Fire().UpdateState("Fire"); });
+    Fire().Click();
+    EXPECT_EQ(State(), "DownloadingState");
+    EXPECT_TRUE(AwaitState("InstalledState"));
+}
+
 TEST_F(AppStates, ADownloadOutlivesItsCatalogueAndStillInstalls) {
     Launch("pico");
     sandbox.Inject(std::string("GET ") + FirePath, Fault::StallAfter(10));
