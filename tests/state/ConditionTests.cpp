@@ -179,6 +179,18 @@ TEST_F(Conditions, ASharedCompositeRunsFromItsFirstOwnerToItsLast) {
     EXPECT_EQ(Heard(), "checked no2 checked");
 }
 
+TEST_F(Conditions, ACheckerThatTheFirstCheckSwitchesOffReportsNothingLater) {
+    Declare("Ready: { VariableConditionsObject: { condition: { _dispatchOnEnable: true } } }");
+    Put(R"(VariableConditionsChecker: { conditionAsset: asset:Ready, OnConditionCheckSuccess: <yes>,
+                                        _dispatchThisEventsOnAutomaticConditionChange: true })");
+    const auto checker = app.Get<VariableConditionsChecker>("It");
+    checker->SetEnabled(false);
+    const Spy first(checker->conditionAsset->condition._events.OnConditionChecked, [&] { checker->SetEnabled(false); });
+    checker->SetEnabled(true);
+    Call("asset:Ready", "Check");
+    EXPECT_EQ(Heard(), "");
+}
+
 TEST_F(Conditions, TheStatusChangesBetweenTheAnswerAndTheCheckedEvent) {
     auto& composite = PutEmbedded("");
     std::vector<ConditionStatus> seen;

@@ -49,6 +49,15 @@ TEST_F(Plugins, WhatOneRunSavesTheNextLoads) {
     EXPECT_THAT(app.Messages(), IsEmpty());
 }
 
+TEST_F(Plugins, ASceneCanRunOneAgainOnItsLastVariable) {
+    Execute("Score", "SaveInt");
+    Execute("Limit", "LoadInt");
+    score->SetValue(7);
+    Call("asset:SaveInt", "Serialize");
+    Call("asset:LoadInt", "Deserialize");
+    EXPECT_EQ(limit->Value(), 7);
+}
+
 TEST_F(Plugins, TextKeepsItsEscapesAndItsAbsence) {
     const std::pair<OptionalText, std::string> cases[] = {
         {"a\"ñ\n", R"("a\"ñ\n")"}, {"", R"("")"}, {std::nullopt, "null"}};

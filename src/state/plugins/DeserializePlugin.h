@@ -8,10 +8,15 @@ namespace Zelvo::Utils::ScriptableVariables {
 template <class T>
 class DeserializePlugin : public ValueFilePlugin<T> {
 public:
+    static void Describe(Type<DeserializePlugin>& type) {
+        type.template Base<ValueFilePlugin<T>>().Operation("Deserialize", &DeserializePlugin::Deserialize);
+    }
+
     void Execute(Ref<ScriptableVariable> variable) override {
         if (this->Take(variable)) Deserialize();
     }
 
+    /// Into the variable that it was last given.
     void Deserialize() {
         const auto variable = this->_variable;
         try {

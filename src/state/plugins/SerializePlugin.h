@@ -9,13 +9,16 @@ template <class T>
 class SerializePlugin : public ValueFilePlugin<T> {
 public:
     static void Describe(Type<SerializePlugin>& type) {
-        type.template Base<ValueFilePlugin<T>>().Field("_access", &SerializePlugin::_access);
+        type.template Base<ValueFilePlugin<T>>()
+            .Field("_access", &SerializePlugin::_access)
+            .Operation("Serialize", &SerializePlugin::Serialize);
     }
 
     void Execute(Ref<ScriptableVariable> variable) override {
         if (this->Take(variable)) Serialize();
     }
 
+    /// Of the variable that it was last given.
     virtual void Serialize() {
         Persist([](const T& value) { return ToJson(value).Dump(); });
     }

@@ -25,7 +25,8 @@ void VariableConditionsChecker::Describe(Type<VariableConditionsChecker>& type) 
 
 void VariableConditionsChecker::OnEnable() {
     conditionAsset->condition.InitCondition(this);
-    if (!_dispatchThisEventsOnAutomaticConditionChange) return;
+    // The condition's first check may have switched this component off.
+    if (!_dispatchThisEventsOnAutomaticConditionChange || !IsActiveAndEnabled()) return;
     auto& events = conditionAsset->condition._events;
     Follow(events.OnConditionSatistied, events.OnConditionUnsatisfied);
 }
