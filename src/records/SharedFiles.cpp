@@ -9,7 +9,7 @@ FolderLock LockToWrite(const std::string& file) {
     const std::string folder = Path::Parent(file);
     try {
         Files::CreateFolder(folder);
-    } catch (const FileError&) {
+    } catch (const FileError&) { // NOLINT(bugprone-empty-catch)
         // The write that follows fails too, and reports it.
     }
     return {folder, std::chrono::seconds(5)};

@@ -45,7 +45,7 @@ Async<> HubAppManager::UpdateLocalHubAppDefinition() {
         if (hubPath || !Files::Exists(HubAppInfoPersistentPath())) {
             Files::Replace(HubAppInfoPersistentPath(), ToJson(info).Dump(JsonStyle::Indented));
         }
-    } catch (const std::exception&) {
+    } catch (const std::exception&) { // NOLINT(bugprone-empty-catch)
         // Nothing depends on the file being fresh, and the next start tries again.
     }
 }

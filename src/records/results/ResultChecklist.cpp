@@ -121,6 +121,7 @@ void ResultScreenChecklistBuilder::BuildChecklist() {
     std::ranges::stable_sort(checks, {}, &Check::time);
 
     std::vector<Ref<ResultChecklistObject>> lines;
+    lines.reserve(checks.size());
     for (const Check& check : checks) lines.push_back(AddLine(check.name, check.isPassed));
     TaskLabels = std::move(lines);
 }
