@@ -6,6 +6,11 @@ namespace Zelvo::Engine {
 
 /// A stored field that names an action of an asset, or none: `asset:Input/Default#Map/Action`.
 struct ActionReference {
+    /// Does nothing when it names none.
+    void SetEnabled(bool enabled) const {
+        if (action) enabled ? action->Enable() : action->Disable();
+    }
+
     Ref<ActionAsset> asset;
     Ref<InputAction> action;
 };
