@@ -2,23 +2,14 @@
 
 #include "engine/audio/RegisterTypes.h"
 #include "engine/xr/RegisterTypes.h"
+#include "interaction/collisions/ColliderSizeSetter.h"
+#include "interaction/collisions/ProximityChecker.h"
+#include "interaction/collisions/Relays.h"
 #include "interaction/contact/XRContactToolReceiverButton.h"
 #include "interaction/contact/XRContactToolReceiverDelayed.h"
 #include "interaction/contact/XRContactToolReceiverDirection.h"
 #include "interaction/contact/XRContactToolReceiverVelocity.h"
 #include "interaction/contact/XRContactToolVelocityTracker.h"
-#include "interaction/gadgets/GadgetVariables.h"
-#include "interaction/gadgets/ModelChanger.h"
-#include "interaction/handlers/InteractableEventFilter.h"
-#include "interaction/handlers/InteractionStateBehaviour.h"
-#include "interaction/handlers/SoundSetterOnSelectionBehaviour.h"
-#include "interaction/hands/PicoGrabDetector.h"
-#include "interaction/haptics/ClickVibration.h"
-#include "interaction/haptics/TouchVibration.h"
-#include "interaction/variables/InteractionConditions.h"
-#include "interaction/collisions/ColliderSizeSetter.h"
-#include "interaction/collisions/ProximityChecker.h"
-#include "interaction/collisions/Relays.h"
 #include "interaction/controllers/ActionBasedControllerManager.h"
 #include "interaction/controllers/ControllerInputActionManagerExtended.h"
 #include "interaction/controllers/TeleportController.h"
@@ -27,11 +18,19 @@
 #include "interaction/debug/XRRuntimeDebugger.h"
 #include "interaction/equipment/GloveBehaviour.h"
 #include "interaction/equipment/ModelChangerCoordinator.h"
+#include "interaction/gadgets/GadgetVariables.h"
+#include "interaction/gadgets/ModelChanger.h"
 #include "interaction/gaze/Crosswalk.h"
 #include "interaction/gaze/RayDebug.h"
+#include "interaction/handlers/InteractableEventFilter.h"
+#include "interaction/handlers/InteractionStateBehaviour.h"
+#include "interaction/handlers/SoundSetterOnSelectionBehaviour.h"
 #include "interaction/hands/DynamicAttachController.h"
 #include "interaction/hands/HandGestureGrabManager.h"
+#include "interaction/hands/PicoGrabDetector.h"
 #include "interaction/hands/ReticleNearFarHandler.h"
+#include "interaction/haptics/ClickVibration.h"
+#include "interaction/haptics/TouchVibration.h"
 #include "interaction/holding/AutoPickup.h"
 #include "interaction/holding/DropBehaviours.h"
 #include "interaction/holding/ObjectInteractorSwapper.h"
@@ -46,6 +45,7 @@
 #include "interaction/mechanisms/OneAxisAim.h"
 #include "interaction/sockets/SocketFeedback.h"
 #include "interaction/sockets/SocketLockBehaviour.h"
+#include "interaction/variables/InteractionConditions.h"
 #include "state/RegisterTypes.h"
 
 namespace Zelvo::Interaction {
@@ -105,7 +105,8 @@ void RegisterInteractables(TypeRegistry& types) {
 
 void RegisterHolding(TypeRegistry& types) {
     using namespace Managers;
-    types.Add<RestrictedDropInteractionManager, DropAnywhereBehaviour, DropCooldownBehaviour, DropOnButtonReleaseBehaviour>();
+    types.Add<RestrictedDropInteractionManager, DropAnywhereBehaviour, DropCooldownBehaviour,
+              DropOnButtonReleaseBehaviour>();
     types.Add<Interactables::Behaviours::AutoPickupBehaviour, AutoPickupController>();
     types.Add<InteractableSelector, InteractableSelectorDependencyResolver, Managers::Utils::HandRelease>();
     types.Add<ObjectInteractorSwapper, DoNotTrackGrabBehaviour>();

@@ -60,7 +60,8 @@ struct PhysicsQueries {
     static std::vector<RaycastHit> SphereCastAll(Ray ray, float radius, float maxDistance, QueryFilter filter = {});
     static std::vector<Ref<Collider>> OverlapSphere(Vector3 center, float radius, QueryFilter filter = {});
     /// As many as fit into `buffer`. Gives the part of it that they fill.
-    static std::span<Ref<Collider>> OverlapSphere(Vector3 center, float radius, std::span<Ref<Collider>> buffer, QueryFilter filter);
+    static std::span<Ref<Collider>> OverlapSphere(Vector3 center, float radius, std::span<Ref<Collider>> buffer,
+                                                  QueryFilter filter);
     /// The others that an enabled collider overlaps, whether or not any has a rigid body.
     static std::vector<Ref<Collider>> Overlapping(const Collider& collider, QueryFilter filter = {});
 };

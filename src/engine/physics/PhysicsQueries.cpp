@@ -85,7 +85,8 @@ std::vector<Ref<Collider>> PhysicsQueries::OverlapSphere(Vector3 center, float r
     return colliders;
 }
 
-std::span<Ref<Collider>> PhysicsQueries::OverlapSphere(Vector3 center, float radius, std::span<Ref<Collider>> buffer, QueryFilter filter) {
+std::span<Ref<Collider>> PhysicsQueries::OverlapSphere(Vector3 center, float radius, std::span<Ref<Collider>> buffer,
+                                                       QueryFilter filter) {
     const std::vector<RaycastHit> hits = SphereCastAll({center}, radius, 0, filter);
     const std::span filled = buffer.first(std::min(hits.size(), buffer.size()));
     for (std::size_t i = 0; i < filled.size(); ++i) filled[i] = hits[i].collider;

@@ -16,7 +16,8 @@ void ProximityChecker::Describe(Type<ProximityChecker>& type) {
 
 void ProximityChecker::CheckPresence(Vector3 center, float checkRadius) {
     hitObjects.clear();
-    for (const Ref<Collider>& hit : PhysicsQueries::OverlapSphere(center, checkRadius, hitColliders, {interactiveLayer})) {
+    for (const Ref<Collider>& hit :
+         PhysicsQueries::OverlapSphere(center, checkRadius, hitColliders, {interactiveLayer})) {
         hitObjects.emplace_back(hit->Owner());
     }
 

@@ -44,7 +44,8 @@ void ModelChangerCoordinator::ActivateModel(const XRActionEventArgs& args) {
 
 void ModelChangerCoordinator::DeactivateModel(const ActivateArgs& args) {
     if (!_isModelDeactivationAllowed->Value()) {
-        return Log::Info("Deactivation is not allowed due to " + _isModelDeactivationAllowed->Name() + " being FALSE", this);
+        return Log::Info("Deactivation is not allowed due to " + _isModelDeactivationAllowed->Name() + " being FALSE",
+                         this);
     }
     const Ref<Gadget> worn = _activeModelGadgetVariable->Value();
     if (!worn) return Log::Info("There is no active model to deactivate in " + Name(), this);

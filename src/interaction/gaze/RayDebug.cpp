@@ -23,8 +23,8 @@ void RayInteractableDebug::OnDisable() {
     ShowRendererBeside(*this, false);
     if (!_rayInteractable) return;
     RayInteractable& target = *_rayInteractable;
-    for (SceneEvent<>* event : {&target.OnAvailable, &target.OnUnavailable, &target.OnLookStarted, &target.OnLookStopped,
-                                &target.OnChecked, &target.OnUnchecked}) {
+    for (SceneEvent<>* event : {&target.OnAvailable, &target.OnUnavailable, &target.OnLookStarted,
+                                &target.OnLookStopped, &target.OnChecked, &target.OnUnchecked}) {
         event->RemoveAll();
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-// Aids that show the gaze's state in a scene, each beside the component that it shows. Disabling either of the first two
-// removes every run-time listener from the events that it forwards, not only its own.
+// Aids that show the gaze's state in a scene, each beside the component that it shows. Disabling either of the first
+// two removes every run-time listener from the events that it forwards, not only its own.
 
 #include "interaction/gaze/RayInteractor.h"
 

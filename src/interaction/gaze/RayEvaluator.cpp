@@ -67,7 +67,8 @@ void CheckersLookedEvaluator::Describe(Type<CheckersLookedEvaluator>& type) {
 }
 
 bool CheckersLookedEvaluator::HasEvaluationSucceed() const {
-    return _checkType == CheckType::All ? AreAllChecked() : std::ranges::any_of(Targets(), &RayInteractable::CheckedState);
+    return _checkType == CheckType::All ? AreAllChecked()
+                                        : std::ranges::any_of(Targets(), &RayInteractable::CheckedState);
 }
 
 void TargetTimeLookingEvaluator::Describe(Type<TargetTimeLookingEvaluator>& type) {

@@ -25,7 +25,8 @@ void RayInteractable::SetCheckedState(bool isChecked) {
 }
 
 void RayInteractable::SetIsInteractorLooking(bool isLooking) {
-    if (std::exchange(_isInteractorLooking, isLooking) != isLooking) (isLooking ? OnLookStarted : OnLookStopped).Invoke();
+    if (std::exchange(_isInteractorLooking, isLooking) != isLooking)
+        (isLooking ? OnLookStarted : OnLookStopped).Invoke();
 }
 
 bool RayInteractable::TryToLookToInteractable(Ref<Transform> interactorTransform) {

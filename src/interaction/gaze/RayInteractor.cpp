@@ -53,7 +53,8 @@ RaySensor::Targets RayInteractor::Sweep() {
     RaySensor::Targets seen;
     const Ray gaze{GetTransform().Position(), GetTransform().Forward()};
     _currentHitPoint = {};
-    for (const auto& hit : PhysicsQueries::SphereCastAll(gaze, sphereCastRadius, viewDistance, {LayerMask::Named(layerName)})) {
+    for (const auto& hit :
+         PhysicsQueries::SphereCastAll(gaze, sphereCastRadius, viewDistance, {LayerMask::Named(layerName)})) {
         _currentHitPoint = hit.point;
         const Ref<RayInteractable> target = hit.collider ? hit.collider->GetComponent<RayInteractable>() : nullptr;
         if (!target || !target->TryToLookToInteractable(GetTransform())) continue;

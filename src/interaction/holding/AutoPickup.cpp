@@ -9,7 +9,8 @@ namespace Zelvo::XRInteractionKit::Interaction::Interactables::Behaviours {
 
 void AutoPickupBehaviour::OnEnable() {
     _grabInteractable = GetComponent<GrabInteractable>();
-    _subscriptions.Add(_grabInteractable, &GrabInteractable::HoverEntered, this, &AutoPickupBehaviour::HandleHoverEntered);
+    _subscriptions.Add(_grabInteractable, &GrabInteractable::HoverEntered, this,
+                       &AutoPickupBehaviour::HandleHoverEntered);
 }
 
 void AutoPickupBehaviour::HandleHoverEntered(const HoverEnterArgs& args) {
@@ -30,7 +31,8 @@ void AutoPickupController::Describe(Type<AutoPickupController>& type) {
 void AutoPickupController::SetStateTo(bool state) const {
     using Interactables::Behaviours::AutoPickupBehaviour;
     for (const auto& pickup : FindComponents<AutoPickupBehaviour>(Include::Inactive)) pickup->SetEnabled(state);
-    for (const auto& socket : FindComponents<FilteredSocketInteractor>(Include::Inactive)) socket->SetStoreOnContact(state);
+    for (const auto& socket : FindComponents<FilteredSocketInteractor>(Include::Inactive))
+        socket->SetStoreOnContact(state);
     Log::Info("[AutoPickupController] AutoPickupBehaviours and FilteredSockets_StoreOnContact has been set to " +
               ToText(state));
 }

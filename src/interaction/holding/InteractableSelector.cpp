@@ -23,7 +23,8 @@ void InteractableSelector::SelectEnter(Ref<BaseInteractable> interactable) {
     if (interactable) _interactable = interactable;
     if (!_interactor || !_interactable) return;
 
-    if (const Ref<BaseInteractable> held = ActivelyHeld(); held && held != _interactable) held->Owner().SetActive(false);
+    if (const Ref<BaseInteractable> held = ActivelyHeld(); held && held != _interactable)
+        held->Owner().SetActive(false);
     if (forceInteractableExit) ForceExit();
     _interactable->Manager()->SelectEnter(_interactor, _interactable);
 }

@@ -5,8 +5,8 @@
 
 namespace Zelvo::XRInteractionKit::Interaction::Managers {
 
-/// Puts objects into one interactor, and takes them out, for scene events. It remembers the last object, which stands in
-/// where it is handed none. Whatever is forced needs a RestrictedDropInteractionManager, and is skipped without one.
+/// Puts objects into one interactor, and takes them out, for scene events. It remembers the last object, which stands
+/// in where it is handed none. Whatever is forced needs a RestrictedDropInteractionManager, and is skipped without one.
 class InteractableSelector : public Component {
 public:
     static void Describe(Type<InteractableSelector>& type);

@@ -51,7 +51,8 @@ float ControllerPositionTransmitter::CheckAxisLimit(float value, float min, floa
 }
 
 void ControllerPositionTransmitter::OnStart() {
-    if (const Ref<PlayerRig> rig = setPlayerAsMovingObject ? PlayerRig::Find() : nullptr) movingObject = rig->GetTransform();
+    if (const Ref<PlayerRig> rig = setPlayerAsMovingObject ? PlayerRig::Find() : nullptr)
+        movingObject = rig->GetTransform();
     if (!movingObject) movingObject = GetTransform();
 }
 

@@ -39,10 +39,10 @@ private:
 
     std::vector<Ref<Transform>> states; ///< Each position is the world rotation of one.
     int currentState = 0;
-    Ref<Transform> rotatingVisual;       ///< None for its own.
-    float autoStateAngleThreshold = 10;  ///< Degrees for each step.
+    Ref<Transform> rotatingVisual;        ///< None for its own.
+    float autoStateAngleThreshold = 10;   ///< Degrees for each step.
     float initialActivationThreshold = 3; ///< Degrees of slack.
-    float rotationSmoothTime = 5;        ///< A rate, despite the name: more is faster.
+    float rotationSmoothTime = 5;         ///< A rate, despite the name: more is faster.
 
     std::optional<Quaternion> targetRotation;
     float _referenceYaw = 0;

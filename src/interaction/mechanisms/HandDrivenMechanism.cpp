@@ -43,7 +43,8 @@ void HandDrivenMechanism::Release(Ref<BaseInteractor> interactor) {
 Ref<Transform> HandDrivenMechanism::HandOf(Ref<BaseInteractor> interactor) const {
     const Ref<NearFarInteractor> hand = ComponentBeside<NearFarInteractor>(interactor);
     if (!hand) return nullptr;
-    const Ref<TransformVariable> variable = hand->handedness == Handedness::Right ? rightHandTransform : leftHandTransform;
+    const Ref<TransformVariable> variable =
+        hand->handedness == Handedness::Right ? rightHandTransform : leftHandTransform;
     return variable ? variable->Value() : nullptr;
 }
 

@@ -29,8 +29,10 @@ void StoreOnContactTimeBasedOnCondition::Describe(Type<StoreOnContactTimeBasedOn
 }
 
 FilteredSocketInteractor::CapturedHoverEventData::CapturedHoverEventData(const InteractionArgs& args)
-    : InteractableObject(args.interactable), Manager(args.manager),
-      InteractableTransform(args.interactable->GetTransform()), InteractableName(args.interactable->Name()),
+    : InteractableObject(args.interactable),
+      Manager(args.manager),
+      InteractableTransform(args.interactable->GetTransform()),
+      InteractableName(args.interactable->Name()),
       InteractableInstanceId(InteractableTransform->InstanceId()) {}
 
 void FilteredSocketInteractor::Describe(Type<FilteredSocketInteractor>& type) {
@@ -114,7 +116,8 @@ void FilteredSocketInteractor::OnHoverEntered(const HoverEnterArgs& args) {
 
     claims[key] = this;
     currentStoreOnContactObjectId = key;
-    Say("Objeto {} (ID: {}) REGISTRADO en diccionario para StoreOnContact. Total entradas: {}", name, key, claims.size());
+    Say("Objeto {} (ID: {}) REGISTRADO en diccionario para StoreOnContact. Total entradas: {}", name, key,
+        claims.size());
     if (!storeOnContactCondition || storeOnContactCondition->Value()) BeginStoreWait(captured);
 }
 
@@ -170,7 +173,8 @@ void FilteredSocketInteractor::CleanupInvalidEntries() {
 }
 
 void FilteredSocketInteractor::CleanupSocketFromDictionary() {
-    const auto removed = std::erase_if(ObjectsBeingProcessed(), [this](const auto& claim) { return claim.second == this; });
+    const auto removed =
+        std::erase_if(ObjectsBeingProcessed(), [this](const auto& claim) { return claim.second == this; });
     if (removed > 0) Say("Limpiadas {} entradas del diccionario al desactivar/destruir socket", removed);
 }
 
@@ -211,7 +215,8 @@ bool FilteredSocketInteractor::MayClaim(const CapturedHoverEventData& captured) 
         return false;
     }
     if (const Ref<FilteredSocketInteractor> rival = RivalFor(key)) {
-        Say<Warning>("Objeto {} (ID: {}) ya está siendo procesado por socket: {}. Ignorando.", name, key, rival->Name());
+        Say<Warning>("Objeto {} (ID: {}) ya está siendo procesado por socket: {}. Ignorando.", name, key,
+                     rival->Name());
         return false;
     }
     if (!_storeOnContact) return false;
@@ -278,7 +283,8 @@ bool FilteredSocketInteractor::IsStillStorable(const CapturedHoverEventData& cap
         Say<Warning>("StoreGadgetInSocket ABORTADO - El objeto {} ya no está hovering este socket. Limpiando estado.",
                      name);
     } else if (!Carries<BaseInteractable>(captured.InteractableTransform)) {
-        Say<LogLevel::Error>("StoreGadgetInSocket ABORTADO - No se pudo obtener SelectInteractable del objeto {}", name);
+        Say<LogLevel::Error>("StoreGadgetInSocket ABORTADO - No se pudo obtener SelectInteractable del objeto {}",
+                             name);
     } else {
         return true;
     }
