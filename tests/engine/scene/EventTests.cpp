@@ -82,5 +82,23 @@ TEST_F(Events, WiredCallsChooseTheirOverloadAndRunFirst) {
     EXPECT_EQ(probe->counted.Wired().back().OperationName(), "SetActive");
 }
 
+TEST_F(Events, WiringThatCallsItselfIsEndedAndCanRunAgain) {
+    app.Load(R"(
+        - name: A
+          components:
+            - Probe:
+                disabled: [{ call: Probe.SetEnabled, with: true }, { call: Probe.SetEnabled, with: false }]
+                counted: [{ call: Probe.Say, with: done }]
+    )");
+    const auto probe = app.Get<Probe>("A");
+    probe->SetEnabled(false);
+    EXPECT_THAT(app.TakeExceptions(), testing::Contains(testing::HasSubstr("calls itself without end")));
+
+    Journal::Take();
+    probe->counted.Invoke(probe, 1);
+    EXPECT_EQ(Journal::Take(), "A says text done");
+    probe->disabled = {};
+}
+
 } // namespace
 } // namespace Zelvo::Testing

@@ -30,6 +30,27 @@ std::vector<const Json*> ConstantsOf(const Json& node) {
     return constants;
 }
 
+/// Counts the wired calls under way, to end wiring that calls itself before the stack does. Once it has been too deep
+/// it refuses every call until the outermost is over, as those who contain the failure would go round again.
+class CycleGuard {
+public:
+    CycleGuard(const Object& target, const Operation& operation) {
+        isTooDeep = depth > 0 && (isTooDeep || depth == MaxDepth);
+        if (isTooDeep) {
+            throw std::runtime_error(
+                fmt::format("The wiring around {} of '{}' calls itself without end.", operation.name, target.Name()));
+        }
+        ++depth;
+    }
+    CycleGuard(const CycleGuard&) = delete;
+    ~CycleGuard() { --depth; }
+
+private:
+    static constexpr int MaxDepth = 200;
+    static inline thread_local int depth = 0;
+    static inline thread_local bool isTooDeep = false;
+};
+
 } // namespace
 
 WiredCall::WiredCall(const Json& node, std::span<const ValueType* const> arguments, Reader& reader) {
@@ -105,6 +126,7 @@ void WiredCall::ChooseByArguments(const Overloads& overloads, std::span<const Va
 void WiredCall::Invoke(std::span<const ValueView> arguments) const {
     Object* target = _target.Get();
     if (!target) return;
+    const CycleGuard guard(*target, *_operation);
 
     const auto& parameters = _operation->parameters;
     std::array<const void*, Operation::MaxParameters> values{};
