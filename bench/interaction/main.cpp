@@ -1,10 +1,12 @@
-// A frame with two moving hands among many interactables and sockets.
+// A frame with two moving hands among many gadgets and filtered sockets, under the drop rule.
 
 #include "engine/xr/interactables/GrabInteractable.h"
 #include "engine/xr/interactors/AimingInteractor.h"
-#include "engine/xr/interactors/SocketInteractor.h"
 #include "engine/xr/rig/TrackedPoseDriver.h"
 #include "engine/xr/simulator/XrSimulator.h"
+#include "interaction/holding/DropBehaviours.h"
+#include "interaction/holding/RestrictedDropInteractionManager.h"
+#include "interaction/sockets/FilteredSocketInteractor.h"
 #include "support/Bench.h"
 
 using namespace Zelvo;
@@ -35,11 +37,13 @@ void FillShelves(int tools) {
         tool->AddComponent<BoxCollider>()->SetSize(Vector3(0.1f));
         tool->AddComponent<Rigidbody>()->isKinematic = true;
         tool->AddComponent<GrabInteractable>();
+        tool->AddComponent<Gadget>();
+        tool->AddComponent<DropAnywhereBehaviour>();
         if (i % 4 != 0) continue;
 
         const Ref<SceneObject> socket = AddZone("Socket", 0.1f);
         socket->GetTransform().SetPosition(ShelfPlace(i) + Vector3(0, i % 8 == 0 ? 0 : 0.2f, 0));
-        socket->AddComponent<SocketInteractor>();
+        socket->AddComponent<FilteredSocketInteractor>();
     }
 }
 
@@ -66,6 +70,7 @@ struct GrabCounter : Tracked {
 /// The hands sweep along two rows, reaching near and far, and grab and let go as they pass.
 double SecondsPerFrame(int tools) {
     Bench::BenchApp app;
+    SceneObject::Create("Rules")->AddComponent<RestrictedDropInteractionManager>();
     FillShelves(tools);
     const Ref<XrSimulator> simulator = SceneObject::Create("Rig")->AddComponent<XrSimulator>();
     GrabCounter counter;
