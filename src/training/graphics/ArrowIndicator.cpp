@@ -1,5 +1,7 @@
 #include "training/graphics/ArrowIndicator.h"
 
+#include "training/graphics/QuadraticBezier.h"
+
 namespace Zelvo::Utils::Graphics {
 
 void ArrowIndicator::Describe(Type<ArrowIndicator>& type) {
@@ -31,7 +33,7 @@ void ArrowIndicator::DrawShaft(Vector3 start, Vector3 end) {
     line->SetPositionCount(count);
     for (int i = 0; i < count; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(count - 1);
-        line->SetPosition(i, (1 - t) * (1 - t) * start + 2 * (1 - t) * t * control + t * t * end);
+        line->SetPosition(i, QuadraticBezierPoint(start, control, end, t));
     }
 }
 

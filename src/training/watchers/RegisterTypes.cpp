@@ -4,7 +4,7 @@
 #include "training/watchers/MeasureTransformDistances.h"
 #include "training/watchers/PositionNormalizer.h"
 #include "training/watchers/RotationWatcher.h"
-#include "training/watchers/SceneObjectMovementWatcher.h"
+#include "training/watchers/MovementWatcher.h"
 
 namespace Zelvo::Training {
 

@@ -1,5 +1,7 @@
 #include "xr/pointer/BezierPointerLine.h"
 
+#include "training/graphics/QuadraticBezier.h"
+
 namespace Zelvo::Utils::Graphics {
 namespace {
 
@@ -63,9 +65,8 @@ std::vector<Vector3> BezierPointerLine::GetBezierPoints() const {
 }
 
 Vector3 BezierPointerLine::GetQuadraticBezierCurvePoint(float t) const {
-    const float u = 1 - t;
-    return u * u * _originTransform->Value()->Position() + 2 * u * t * _controlTransform->Value()->Position() +
-           t * t * _destinyTransform->Value()->Position();
+    return QuadraticBezierPoint(_originTransform->Value()->Position(), _controlTransform->Value()->Position(),
+                                _destinyTransform->Value()->Position(), t);
 }
 
 void BezierPointerLine::AssignReticle(bool useBlockedVisuals) {

@@ -1,5 +1,7 @@
 #include "xr/poses/GameplayHand.h"
 
+#include "training/objects/SetActiveIfAny.h"
+
 namespace Zelvo::ExternalPackages::HandsPoser {
 namespace {
 
@@ -50,8 +52,8 @@ void HandFixedVisualSwitcher::Describe(Type<HandFixedVisualSwitcher>& type) {
 }
 
 void HandFixedVisualSwitcher::Show(bool showsFixed) const {
-    if (handTrackingVisualMesh) handTrackingVisualMesh->SetActive(!showsFixed);
-    if (handFixedVisualMesh) handFixedVisualMesh->SetActive(showsFixed);
+    Utils::SetActiveIfAny(handTrackingVisualMesh, !showsFixed);
+    Utils::SetActiveIfAny(handFixedVisualMesh, showsFixed);
 }
 
 void GameplayHand::Describe(Type<GameplayHand>& type) {
