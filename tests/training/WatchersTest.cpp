@@ -1,9 +1,9 @@
 #include "training/TrainingTest.h"
 #include "training/watchers/ImmobilityDetectorForPositionWatcher.h"
 #include "training/watchers/MeasureTransformDistances.h"
+#include "training/watchers/MovementWatcher.h"
 #include "training/watchers/PositionNormalizer.h"
 #include "training/watchers/RotationWatcher.h"
-#include "training/watchers/MovementWatcher.h"
 
 namespace Zelvo::Testing {
 namespace {

@@ -29,6 +29,16 @@ void ActionBasedControllerManager::Describe(Type<ActionBasedControllerManager>& 
         .Field("m_SelectState", &Self::selectState)
         .Field("m_TeleportState", &Self::teleportState)
         .Field("m_InteractState", &Self::interactState)
+        .Operation("baseControllerSceneObject",
+                   [](Self& self, Ref<SceneObject> value) { self.baseControllerSceneObject = value; })
+        .Operation("teleportControllerSceneObject",
+                   [](Self& self, Ref<SceneObject> value) { self.teleportControllerSceneObject = value; })
+        .Operation("teleportModeActivate", [](Self& self, ActionReference value) { self.teleportModeActivate = value; })
+        .Operation("teleportModeCancel", [](Self& self, ActionReference value) { self.teleportModeCancel = value; })
+        .Operation("turn", [](Self& self, ActionReference value) { self.turn = value; })
+        .Operation("move", [](Self& self, ActionReference value) { self.move = value; })
+        .Operation("translateAnchor", [](Self& self, ActionReference value) { self.translateAnchor = value; })
+        .Operation("rotateAnchor", [](Self& self, ActionReference value) { self.rotateAnchor = value; })
         .Operation("SetBaseController", &Self::SetBaseController)
         .Operation("SetTeleportController", &Self::SetTeleportController);
 }

@@ -2,9 +2,9 @@
 
 #include "training/watchers/ImmobilityDetectorForPositionWatcher.h"
 #include "training/watchers/MeasureTransformDistances.h"
+#include "training/watchers/MovementWatcher.h"
 #include "training/watchers/PositionNormalizer.h"
 #include "training/watchers/RotationWatcher.h"
-#include "training/watchers/MovementWatcher.h"
 
 namespace Zelvo::Training {
 
