@@ -9,7 +9,8 @@ namespace ZelvoXRLibrarySubmodule::Security::Scripts {
 using namespace Zelvo;
 
 /// One record, kept on the device as enciphered JSON. T can be none: a shared pointer, say. No failure leaves it: what
-/// cannot be read is the default record, and a failed write is only logged.
+/// cannot be read is the default record, and a failed write is only logged. A damaged file is replaced by the next write,
+/// but not one that the disk would not give.
 template <class T>
 class CryptoDataLoader {
 public:
@@ -35,6 +36,7 @@ public:
 
     /// Gives what the file holds, and makes it Data. A file that is missing or damaged leaves Data as it is.
     T Decrypt() {
+        _unreadName.reset();
         if (!_file.Exists()) {
             Log::Info(DataName() + " cannot be found");
             return GetDefaultValue();
@@ -44,6 +46,7 @@ public:
             if (text.starts_with('"')) text = Json::Parse(text).AsText();
             return _data = text.empty() ? GetDefaultValue() : ParseJson<T>(text);
         } catch (const std::exception& error) {
+            if (dynamic_cast<const FileError*>(&error)) _unreadName = DataName();
             Log::Error(
                 fmt::format("{} cannot be loaded: {}: {}", DataName(), ShortTypeName(typeid(error)), error.what()));
             return GetDefaultValue();
@@ -54,6 +57,7 @@ public:
     bool Encrypt(T newData) {
         _data = std::move(newData);
         try {
+            if (_unreadName == DataName() && _file.Exists()) throw std::runtime_error("It could not be read before.");
             _file.Write(ToJson(_data).Dump());
             return true;
         } catch (const std::exception& error) {
@@ -80,6 +84,7 @@ protected:
 private:
     Zelvo::Security::EncipheredFile _file;
     T _data{};
+    OptionalText _unreadName; ///< Of a record that is on the disk but not in Data.
 };
 
 } // namespace ZelvoXRLibrarySubmodule::Security::Scripts
