@@ -59,7 +59,8 @@ struct EndToEndTest : testing::Test {
 
     TemporaryFolder folder;
     const std::string device = folder / "device", settingsFile = folder / "settings.json";
-    Servers::Sandbox sandbox{folder / "sandbox", Organisation()};
+    Servers::Content content = Organisation();
+    Servers::Sandbox sandbox{folder / "sandbox", content};
     std::string headset = "picobusiness";
     std::vector<std::string> environment{"ZELVO_TOUR=" + folder.Path(),
                                          "ZELVO_SETTINGS=", "DISPLAY=", "WAYLAND_DISPLAY="};

@@ -9,8 +9,8 @@ namespace ZelvoXRLibrarySubmodule::Security::Scripts {
 using namespace Zelvo;
 
 /// One record, kept on the device as enciphered JSON. T can be none: a shared pointer, say. No failure leaves it: what
-/// cannot be read is the default record, and a failed write is only logged. A damaged file is replaced by the next write,
-/// but not one that the disk would not give.
+/// cannot be read is the default record, and a failed write is only logged. A damaged file is replaced by the next
+/// write, but not one that the disk would not give.
 template <class T>
 class CryptoDataLoader {
 public:

@@ -1,5 +1,7 @@
 #include "engine/scene/events/ListenerList.h"
 
+#include "engine/scene/application/Census.h"
+
 #include <algorithm>
 
 namespace Zelvo::Engine {
@@ -26,7 +28,10 @@ void ListenerList::RemoveLast(const Listener& listener) {
 
 void ListenerList::RemoveEvery(const Listener& listener) { std::erase(ForWriting(), listener); }
 
-void ListenerList::Free(Shared* shared) { delete shared; }
+void ListenerList::Free(Shared* shared) {
+    Census::Note(shared->items, false);
+    delete shared;
+}
 
 std::vector<Listener>& ListenerList::ForWriting() {
     if (!_shared) {
@@ -35,6 +40,7 @@ std::vector<Listener>& ListenerList::ForWriting() {
         auto* own = new Shared{_shared->items};
         --std::exchange(_shared, own)->holders;
     }
+    Census::Note(_shared->items, true);
     return _shared->items;
 }
 

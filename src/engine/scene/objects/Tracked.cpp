@@ -1,5 +1,7 @@
 #include "engine/scene/objects/Tracked.h"
 
+#include "engine/scene/application/Census.h"
+
 #include <deque>
 #include <mutex>
 #include <vector>
@@ -37,9 +39,11 @@ Tracked::Tracked() {
     auto* cell = CellPool::Instance().Take();
     cell->subject = this;
     _lifetime = {cell, cell->generation.load(std::memory_order_relaxed)};
+    Census::Note(*this, true);
 }
 
 Tracked::~Tracked() {
+    Census::Note(*this, false);
     Expire();
     CellPool::Instance().GiveBack(_lifetime._cell);
 }

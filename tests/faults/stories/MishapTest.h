@@ -1,0 +1,83 @@
+#pragma once
+
+#include "e2e/EndToEndTest.h"
+#include "faults/stories/Form.h"
+
+#include <csignal>
+
+namespace Zelvo::Testing {
+
+/// What a fuse does to one run of a program; see programs/Fuse.cpp. By default, nothing.
+struct Mishap {
+    int blowsAt = -1;
+    bool kills = false;
+    int afterMicroseconds = 0;
+};
+
+/// The real programs, to which mishaps happen.
+struct MishapTest : EndToEndTest {
+    using Texts = std::vector<std::string>;
+
+    /// A walk through a program, and the parts of paths by which the file operations that matter in it are known.
+    struct Errand {
+        std::string program, tour;
+        Texts watches;
+        int operations = 0; ///< How many it took when it last ran to its end.
+    };
+
+    /// One simulation is enough, and the hub starts sooner.
+    MishapTest() {
+        std::erase_if(content.catalogue,
+                      [](const auto& entry) { return entry.isVisible && entry.name != "FireSafety"; });
+        sandbox.SetContent(content);
+    }
+
+    /// Gives whether the program was killed. It may end in no other bad way.
+    bool Suffers(Errand& errand, const Mishap& mishap = {}) {
+        const Json plan = Json::Object({{"watches", ToJson(errand.watches)},
+                                        {"blowsAt", mishap.blowsAt},
+                                        {"kills", mishap.kills},
+                                        {"afterMicroseconds", mishap.afterMicroseconds}});
+        Files::Replace(folder / fmt::format("zelvo-{}.tour", errand.program), errand.tour);
+        environment.push_back("ZELVO_FUSE=" + plan.Dump());
+        const auto [exitCode, output] =
+            Run("fused-" + errand.program, {"--device", device, "--settings", settingsFile});
+        environment.pop_back();
+
+        const Texts lines = Split(output, "\n");
+        const auto blown = std::ranges::find_if(lines, [](const auto& line) { return line.starts_with("fuse blows"); });
+        lastMishap = fmt::format("seed {}, {}, {}", FaultSeed(), plan.Dump(), blown == lines.end() ? "held" : *blown);
+        if (mishap.kills && exitCode == 128 + SIGKILL) return true;
+
+        // A tour fails when an exception is logged, which is one way to report a failure of the disk.
+        const bool reportsTheDisk = exitCode == 1 && Contains(output, "Input/output error");
+        EXPECT_TRUE(exitCode == 0 || reportsTheDisk) << lastMishap << "\n" << output;
+        errand.operations = std::ranges::count_if(lines, [](const auto& line) { return line.starts_with("fuse "); });
+        return false;
+    }
+
+    /// Half of them come between two file operations, and the others in whatever follows one: a sync, a request.
+    Mishap RandomKill(const Errand& errand) {
+        return {random.Index(errand.operations), true, random.Index(2) * random.Range(1, 20'000)};
+    }
+
+    /// Plays rounds until so many of them have killed. A kill can come too late, but not most of the time.
+    void UntilKilled(int kills, const std::function<bool()>& round) {
+        int rounds = 0;
+        for (int killed = 0; killed < kills && !HasFailure(); killed += round()) ASSERT_LT(rounds++, kills * 3 + 10);
+        if (!HasFailure()) fmt::print("{} kills in {} runs\n", kills, rounds);
+    }
+
+    void SaveDevice() const { Mirror(device, folder / "saved"); }
+    void RestoreDevice() const { Mirror(folder / "saved", device); }
+
+    static void Mirror(const std::string& from, const std::string& to) {
+        Files::DeleteFolder(to);
+        Devices::ChildProcess({"cp", {"-a", from, to}}).Wait();
+    }
+
+    Random random{static_cast<std::uint64_t>(FaultSeed())};
+    std::string lastMishap;
+};
+
+} // namespace Zelvo::Testing
