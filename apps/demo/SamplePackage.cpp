@@ -25,7 +25,7 @@ Recipe WithCopyOf(const std::string& program) {
     const std::string name = Path::Join("bin", Path::FileName(program));
     Recipe recipe{{.program = name}, {{.name = name, .sourcePath = program}}};
     const std::string prefix = Path::Parent(Path::Parent(program));
-    for (const char* content : {"sample", "theme", "records"}) {
+    for (const char* content : {"sample", "theme", "records", "xr"}) {
         const std::string folder = Path::Join("share/zelvo", content);
         if (!Files::FolderExists(Path::Join(prefix, folder))) continue;
         std::ranges::move(Devices::PackageFilesOf(Path::Join(prefix, folder), folder),

@@ -1,6 +1,7 @@
 #include "shell/Hands.h"
 
 #include "device/desktop/processes/ChildProcess.h"
+#include "engine/ui/events/EventSystem.h"
 #include "engine/ui/events/UiDriver.h"
 
 namespace Zelvo::Shell {
@@ -10,6 +11,9 @@ class SimulatedHands final : public Hands {
     Async<> Click(Ref<SceneObject> target) override { co_return UiDriver::Click(target); }
     Async<> Fill(Ref<SceneObject> field, std::string text) override { co_return UiDriver::Fill(field, text); }
     Async<> PressEnter() override { co_return UiDriver::Press(Key::Enter); }
+    void SetKey(Key letter, bool isDown) override {
+        isDown ? EventSystem::Current().PressKey(letter) : EventSystem::Current().ReleaseKey(letter);
+    }
 };
 
 class RealHands final : public Hands {
@@ -25,6 +29,10 @@ class RealHands final : public Hands {
     }
 
     Async<> PressEnter() override { return Xdotool({"key", "Return"}); }
+
+    void SetKey(Key letter, bool isDown) override {
+        Devices::ChildProcess({"xdotool", {isDown ? "keydown" : "keyup", ToLower(EnumName(letter))}}).Wait();
+    }
 
     static Async<> Xdotool(std::vector<std::string> arguments) {
         const Devices::ChildProcess tool({.program = "xdotool", .arguments = std::move(arguments)});

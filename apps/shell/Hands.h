@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Engine.h"
+#include "engine/ui/events/Keys.h"
 
 namespace Zelvo::Shell {
 
@@ -17,6 +17,8 @@ public:
     /// Clicks a field, and types over what it holds.
     virtual Async<> Fill(Ref<SceneObject> field, std::string text) = 0;
     virtual Async<> PressEnter() = 0;
+    /// A letter's key. No frame passes meanwhile, so what the key steers does not run on.
+    virtual void SetKey(Key letter, bool isDown) = 0;
 };
 
 } // namespace Zelvo::Shell

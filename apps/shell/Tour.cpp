@@ -34,9 +34,15 @@ std::vector<Ref<SceneObject>> Reachable(const std::string& target) {
     return objects;
 }
 
+Key LetterKey(const std::string& letter) {
+    const std::optional<Key> key = ParseEnum<Key>(letter);
+    if (!key || *key < Key::A || *key > Key::Z) throw std::runtime_error("that is no letter");
+    return *key;
+}
+
 bool IsUsable(Ref<SceneObject> object) {
     const auto control = object->GetComponentInParents<Selectable>();
-    return !control || control->IsInteractable();
+    return !control || control->CanInteract();
 }
 
 } // namespace
@@ -94,6 +100,8 @@ Async<> Tour::Take(std::string verb, std::string rest) {
         co_await _hands->Fill(co_await AwaitUsable(target), text);
     } else if (verb == "enter") {
         co_await _hands->PressEnter();
+    } else if (verb == "hold" || verb == "release") {
+        _hands->SetKey(LetterKey(rest), verb == "hold");
     } else if (verb == "visit") {
         co_await Await([] { return !App().HasFocus(); });
         co_await Await([] { return App().HasFocus(); });

@@ -16,6 +16,8 @@ namespace Zelvo::Shell {
 ///     click TARGET       waits until it is reachable and enabled, and clicks
 ///     fill TARGET TEXT   types over what the field holds
 ///     enter              presses that key
+///     hold KEY           presses a letter's key, and keeps it down
+///     release KEY
 ///     visit              waits until the application has lost the focus, and has it again
 ///     logged TEXT        waits for a line of the log that holds it, later than the last one waited for
 ///     rest SECONDS       does nothing for so long

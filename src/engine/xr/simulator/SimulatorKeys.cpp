@@ -5,6 +5,9 @@
 namespace Zelvo::Engine {
 namespace {
 
+/// A frame that stalls must not throw the hand past what it was reaching for.
+constexpr float LongestStepSeconds = 0.1f;
+
 float Axis(Key negative, Key positive) {
     const Keys& keys = Keys::Current();
     return (keys.IsDown(positive) ? 1.0f : 0.0f) - (keys.IsDown(negative) ? 1.0f : 0.0f);
@@ -47,7 +50,8 @@ void SimulatorKeys::OnFrame() {
     if ((move == Vector3() && pitch == 0 && yaw == 0) || EventSystem::Current().IsTyping()) return;
 
     XrSimulator& simulator = *GetComponent<XrSimulator>();
-    const float seconds = App().GetClock().RealDeltaTime(), degrees = degreesPerSecond * seconds;
+    const float seconds = std::min(App().GetClock().RealDeltaTime(), LongestStepSeconds);
+    const float degrees = degreesPerSecond * seconds;
     RoomPose pose = simulator.PoseOf(chosen);
     pose.position += move * metresPerSecond * seconds;
     pose.rotation = AngleAxis(yaw * degrees, WorldUp) * pose.rotation * AngleAxis(pitch * degrees, WorldRight);
