@@ -17,13 +17,6 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfi
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 #endif
 
-#if __has_feature(thread_sanitizer)
-/// Pango finds fonts on threads of its own, under GLib's locks, which the thread sanitizer cannot see.
-extern "C" const char* __tsan_default_suppressions() {
-    return "called_from_lib:libglib-2.0.so\ncalled_from_lib:libfontconfig.so\ncalled_from_lib:libpangoft2-1.0.so\n";
-}
-#endif
-
 namespace Zelvo::Engine {
 namespace {
 
