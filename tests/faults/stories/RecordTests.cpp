@@ -94,9 +94,15 @@ struct RecordsOnTheirWay : MishapTest {
                    UploadedBundles().size(), queued.size(), OnDevice("*.tmp").size());
     }
 
-    Errand recording{"sample",
-                     "click Briefing/Start\nclick Alarm/Right\nclick Extinguisher/Right\nsee Results/Passed",
-                     {"ZelvoAnalytics"}};
+    /// The sample's own tour, without its pictures, and without the way back to a hub that is not running.
+    static std::string Drill() {
+        Texts steps = Split(Files::ReadText(Built("share/zelvo/tour/zelvo-sample.tour")), "\n");
+        std::erase_if(steps,
+                      [](const std::string& step) { return step.starts_with("shot") || step.ends_with("Return"); });
+        return Join(steps, "\n");
+    }
+
+    Errand recording{"sample", Drill(), {"ZelvoAnalytics"}};
     Errand uploading{
         "hub", LogIn + "logged All uploads finished", {"ZelvoAnalytics", "ExerciseRegistration", "/Production"}};
     std::set<std::string> recorded;
