@@ -5,6 +5,8 @@
 
 #include <pango/pangocairo.h>
 
+#include <cmath>
+
 namespace Zelvo::Windowing {
 namespace {
 
@@ -79,7 +81,9 @@ Surface Tinted(const Sprite& sprite, Color tint) {
     for (int y = 0; y < area.height; ++y) {
         const std::uint8_t* from = &texture.Pixels()[4 * (std::size_t(area.y + y) * texture.Width() + area.x)];
         for (int x = 0; x < area.width; ++x, from += 4) {
-            const auto part = [&](int i) { return static_cast<std::uint32_t>(from[i] * from[3] * factors[i] + 0.5f); };
+            const auto part = [&](int i) {
+                return static_cast<std::uint32_t>(std::lround(from[i] * from[3] * factors[i]));
+            };
             *to++ = std::uint32_t{from[3]} << 24 | part(0) << 16 | part(1) << 8 | part(2);
         }
     }
@@ -203,7 +207,7 @@ void Rasterizer::FillWithSprite(cairo_t* context, const DrawItem::Panel& panel, 
 
 void Rasterizer::ForgetOldPictures() {
     std::int64_t pixels = 0;
-    for (const auto& [key, picture] : _pictures) pixels += std::get<1>(key) * std::get<2>(key);
+    for (const auto& [key, picture] : _pictures) pixels += std::int64_t{std::get<1>(key)} * std::get<2>(key);
     if (pixels <= KeptPicturePixels) return;
     std::erase_if(_pictures, [this](const auto& entry) { return entry.second.lastUse != _drawCount; });
 }

@@ -110,6 +110,7 @@ TEST_F(Packages, WhereverTheDiskFailsTheReportedOutcomeIsTheTrueOne) {
     store.Install(Write("1"));
     Write("2");
     int failures = 0;
+    int reported = 0;
     for (bool isInstalled = false; !isInstalled; ++failures) {
         ASSERT_EQ(WholeVersion(), "1");
         int operations = failures;
@@ -117,9 +118,11 @@ TEST_F(Packages, WhereverTheDiskFailsTheReportedOutcomeIsTheTrueOne) {
         try {
             isInstalled = store.Install(file).version == "2";
         } catch (const FileError&) {
+            ++reported;
         }
     }
     EXPECT_GT(failures, 1);
+    EXPECT_EQ(reported, failures - 1) << "every install that did not happen said so";
     EXPECT_EQ(WholeVersion(), "2");
 }
 

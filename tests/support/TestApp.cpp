@@ -103,6 +103,7 @@ bool TestApp::Await(const std::function<bool()>& condition, float limitSeconds) 
 std::vector<std::string> TestApp::Messages() const {
     const std::scoped_lock lock(_mutex);
     std::vector<std::string> messages;
+    messages.reserve(_entries.size());
     for (const LogEntry& entry : _entries) messages.push_back(entry.message);
     return messages;
 }

@@ -68,7 +68,7 @@ Bitmap VirtualDisplay::Capture() const {
     bitmap.rgba.resize(std::size_t{4} * bitmap.width * bitmap.height, 255);
     for (int pixel = 0; pixel < bitmap.width * bitmap.height; ++pixel) {
         const char* from = &dump.at(start + pixel / bitmap.width * bytesPerRow + pixel % bitmap.width * 4);
-        std::reverse_copy(from, from + 3, &bitmap.rgba[4 * pixel]);
+        std::reverse_copy(from, from + 3, &bitmap.rgba[std::size_t{4} * pixel]);
     }
     return bitmap;
 }

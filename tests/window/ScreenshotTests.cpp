@@ -21,7 +21,7 @@ protected:
     }
 
     static std::string PixelAt(const Bitmap& picture, int x, int y) {
-        const std::uint8_t* pixel = &picture.rgba.at(4 * (y * picture.width + x));
+        const std::uint8_t* pixel = &picture.rgba.at(4 * (std::size_t(y) * picture.width + x));
         return fmt::format("{:02x}{:02x}{:02x}", pixel[0], pixel[1], pixel[2]);
     }
 
@@ -30,7 +30,7 @@ protected:
 
 TEST_F(Drawing, GivesEachKindOfImageItsPixels) {
     Bitmap square{8, 8};
-    square.rgba.assign(4 * 8 * 8, 255);
+    square.rgba.assign(std::size_t{4} * 8 * 8, 255);
     app.AddFile("assets/square.png", square.EncodePng());
     const struct {
         const char* object;

@@ -46,8 +46,9 @@ std::string ToHex(std::string_view bytes) {
 std::optional<std::string> FromHex(std::string_view text) {
     std::string bytes;
     for (; text.size() >= 2; text.remove_prefix(2)) {
+        const std::string_view pair = text.substr(0, 2);
         unsigned char byte = 0;
-        if (std::from_chars(text.data(), text.data() + 2, byte, 16).ptr != text.data() + 2) return std::nullopt;
+        if (std::from_chars(pair.begin(), pair.end(), byte, 16).ptr != pair.end()) return std::nullopt;
         bytes += static_cast<char>(byte);
     }
     return text.empty() ? std::optional(bytes) : std::nullopt;

@@ -13,7 +13,7 @@ char32_t TakeCodePoint(std::string_view& text) {
     const auto available = static_cast<int>(std::min<std::size_t>(text.size(), U8_MAX_LENGTH));
     int used = 0;
     UChar32 c = 0;
-    U8_NEXT_OR_FFFD(bytes, used, available, c);
+    U8_NEXT_OR_FFFD(bytes, used, available, c); // NOLINT(bugprone-inc-dec-in-conditions): the library's own macro
     text.remove_prefix(used);
     return c;
 }

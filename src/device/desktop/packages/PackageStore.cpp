@@ -49,8 +49,7 @@ void PackageStore::Sweep(const std::string& id) const noexcept try {
         if (Path::FileName(folder) != current) Files::DeleteFolder(folder);
     }
     for (const std::string& file : Files::List(home, "*.tmp")) Files::Delete(file);
-} catch (const FileError&) {
-    // What is left only takes up room, until the next sweep.
+} catch (const FileError&) { // NOLINT(bugprone-empty-catch): what is left only takes up room, until the next sweep
 }
 
 } // namespace Zelvo::Devices

@@ -32,7 +32,7 @@ void Preferences::Load() {
 
 std::string Preferences::GetText(std::string_view key, std::string fallback) const {
     const Json value = Get(key);
-    return value.IsText() ? value.Scalar() : std::move(fallback);
+    return value.IsText() ? value.Scalar() : fallback;
 }
 
 int Preferences::GetInt(std::string_view key, int fallback) const {

@@ -47,7 +47,10 @@ Object* ContentReader::Select(SceneObject& object, std::string_view selector, co
     const Wanted named = selector.empty() ? wanted : Wanted{.type = &TypeNamed(selector.substr(0, colon), at)};
     int skip = colon == std::string_view::npos ? 0 : ParseInt(selector.substr(colon + 1)).value_or(-1);
     for (const auto& component : object.Components()) {
-        if (skip >= 0 && named.Accepts(*component) && skip-- == 0) return component.get();
+        if (skip < 0) break;
+        if (!named.Accepts(*component)) continue;
+        if (skip == 0) return component.get();
+        --skip;
     }
     return selector.empty() ? &object : nullptr;
 }

@@ -80,7 +80,10 @@ public:
     }
 
 private:
+    friend Self;
     using Reach = ComponentSearch::Reach;
+
+    Lookups() = default;
 
     ComponentSearch Search(Reach reach, Include include) const {
         return {reach, &static_cast<const Self*>(this)->SearchStart(), include};
