@@ -23,6 +23,5 @@ std::string Utf16Substring(std::string_view text, int start, int length = -1);
 bool IsWhiteSpace(char32_t c);
 bool IsLetter(char32_t c);
 bool IsDigit(char32_t c);
-inline bool IsLetterOrDigit(char32_t c) { return IsLetter(c) || IsDigit(c); }
 
 } // namespace Zelvo

@@ -15,11 +15,8 @@ struct TimeSpan {
 
     /// To the nearest tick. NaN is 0, and anything beyond ten thousand years is clamped.
     static TimeSpan FromSeconds(double seconds);
-    static TimeSpan FromMilliseconds(double milliseconds) { return FromSeconds(milliseconds / 1000); }
     static TimeSpan FromMinutes(double minutes) { return FromSeconds(minutes * 60); }
     static TimeSpan FromHours(double hours) { return FromSeconds(hours * 3600); }
-    double TotalSeconds() const { return static_cast<double>(ticks) / TicksPerSecond; }
-    double TotalMilliseconds() const { return TotalSeconds() * 1000; }
 
     /// "[-][d.]hh:mm:ss[.fffffff]"
     std::string ToString() const;
@@ -51,7 +48,6 @@ public:
     std::string Format(std::string_view pattern) const;
     std::int64_t ToUnixMilliseconds() const;
 
-    bool HasZone() const { return _zone != Zone::None; }
     TimeSpan Offset() const { return _offset; }
     /// The same instant on another clock.
     DateTime ToUtc() const;
@@ -61,9 +57,6 @@ public:
 
     // As its own clock reads.
     std::int64_t Ticks() const { return _ticks; }
-    int Year() const { return Fields().year; }
-    int Month() const { return Fields().month; }
-    int Day() const { return Fields().day; }
     int Hour() const { return Fields().hour; }
     int Minute() const { return Fields().minute; }
     int Second() const { return Fields().second; }

@@ -29,7 +29,6 @@ class DeviceScript {
 public:
     /// The next `times` calls throw a DeviceError with that message.
     void Fail(DeviceCall call, std::string message, int times = std::numeric_limits<int>::max());
-    void StopFailing(DeviceCall call) { Fail(call, {}, 0); }
     /// Any thread.
     void ThrowIfFailing(DeviceCall call);
 

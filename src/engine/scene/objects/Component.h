@@ -62,57 +62,55 @@ public:
     template <class T>
     static constexpr std::array<bool, HookCount> HooksOf() {
         using Inherited = void (Component::*)();
-        return {!requires {requires std::same_as<decltype(&T::OnPhysicsStep), Inherited>;
+        constexpr bool physicsStep = !requires { requires std::same_as<decltype(&T::OnPhysicsStep), Inherited>; };
+        constexpr bool frame = !requires { requires std::same_as<decltype(&T::OnFrame), Inherited>; };
+        constexpr bool afterFrame = !requires { requires std::same_as<decltype(&T::OnAfterFrame), Inherited>; };
+        constexpr bool gui = !requires { requires std::same_as<decltype(&T::OnGui), Inherited>; };
+        return {physicsStep, frame, afterFrame, gui};
     }
-    , !requires { requires std::same_as<decltype(&T::OnFrame), Inherited>; }, !requires {
-        requires std::same_as<decltype(&T::OnAfterFrame), Inherited>;
-    }, !requires { requires std::same_as<decltype(&T::OnGui), Inherited>; }
-};
-} // namespace Zelvo::Engine
 
 protected:
-virtual void OnCreate() {}
-virtual void OnEnable() {}
-virtual void OnStart() {}
-virtual void OnPhysicsStep() {}
-virtual void OnFrame() {}
-virtual void OnAfterFrame() {}
-/// Once a frame, between layout and drawing: the place for immediate-mode labels and buttons.
-virtual void OnGui() {}
-/// IsEnabled() is still true here when it is the object that was switched off.
-virtual void OnDisable() {}
-virtual void OnDestroy() {}
+    virtual void OnCreate() {}
+    virtual void OnEnable() {}
+    virtual void OnStart() {}
+    virtual void OnPhysicsStep() {}
+    virtual void OnFrame() {}
+    virtual void OnAfterFrame() {}
+    /// Once a frame, between layout and drawing: the place for immediate-mode labels and buttons.
+    virtual void OnGui() {}
+    /// IsEnabled() is still true here when it is the object that was switched off.
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
 
-// These three reach every component of an active object, enabled or not.
-virtual void OnApplicationFocus(bool /*hasFocus*/) {}
-virtual void OnApplicationPause(bool /*isPaused*/) {}
-virtual void OnApplicationQuit() {}
+    // These three reach every component of an active object, enabled or not.
+    virtual void OnApplicationFocus(bool /*hasFocus*/) {}
+    virtual void OnApplicationPause(bool /*isPaused*/) {}
+    virtual void OnApplicationQuit() {}
 
 private:
-friend class Lookups<Component>;
-friend class SceneObject;
-friend class World;
+    friend class Lookups<Component>;
+    friend class SceneObject;
+    friend class World;
 
-const SceneObject& SearchStart() const { return *_owner; }
-void Schedule(const Callback<>& call, float seconds, std::optional<float> period);
-void Unschedule(const Callback<>& call);
+    const SceneObject& SearchStart() const { return *_owner; }
+    void Schedule(const Callback<>& call, float seconds, std::optional<float> period);
+    void Unschedule(const Callback<>& call);
 
-void CreateIfDue();
-/// Runs OnEnable or OnDisable if the flags call for it.
-void Refresh();
-void RunDestroyHook();
-void TearDown() override;
+    void CreateIfDue();
+    /// Runs OnEnable or OnDisable if the flags call for it.
+    void Refresh();
+    void RunDestroyHook();
+    void TearDown() override;
 
-SceneObject* _owner = nullptr;
-const TypeInfo* _type = nullptr;
-bool _enabled = true;
-bool _isCreated = false;
-bool _isRunning = false; ///< Between OnEnable and OnDisable.
-bool _isStarted = false;
-bool _isEnding = false;
-std::array<int, HookCount> _hookSlots{-1, -1, -1, -1}; ///< Where the World lists it.
-std::vector<RoutineHandle> _routines;
-}
-;
+    SceneObject* _owner = nullptr;
+    const TypeInfo* _type = nullptr;
+    bool _enabled = true;
+    bool _isCreated = false;
+    bool _isRunning = false; ///< Between OnEnable and OnDisable.
+    bool _isStarted = false;
+    bool _isEnding = false;
+    std::array<int, HookCount> _hookSlots{-1, -1, -1, -1}; ///< Where the World lists it.
+    std::vector<RoutineHandle> _routines;
+};
 
 } // namespace Zelvo::Engine
