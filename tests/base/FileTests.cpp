@@ -35,6 +35,10 @@ TEST(Files, NamesFromOutsideAreCheckedAndMatchedWhole) {
         EXPECT_FALSE(Path::IsSafeName(name)) << name;
     }
     EXPECT_TRUE(Path::IsSafeName("..a b.apk"));
+    for (const std::string& path : std::vector<std::string>{"", "/a", "a/", "a//b", "a/../b", "a/./b", "a\\..\\b"}) {
+        EXPECT_FALSE(Path::IsSafeRelativePath(path)) << path;
+    }
+    EXPECT_TRUE(Path::IsSafeRelativePath("Doors/Fire door..1"));
     EXPECT_TRUE(Path::Matches("Offline.x.json", "Offline*.json"));
     EXPECT_FALSE(Path::Matches("OfflineSession.json.1a.tmp", "Offline*.json"));
     EXPECT_EQ(Path::Join("/a", "/b", "c"), "/b/c");

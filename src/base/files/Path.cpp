@@ -33,6 +33,14 @@ bool IsSafeName(std::string_view name) {
            name.find('\0') == None;
 }
 
+bool IsSafeRelativePath(std::string_view path) {
+    for (std::size_t end = 0;; path.remove_prefix(end + 1)) {
+        end = path.find('/');
+        if (!IsSafeName(path.substr(0, end))) return false;
+        if (end == None) return true;
+    }
+}
+
 bool Matches(std::string_view name, std::string_view pattern) {
     // On a mismatch only the last star needs to take one more character.
     std::size_t n = 0, p = 0, afterStar = None, starEnd = 0;

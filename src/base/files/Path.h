@@ -23,6 +23,9 @@ std::string Parent(std::string_view path);
 /// The one check of a name from outside, before it becomes one part of a path: it is not empty, "." or "..", and holds
 /// no separator or NUL.
 bool IsSafeName(std::string_view name);
+/// The same check for a relative path from outside, such as "Doors/Fire": "/" separates its parts, and each part
+/// passes IsSafeName, so the path can only lead further down from where it is joined.
+bool IsSafeRelativePath(std::string_view path);
 
 /// Whether the whole name fits a pattern in which "*" is any run of characters and "?" any one.
 bool Matches(std::string_view name, std::string_view pattern);

@@ -2,9 +2,6 @@
 
 #include "base/files/Path.h"
 #include "base/json/Json.h"
-#include "base/text/Text.h"
-
-#include <algorithm>
 
 namespace Zelvo::Devices {
 namespace {
@@ -38,8 +35,6 @@ std::string Manifest::ToJson() const {
         .Dump(JsonStyle::Indented);
 }
 
-bool IsPathInsidePackage(std::string_view path) {
-    return path.size() <= LongestPath && std::ranges::all_of(Split(path, "/"), Path::IsSafeName);
-}
+bool IsPathInsidePackage(std::string_view path) { return path.size() <= LongestPath && Path::IsSafeRelativePath(path); }
 
 } // namespace Zelvo::Devices

@@ -1,6 +1,7 @@
 #include "engine/scene/content/ContentFile.h"
 
 #include "base/files/Files.h"
+#include "base/files/Path.h"
 #include "base/text/Parse.h"
 #include "engine/scene/application/Application.h"
 
@@ -112,7 +113,7 @@ ContentError::ContentError(const std::string& file, int line, const std::string&
     : std::runtime_error(fmt::format("{}:{}: {}", file, line, problem)) {}
 
 std::optional<std::string> ContentFile::Locate(std::string_view kind, std::string_view name) {
-    if (name.find("..") != std::string_view::npos) return std::nullopt;
+    if (!Path::IsSafeRelativePath(name)) return std::nullopt;
     for (const std::string& folder : App().GetSettings().contentFolders) {
         std::string path = fmt::format("{}/{}/{}.yaml", folder, kind, name);
         if (Files::Exists(path)) return path;
