@@ -12,6 +12,9 @@ namespace {
 
 constexpr int MaxDepth = 100;
 
+/// Whatever the process's locale is.
+bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
 /// Copies a template's tree for one use: marks its nodes with the scope, and puts in the parameters.
 class Expander {
 public:
@@ -40,7 +43,7 @@ private:
     /// `$name` stands for a whole value, `${name}` for a piece of a text.
     void Substitute(Json& node) const {
         std::string text = node.Scalar();
-        if (text.size() > 1 && text[0] == '$' && std::isalpha(static_cast<unsigned char>(text[1]))) {
+        if (text.size() > 1 && text[0] == '$' && IsAsciiLetter(text[1])) {
             node = ValueOf(text.substr(1), node);
             return;
         }
