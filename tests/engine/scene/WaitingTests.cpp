@@ -49,6 +49,30 @@ private:
     int _addend = 1;
 };
 
+/// Counts the physics steps, and waits for the next one from within the first.
+class Stepper : public Component {
+public:
+    Routine WaitForTheNextStep() {
+        const int began = _steps;
+        co_await NextPhysicsStep();
+        Journal::Note("waited " + ToText(_steps - began));
+    }
+
+protected:
+    void OnPhysicsStep() override {
+        if (++_steps == 1) StartRoutine(WaitForTheNextStep());
+    }
+
+private:
+    int _steps = 0;
+};
+
+TEST_F(Waiting, AWaitBegunInAPhysicsStepLastsUntilTheNext) {
+    Make<Stepper>("Stepper");
+    app.RunFor(0.1f);
+    EXPECT_EQ(Journal::Take(), "waited 1");
+}
+
 TEST_F(Waiting, ARoutineSurvivesDisablingButNotDeactivation) {
     const auto worker = Make<Worker>("Worker"), watcher = Make<Worker>("Watcher");
     worker->StartRoutine(worker->Nap("short", 1));

@@ -53,7 +53,10 @@ void Clock::Advance(float realSeconds, float gameSeconds) {
 
 bool Clock::NextPhysicsStep() {
     _isInPhysicsStep = HasCome(_physicsTime + _fixedStep, _time);
-    if (_isInPhysicsStep) _physicsTime += _fixedStep;
+    if (_isInPhysicsStep) {
+        _physicsTime += _fixedStep;
+        ++_physicsStepCount;
+    }
     return _isInPhysicsStep;
 }
 

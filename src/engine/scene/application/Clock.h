@@ -45,6 +45,7 @@ public:
 private:
     friend class Application;
     friend class SceneManager;
+    friend class Scheduler;
 
     void Advance(float realSeconds, float gameSeconds);
     /// Enters the next physics step that is due, or leaves the last.
@@ -52,6 +53,7 @@ private:
     double UptimeWhileLocked() const;
 
     std::int64_t _frameCount = 0;
+    std::int64_t _physicsStepCount = 0; ///< Of the step under way, or else of the last.
     double _time = 0, _realTime = 0, _physicsTime = 0, _sceneLoadTime = 0;
     float _deltaTime = 0, _realDeltaTime = 0, _timeScale = 1, _fixedStep = 0.02f;
     bool _isInPhysicsStep = false;

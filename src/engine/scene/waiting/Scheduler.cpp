@@ -7,7 +7,7 @@
 namespace Zelvo::Engine {
 
 void Scheduler::Park(Coroutine& waiter, Wait& wait) {
-    _parked[static_cast<std::size_t>(wait._phase)].push_back({waiter, &wait, _clock.FrameCount()});
+    _parked[static_cast<std::size_t>(wait._phase)].push_back({waiter, &wait, Now(wait._phase)});
 }
 
 void Scheduler::Resume(WaitPhase phase) {
@@ -22,9 +22,16 @@ void Scheduler::Resume(WaitPhase phase) {
     std::erase_if(all, [](const Parked& parked) { return !parked.waiter; });
 }
 
+/// What a wait has to outlast: the frame in which it began, or the physics step. One that waits for the frame's end
+/// may end in the frame that began it, as the end follows whatever began it.
+std::int64_t Scheduler::Now(WaitPhase phase) const {
+    return phase == WaitPhase::PhysicsStep ? _clock._physicsStepCount : _clock.FrameCount();
+}
+
 bool Scheduler::IsOver(const Parked& parked) const {
     if (parked.waiter->IsOrphaned()) return true;
-    if (parked.wait->_phase == WaitPhase::Frame && parked.frame == _clock.FrameCount()) return false;
+    const WaitPhase phase = parked.wait->_phase;
+    if (phase != WaitPhase::EndOfFrame && parked.began == Now(phase)) return false;
     try {
         return parked.wait->IsOver();
     } catch (...) {

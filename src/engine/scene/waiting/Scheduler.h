@@ -32,8 +32,8 @@ public:
 private:
     struct Parked {
         Ref<Coroutine> waiter;
-        Wait* wait; ///< Lives in the waiter's frame.
-        std::int64_t frame;
+        Wait* wait;         ///< Lives in the waiter's frame.
+        std::int64_t began; ///< The frame, or for a wait of WaitPhase::PhysicsStep the physics step.
     };
 
     struct DelayedCall {
@@ -42,6 +42,7 @@ private:
         std::optional<float> period;
     };
 
+    std::int64_t Now(WaitPhase phase) const;
     bool IsOver(const Parked& parked) const;
 
     const Clock& _clock;

@@ -39,7 +39,8 @@ private:
 enum class WaitPhase { PhysicsStep, Frame, EndOfFrame };
 
 /// The base of the polled waits, which a Routine or an Async may co_await. A wait always suspends, and never resumes
-/// in the phase that began it: one of WaitPhase::Frame lasts at least until the next frame.
+/// in the phase that began it: one of WaitPhase::Frame lasts at least until the next frame, and one of
+/// WaitPhase::PhysicsStep that begins within a physics step lasts until the next step.
 class Wait {
 public:
     explicit Wait(WaitPhase phase = WaitPhase::Frame) : _phase(phase) {}
