@@ -129,6 +129,7 @@ TEST_F(HttpClientTest, AStalledRequestHoldsUpNeitherOthersNorTheEnd) {
     ASSERT_TRUE(app.Await([&] { return !server.Requests("/slow").empty(); }));
 
     std::vector<Async<HttpResponse>> others;
+    others.reserve(20);
     for (int i = 0; i < 20; ++i) others.push_back(client.Get(server.Url("/hello")));
     for (const auto& other : others) EXPECT_EQ(app.Await(other).status, 200);
     EXPECT_FALSE(slow.IsDone());
