@@ -138,5 +138,21 @@ TEST_F(HttpClientTest, AStalledRequestHoldsUpNeitherOthersNorTheEnd) {
     EXPECT_THROW(slow.Result(), Cancelled);
 }
 
+TEST_F(HttpClientTest, ATransferStartedWhileTheTransportStopsStillEnds) {
+    server.Inject("/slow", Fault::Stall());
+    std::optional<HttpError> retried;
+    {
+        Transport transport;
+        // A listener that answers the cancellation by trying again, on the network thread as it winds down.
+        transport.Start({.request = {.url = server.Url("/slow")}, .onEnd = [&](TransferResult) {
+                             transport.Start({.request = {.url = server.Url("/hello")},
+                                              .onEnd = [&](TransferResult result) { retried = result.error; }});
+                         }});
+        ASSERT_TRUE(app.Await([&] { return !server.Requests("/slow").empty(); }));
+    }
+    ASSERT_TRUE(retried);
+    EXPECT_EQ(retried->GetKind(), Kind::Cancelled);
+}
+
 } // namespace
 } // namespace Zelvo::Testing
