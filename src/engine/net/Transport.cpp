@@ -22,7 +22,7 @@ public:
             }
         }
         transfer.sink = nullptr;
-        transfer.onEnd({.error = HttpError(HttpError::Kind::Cancelled, "Request aborted")});
+        transfer.onEnd({.error = HttpError::Cancellation()});
         return 0;
     }
 
