@@ -54,6 +54,7 @@ std::vector<std::string> AnimationClip::EventsBetween(float from, float to, bool
     std::ranges::stable_sort(met, {}, &std::pair<float, std::string>::first);
 
     std::vector<std::string> texts;
+    texts.reserve(met.size());
     for (auto& [ahead, text] : met) texts.push_back(std::move(text));
     return texts;
 }

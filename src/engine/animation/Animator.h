@@ -37,7 +37,6 @@ class Animator : public Component {
 public:
     static void Describe(Type<Animator>& type);
 
-    bool HasController() const { return static_cast<bool>(_controller); }
     /// Whether it has a controller and has been switched on.
     bool IsInitialized() const { return !_playbacks.empty(); }
 
@@ -60,9 +59,8 @@ public:
     /// It stays fired until a transition uses it.
     void SetTrigger(const std::string& trigger) { _triggers.insert(trigger); }
 
-    /// These two throw for a layer that it does not have.
+    /// Throws for a layer that it does not have.
     const std::string& StateName(int layer = 0) const { return _playbacks.at(static_cast<std::size_t>(layer)).state; }
-    float NormalizedTime(int layer = 0) const { return _playbacks.at(static_cast<std::size_t>(layer)).progress; }
 
 protected:
     void OnEnable() override;

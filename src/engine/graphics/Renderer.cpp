@@ -21,6 +21,7 @@ Ref<Material> Renderer::GetMaterial() { return OwnCopy(0); }
 
 std::vector<Ref<Material>> Renderer::GetMaterials() {
     std::vector<Ref<Material>> materials;
+    materials.reserve(_shared.size());
     for (std::size_t slot = 0; slot < _shared.size(); ++slot) materials.push_back(OwnCopy(slot));
     return materials;
 }

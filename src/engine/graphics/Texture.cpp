@@ -7,7 +7,7 @@ namespace Zelvo::Engine {
 namespace {
 
 constexpr int Channels = 4;
-constexpr std::int64_t MostPixels = 8192 * 8192;
+constexpr std::int64_t MostPixels = std::int64_t{8192} * 8192;
 
 /// Pictures come from servers, so the decoder's rarer and less hardened formats stay out of reach.
 bool IsPngOrJpeg(std::string_view bytes) { return bytes.starts_with("\x89PNG") || bytes.starts_with("\xFF\xD8\xFF"); }

@@ -168,7 +168,7 @@ std::optional<HttpError> Exchange::ErrorFor(CURLcode code) const {
     switch (code) {
     case CURLE_OK: return status != 0 ? std::nullopt : ErrorFor(CURLE_GOT_NOTHING);
     case CURLE_OPERATION_TIMEDOUT: return HttpError(Kind::Timeout, "Request timeout", status);
-    case CURLE_ABORTED_BY_CALLBACK: return HttpError(Kind::Cancelled, "Request aborted", status);
+    case CURLE_ABORTED_BY_CALLBACK: return HttpError::Cancellation(status);
     default: return HttpError(Kind::Transport, curl_easy_strerror(code), status);
     }
 }

@@ -64,6 +64,9 @@ public:
     HttpError(Kind kind, std::string message, int status = 0)
         : _message(std::move(message)), _kind(kind), _status(status) {}
 
+    /// What a transfer that was called off, or cut off by the end of the transport, ends with.
+    static HttpError Cancellation(int status = 0) { return {Kind::Cancelled, "Request aborted", status}; }
+
     const char* what() const noexcept override { return _message.c_str(); }
     Kind GetKind() const { return _kind; }
     /// The status that had arrived by then, or 0.

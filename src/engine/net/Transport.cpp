@@ -11,11 +11,19 @@ namespace Zelvo::Engine {
 /// The network thread's work, and the orders that other threads leave for it.
 class Transport::Loop {
 public:
+    /// 0 for one that comes once the loop is stopping, which ends at once as cancelled.
     std::uint64_t Start(Transfer transfer) {
-        const std::scoped_lock lock(_mutex);
-        _orders.starts.emplace(++_lastId, std::make_unique<Exchange>(std::move(transfer), _trusted));
-        Wake();
-        return _lastId;
+        {
+            const std::scoped_lock lock(_mutex);
+            if (!_isStopping) {
+                _orders.starts.emplace(++_lastId, std::make_unique<Exchange>(std::move(transfer), _trusted));
+                Wake();
+                return _lastId;
+            }
+        }
+        transfer.sink = nullptr;
+        transfer.onEnd({.error = HttpError::Cancellation()});
+        return 0;
     }
 
     void Cancel(std::uint64_t id) {
@@ -26,7 +34,7 @@ public:
 
     void Stop() {
         const std::scoped_lock lock(_mutex);
-        _orders.isStopping = true;
+        _orders.isStopping = _isStopping = true;
         Wake();
     }
 
@@ -98,6 +106,7 @@ private:
     Orders _orders;
     std::uint64_t _lastId = 0;
     std::string _trusted;
+    bool _isStopping = false; ///< Unlike the order, it stays set once the loop has taken it.
 };
 
 HttpResponse TransferResult::Take() && {

@@ -57,6 +57,7 @@ public:
     /// The application's.
     static Transport& Shared();
 
+    /// Once the transport is stopping, the transfer ends at once as cancelled, on the calling thread.
     Handle Start(Transfer transfer);
     /// Later transfers also trust this certificate, given in PEM form.
     void Trust(std::string_view certificate);

@@ -101,7 +101,7 @@ Until WebRequest::Send() {
 void WebRequest::Abort() {
     if (IsDone()) return;
     _transfer.Cancel();
-    _state->End({.error = HttpError(HttpError::Kind::Cancelled, "Request aborted")});
+    _state->End({.error = HttpError::Cancellation()});
 }
 
 WebRequest::Result WebRequest::GetResult() const { return _state->result; }

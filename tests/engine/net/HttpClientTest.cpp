@@ -129,12 +129,29 @@ TEST_F(HttpClientTest, AStalledRequestHoldsUpNeitherOthersNorTheEnd) {
     ASSERT_TRUE(app.Await([&] { return !server.Requests("/slow").empty(); }));
 
     std::vector<Async<HttpResponse>> others;
+    others.reserve(20);
     for (int i = 0; i < 20; ++i) others.push_back(client.Get(server.Url("/hello")));
     for (const auto& other : others) EXPECT_EQ(app.Await(other).status, 200);
     EXPECT_FALSE(slow.IsDone());
 
     app.Close();
     EXPECT_THROW(slow.Result(), Cancelled);
+}
+
+TEST_F(HttpClientTest, ATransferStartedWhileTheTransportStopsStillEnds) {
+    server.Inject("/slow", Fault::Stall());
+    std::optional<HttpError> retried;
+    {
+        Transport transport;
+        // A listener that answers the cancellation by trying again, on the network thread as it winds down.
+        transport.Start({.request = {.url = server.Url("/slow")}, .onEnd = [&](TransferResult) {
+                             transport.Start({.request = {.url = server.Url("/hello")},
+                                              .onEnd = [&](TransferResult result) { retried = result.error; }});
+                         }});
+        ASSERT_TRUE(app.Await([&] { return !server.Requests("/slow").empty(); }));
+    }
+    ASSERT_TRUE(retried);
+    EXPECT_EQ(retried->GetKind(), Kind::Cancelled);
 }
 
 } // namespace

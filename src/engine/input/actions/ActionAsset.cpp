@@ -24,6 +24,7 @@ Ref<Asset> ActionAsset::Import(const std::string& path) { return FromJson(Files:
 
 std::vector<Ref<ActionMap>> ActionAsset::Maps() const {
     std::vector<Ref<ActionMap>> maps;
+    maps.reserve(_maps.size());
     for (const auto& map : _maps) maps.emplace_back(*map);
     return maps;
 }

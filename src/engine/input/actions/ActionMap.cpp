@@ -28,6 +28,7 @@ void ActionMap::AddAction(ActionDefinition definition) {
 
 std::vector<Ref<InputAction>> ActionMap::Actions() const {
     std::vector<Ref<InputAction>> actions;
+    actions.reserve(_actions.size());
     for (const auto& action : _actions) actions.emplace_back(*action);
     return actions;
 }

@@ -67,7 +67,8 @@ std::string InputField::Validated(std::string_view typed) const {
     const int kept = SelectionStart() + Utf16Length(after);
     std::string accepted;
     for (int added = 0; !typed.empty();) {
-        const std::string sofar = hasValidators ? before + accepted + after : "";
+        std::string sofar;
+        if (hasValidators) sofar.append(before).append(accepted).append(after);
         TypedCharacter next{sofar, SelectionStart() + added, TakeCodePoint(typed)};
         if (!IsControl(next.character)) OnValidateCharacter.Invoke(next);
         if (IsControl(next.character)) continue;

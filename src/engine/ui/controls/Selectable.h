@@ -30,7 +30,6 @@ public:
 
     const StateColors& Colors() const { return _colors; }
     void SetColors(const StateColors& colors);
-    Transition GetTransition() const { return _transition; }
     void SetTransition(Transition transition);
     /// The one that was given, or else the first on its own object.
     Ref<Graphic> TargetGraphic() const;

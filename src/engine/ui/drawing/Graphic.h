@@ -28,7 +28,6 @@ public:
     void SetHighlight(const Highlight& highlight) { ChangeLook(_highlight, highlight); }
     /// With the highlight and the rendered alpha.
     Color ShownColor() const;
-    void SetCatchesPointer(bool catches) { ChangeLook(_catchesPointer, catches); }
 
 protected:
     explicit Graphic(bool catchesPointer) : _catchesPointer(catchesPointer) {}

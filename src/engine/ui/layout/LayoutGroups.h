@@ -90,7 +90,6 @@ public:
     Vector2 Spacing() const { return _spacing; }
     void SetSpacing(Vector2 spacing) { ChangeLayout(_spacing, spacing); }
     GridConstraint Constraint() const { return _constraint; }
-    void SetConstraint(GridConstraint constraint) { ChangeLayout(_constraint, constraint); }
     /// At least 1.
     int ConstraintCount() const { return std::max(_constraintCount, 1); }
     void SetConstraintCount(int count) { ChangeLayout(_constraintCount, count); }

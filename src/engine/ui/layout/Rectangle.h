@@ -45,7 +45,6 @@ public:
     Vector2 AnchoredPosition() const { return Vector2(GetTransform().LocalPosition()); }
     void SetAnchoredPosition(Vector2 position);
     const Padding& Margin() const { return _margin; }
-    void SetMargin(Padding margin) { Change(_margin, margin); }
     /// Confines it to a part of its parent, in fractions from the top left.
     void SetRegion(Area region) { Change(_region, region); }
     /// Its share of the room that is left over in a horizontal or vertical layout; 0 for none.

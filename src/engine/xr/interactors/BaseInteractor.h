@@ -29,7 +29,6 @@ public:
 
     /// Where it holds things. Unless the scene names one, this is a child that is made on first use, and may be moved.
     Transform& AttachTransform();
-    void SetAttachTransform(Ref<Transform> transform) { _attachTransform = transform; }
 
     // Switching one off ends what is under way with the next frame.
     bool AllowsHover() const { return _allowHover; }
