@@ -61,7 +61,7 @@ TEST_F(Conditions, AssetsAnswerByTheirOperands) {
     };
     for (int number = 0; const auto& [condition, expected] : cases) {
         const std::string name = fmt::format("Case{}", number++);
-        Declare(name + ": { " + condition + " } }");
+        Declare(fmt::format("{}: {{ {} }} }}", name, condition));
         EXPECT_EQ(app.GetAsset<VariableCondition>(name)->IsSatisfied(), expected) << condition;
     }
 }

@@ -20,7 +20,7 @@ class KeyboardForm : public UiKitTest {
 protected:
     KeyboardForm() {
         app.AddAssets(R"(
-            Keys: { KeyMapping: { keys: [a, n, b, x, o, r, g, G, ., "@", م, { label: OK, keyCode: Enter },
+            Keys: { KeyMapping: { keys: [a, n, b, x, o, r, g, G, ., "@", م, { label: OK, keyCode: Enter }, { label: Space, keyCode: Space },
                                          { label: Del, keyCode: Backspace, function: asset:DeleteSelected }] } }
             DeleteSelected: DeleteSelectedTextFunction
             Restore: RestoreLastLayoutFunction
@@ -190,6 +190,25 @@ TEST_F(KeyboardForm, RealAndDrawnKeysShareTheTextAndTheCaret) {
     Field("Name")->SetCharacterLimit(2);
     TapEach("مab");
     EXPECT_EQ(Field("Name")->GetText(), "مa");
+}
+
+TEST_F(KeyboardForm, DrawnKeysMeetTheFieldsFilterAsRealKeysDo) {
+    ShowForm();
+    Focus("Mail");
+    TapEach("ab");
+    Tap("Space");
+    UiDriver::Type(" ");
+    TapEach("o");
+    EXPECT_EQ(Field("Mail")->GetText(), "abo");
+    EXPECT_EQ(Keys()->GetText(), "abo");
+    EXPECT_EQ(Keys()->CaretPosition(), 3);
+
+    Focus("Code");
+    TapEach("ba");
+    Tap("Space");
+    TapEach("r");
+    Tap("OK");
+    EXPECT_EQ(Field("Code")->GetText(), "bar");
 }
 
 TEST_F(KeyboardForm, AFieldMayWaitForTheSubmission) {

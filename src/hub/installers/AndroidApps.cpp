@@ -24,7 +24,7 @@ bool HasLaunchIntent(const std::string& bundleId, const std::string& logPrefix) 
 OptionalText VersionOf(const std::string& bundleId) {
     Log::Info("[ZelvoHubXR] bundle of app to get app version: " + bundleId);
     try {
-        const std::string version = Packages().VersionName(bundleId);
+        std::string version = Packages().VersionName(bundleId);
         Log::Info("[ZelvoHubXR] PackageInfo is null? False");
         Log::Info("[ZelvoHubXR] version installed: " + version);
         return version;

@@ -85,7 +85,7 @@ std::string WindowsAppInstaller::SearchUninstallPathInKey(const std::string& key
 
     Devices::Registry& registry = App().GetDevice().GetRegistry();
     for (const std::string& name : registry.SubkeyNames(key)) {
-        const std::string subkey = key + '\\' + name;
+        const std::string subkey = fmt::format(R"({}\{})", key, name);
         const std::string location = ToLower(ToText(registry.Value(subkey, "InstallLocation")));
         if (location == inCompanyFolder || location == besideIt)
             return ToText(registry.Value(subkey, "UninstallString"));

@@ -21,8 +21,18 @@ private:
 
 } // namespace
 
-Async<bool> SimulationDownloadOperation::DownloadApp(std::string appName) const {
-    return AppSteps::Download(_fileLoader, _appStatusObject->appInfoDataObject, std::move(appName));
+Async<bool> SimulationDownloadOperation::DownloadApp(std::string appName) {
+    auto loader = _fileLoaders.find(appName);
+    if (loader == _fileLoaders.end()) {
+        loader = _fileLoaders.try_emplace(appName, [onProgress = _onProgress, appName](float percent) {
+            if (onProgress) onProgress(appName, percent);
+        }).first;
+    }
+    return AppSteps::Download(loader->second, _appStatusObject->appInfoDataObject, std::move(appName));
+}
+
+void SimulationDownloadOperation::CancelDownload(const std::string& appName) const {
+    if (const auto loader = _fileLoaders.find(appName); loader != _fileLoaders.end()) loader->second.CancelDownload();
 }
 
 Async<> SimulationInstallOperation::InstallApp(std::string appName, std::string headsetName) {
@@ -64,7 +74,7 @@ void SimulationExecuteOperation::ExecuteApp(const std::string& appName, bool isT
 
 SimulationManagementService::SimulationManagementService(Ref<AppStatusObject> appStatusObject,
                                                          std::string currentHeadsetInfo,
-                                                         FileLoader::ProgressCallback downloadProgressChangeCallback)
+                                                         SimulationDownloadOperation::ProgressCallback downloadProgressChangeCallback)
     : _currentHeadsetInfo(std::move(currentHeadsetInfo)),
       _simulationDownloadOperation(appStatusObject, std::move(downloadProgressChangeCallback)),
       _simulationInstallOperation(appStatusObject),
@@ -75,12 +85,12 @@ Async<bool> SimulationManagementService::IsInternetConnectionAvailable() {
     return AppSteps::IsInternetConnectionAvailable();
 }
 
-Async<bool> SimulationManagementService::DownloadApp(std::string appName) const {
+Async<bool> SimulationManagementService::DownloadApp(std::string appName) {
     return _simulationDownloadOperation.DownloadApp(std::move(appName));
 }
 
-void SimulationManagementService::CancelDownload(const std::string&) const {
-    _simulationDownloadOperation.CancelDownload();
+void SimulationManagementService::CancelDownload(const std::string& appName) const {
+    _simulationDownloadOperation.CancelDownload(appName);
 }
 
 Async<> SimulationManagementService::InstallApp(std::string appName) {

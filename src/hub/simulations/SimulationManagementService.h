@@ -4,19 +4,25 @@
 
 namespace Zelvo::Hub {
 
-/// Fetches installers, one at a time.
+/// Fetches installers: one at a time for each simulation, and several simulations' at once.
 class SimulationDownloadOperation {
 public:
-    SimulationDownloadOperation(Ref<AppStatusObject> appStatusObject, FileLoader::ProgressCallback onProgress)
-        : _appStatusObject(appStatusObject), _fileLoader(std::move(onProgress)) {}
+    /// The simulation's name, and its download's progress from 0 to 100, on the main thread.
+    using ProgressCallback = std::function<void(const std::string& appName, float percent)>;
+
+    SimulationDownloadOperation(Ref<AppStatusObject> appStatusObject, ProgressCallback onProgress)
+        : _appStatusObject(appStatusObject), _onProgress(std::move(onProgress)) {}
 
     /// False when it failed or was cancelled.
-    Async<bool> DownloadApp(std::string appName) const;
-    void CancelDownload() const { _fileLoader.CancelDownload(); }
+    Async<bool> DownloadApp(std::string appName);
+    /// The simulation's own download, if one runs.
+    void CancelDownload(const std::string& appName) const;
 
 private:
     Ref<AppStatusObject> _appStatusObject;
-    FileLoader _fileLoader;
+    ProgressCallback _onProgress;
+    /// By simulation, from its first download on, so that a cancel and the progress stay with their simulation.
+    std::map<std::string, FileLoader, std::less<>> _fileLoaders;
 };
 
 /// Starts an installer, and waits until it answers. A consumer headset's answers as soon as it has been opened.
@@ -62,13 +68,13 @@ private:
 class SimulationManagementService {
 public:
     SimulationManagementService(Ref<AppStatusObject> appStatusObject, std::string currentHeadsetInfo,
-                                FileLoader::ProgressCallback downloadProgressChangeCallback);
+                                SimulationDownloadOperation::ProgressCallback downloadProgressChangeCallback);
 
     /// Blocks; see AppSteps.
     static Async<bool> IsInternetConnectionAvailable();
 
-    Async<bool> DownloadApp(std::string appName) const;
-    /// Cancels the download that is running, whichever simulation's it is.
+    Async<bool> DownloadApp(std::string appName);
+    /// Cancels the simulation's download, and leaves any other's alone.
     void CancelDownload(const std::string& appName) const;
     Async<> InstallApp(std::string appName);
     Async<> UninstallApp(std::string appName) const;

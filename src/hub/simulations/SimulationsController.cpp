@@ -51,7 +51,7 @@ void SimulationsController::OnBothViews(Method method, const Args&... args) {
 void SimulationsController::OnStart() {
     OnBothViews(&SimulationView::Init, Ref(this));
     _simulationManagementService.emplace(appStatusObject, currentHeadsetInfo->Text(),
-                                         Callback<float>(this, &SimulationsController::UpdateDownloadProgressBar));
+                                         Callback<std::string, float>(this, &SimulationsController::HandleDownloadProgress));
     _simulationAvailabilityProvider.emplace(appInfoDataObject);
     AppInfoDataObject::OnProductsLoaded().Add(this, &SimulationsController::HandleProductsLoaded);
 }
@@ -150,6 +150,10 @@ Async<> SimulationsController::TryUninstall(std::string appName) {
 
 void SimulationsController::UpdateDownloadProgressBar(float progress) {
     OnBothViews(&SimulationView::HandleDownloadProgressChanged, progress);
+}
+
+void SimulationsController::HandleDownloadProgress(const std::string& appName, float progress) {
+    if (_currentAppStatus && _currentAppStatus->appName == appName) UpdateDownloadProgressBar(progress);
 }
 
 void SimulationsController::BackToggleClick() {

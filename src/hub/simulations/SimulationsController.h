@@ -63,6 +63,8 @@ protected:
 
 private:
     void HandleProductsLoaded();
+    /// Shows only the selected simulation's progress.
+    void HandleDownloadProgress(const std::string& appName, float progress);
     void Reclassify();
     /// The service works past the application's state machine, which the library's buttons follow.
     void Reconcile(const std::string& appName);

@@ -22,6 +22,7 @@ std::size_t SecureIndex(std::size_t count);
 template <class T>
 std::vector<T> Clone(const std::vector<T>& list) {
     std::vector<T> clones;
+    clones.reserve(list.size());
     for (const T& item : list) clones.push_back(CloneOf(item));
     return clones;
 }
@@ -50,6 +51,7 @@ void SingleUnion(std::vector<T>& list, std::type_identity_t<T> element) {
 template <class T>
 std::string ToString(const std::vector<T>& list, std::string_view separator) {
     std::vector<std::string> texts;
+    texts.reserve(list.size());
     for (const T& item : list) texts.push_back(ScriptableVariables::ValueText(item));
     return Join(texts, separator);
 }

@@ -29,6 +29,9 @@ protected:
     }
 
 private:
+    friend T;
+    Singleton() = default;
+
     struct Statics {
         Ref<T> _instance;
         std::recursive_mutex _lock; ///< A new instance may ask for itself while it is created.

@@ -3,6 +3,21 @@
 #include "base/text/Utf16.h"
 
 namespace Zelvo::Keyboard {
+namespace {
+
+std::u32string CodePoints(std::string_view text) {
+    std::u32string points;
+    while (!text.empty()) points += TakeCodePoint(text);
+    return points;
+}
+
+std::string FromCodePoints(std::u32string_view points) {
+    std::string text;
+    for (const char32_t point : points) AppendCodePoint(text, point);
+    return text;
+}
+
+} // namespace
 
 using Self = XRKeyboardDisplayExtended;
 
@@ -111,24 +126,58 @@ void XRKeyboardDisplayExtended::HandleFocusChanged() {
     onKeyboardFocusChanged.Invoke();
 }
 
-void XRKeyboardDisplayExtended::ShowInField(const std::string& text) {
-    // When the text came from the field, as when a real key was pressed, the field moves its own caret.
-    if (text == inputField->GetText()) return;
+void XRKeyboardDisplayExtended::ShowInField(const std::string& typed) {
+    const std::optional<std::string> validated = Filtered(typed);
+    const std::string& text = validated ? *validated : typed;
+    // Behind what was let through, as typing would have left it.
+    const int caret = validated ? Utf16Length(text) - (Utf16Length(typed) - activeKeyboard->CaretPosition())
+                                : activeKeyboard->CaretPosition();
+    if (text == inputField->GetText()) {
+        // When the text came from the field, as when a real key was pressed, the field moves its own caret. When
+        // the field refused all that was added, the keyboard takes its text back.
+        if (validated) {
+            activeKeyboard->SetCaretPosition(inputField->CaretPosition());
+            activeKeyboard->SetText(text);
+        }
+        return;
+    }
     inputField->SetText(text);
-    inputField->SetCaretPosition(activeKeyboard->CaretPosition());
+    inputField->SetCaretPosition(caret);
+}
+
+std::optional<std::string> XRKeyboardDisplayExtended::Filtered(const std::string& typed) const {
+    if (inputField->OnValidateCharacter.ListenerCount() == 0) return std::nullopt;
+    const std::u32string was = CodePoints(inputField->GetText()), now = CodePoints(typed);
+    const std::size_t start = std::ranges::mismatch(was, now).in1 - was.begin();
+    std::size_t shared = 0; // at the end
+    while (shared < std::min(was.size(), now.size()) - start &&
+           was[was.size() - 1 - shared] == now[now.size() - 1 - shared]) {
+        ++shared;
+    }
+    const std::string before = FromCodePoints(now.substr(0, start)),
+                      after = FromCodePoints(now.substr(now.size() - shared));
+    std::string accepted;
+    bool isRefused = false;
+    for (const char32_t point : now.substr(start, now.size() - start - shared)) {
+        const std::string sofar = before + accepted + after;
+        TypedCharacter next{sofar, Utf16Length(before) + Utf16Length(accepted), point};
+        inputField->OnValidateCharacter.Invoke(next);
+        isRefused |= next.character != point;
+        if (next.character != 0) AppendCodePoint(accepted, next.character);
+    }
+    return isRefused ? std::optional(before + accepted + after) : std::nullopt;
 }
 
 void XRKeyboardDisplayExtended::UpdatePopupWhileEditing() {
     unfocusTimer = 0;
     const bool hasMoved = std::exchange(lastCaretPosition, inputField->CaretPosition()) != inputField->CaretPosition();
-    if (inputField->SelectionAnchor() != inputField->SelectionFocus()) {
-        ShowPopup(true);
-    } else if (hasMoved) {
+    if (inputField->SelectionAnchor() != inputField->SelectionFocus()) return ShowPopup(true);
+    if (hasMoved) {
         inputFocusTimer = 0;
-        ShowPopup(false);
-    } else if (inputFocusTimer += DeltaTime(); inputFocusTimer >= popupHoldDuration && !popupShown) {
-        ShowPopup(true);
+        return ShowPopup(false);
     }
+    inputFocusTimer += DeltaTime();
+    if (inputFocusTimer >= popupHoldDuration && !popupShown) ShowPopup(true);
 }
 
 void XRKeyboardDisplayExtended::UpdatePopupAfterEditing() {

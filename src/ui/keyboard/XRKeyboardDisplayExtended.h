@@ -34,7 +34,11 @@ private:
     void HandleOpened();
     void HandleClosed();
     void HandleFocusChanged();
-    void ShowInField(const std::string& text);
+    void ShowInField(const std::string& typed);
+    /// The text as the field would hold it had the keyboard's changes been typed into it: what the keyboard added
+    /// goes through the field's validators, and what the two texts share stays. None when the validators let it all
+    /// through as it was.
+    std::optional<std::string> Filtered(const std::string& typed) const;
     void UpdatePopupWhileEditing();
     void UpdatePopupAfterEditing();
     void ShowPopup(bool isShown);

@@ -53,7 +53,7 @@ void JsonTranslationDictionaryLoader::LoadJsonSuccess(const std::string& bytes) 
     }
     _onLocalizationDataLoaded->Raise(Owner());
     if (!logTranslationsEntries || !_translationDictionary->Value()) return;
-    for (const auto& [id, text] : *_translationDictionary->Value()) Log::Info("IdKey: " + id + " - WordValue: " + text);
+    for (const auto& [id, text] : *_translationDictionary->Value()) Log::Info(fmt::format("IdKey: {} - WordValue: {}", id, text));
 }
 
 void JsonTranslationDictionaryLoader::LoadJsonError() {

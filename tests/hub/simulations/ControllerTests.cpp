@@ -84,6 +84,29 @@ TEST_F(SimulationScreen, ADownloadNeedsTheNetworkAndCanBeCancelled) {
     EXPECT_EQ(Shown(), "Download OfflinePopup");
 }
 
+TEST_F(SimulationScreen, TwoDownloadsKeepTheirOwnProgressAndCancel) {
+    content.catalogue.push_back({.name = "Hose", .builds = {BuildOf("com.zelvo.hose", "1.0", "Hose_Release_1.0.apk")}});
+    Open("pico");
+    sandbox.Inject(std::string("GET ") + FirePath, Fault::StallAfter(100));
+    sandbox.Inject("GET /packages/Hose/Hose_Release_1.0.apk", Fault::StallAfter(50));
+    const Ref<Image> bar = app.Get<Image>("VR/Cancel");
+    const Async<> fire = Controller()->TryDownload("Fire");
+    ASSERT_TRUE(app.Await([&] { return bar->FillAmount() > 0; }));
+    const float fireProgress = bar->FillAmount();
+
+    const Async<> hose = Controller()->TryDownload("Hose"); // as from the library, while Fire's screen is shown
+    app.RunFor(1);
+    EXPECT_EQ(bar->FillAmount(), fireProgress);
+    Click("VR/Cancel");
+    app.Await(fire);
+    EXPECT_FALSE(hose.IsDone());
+
+    sandbox.ClearFaults();
+    app.Await(hose);
+    EXPECT_TRUE(Files::Exists(DataPath("Hose_Release_1.0.apk")));
+    EXPECT_FALSE(Files::Exists(DataPath(FireFile)));
+}
+
 TEST_F(SimulationScreen, OnAConsumerHeadsetAnInstallEndsWhenTheSystemsInstallerHasIt) {
     Open("pico");
     Script().holdsAnswers = true;

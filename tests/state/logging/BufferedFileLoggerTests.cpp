@@ -92,6 +92,7 @@ TEST_F(FileLogger, LinesOfManyThreadsArriveOnceAndInOrder) {
     {
         std::atomic<int> finished = 0;
         std::vector<std::jthread> threads;
+        threads.reserve(Threads);
         for (int thread = 0; thread < Threads; ++thread) {
             threads.emplace_back([thread, &finished] {
                 for (int line = 0; line < Lines; ++line) DebugManager::Log(fmt::format("{} {}", thread, line));

@@ -8,7 +8,7 @@ namespace Zelvo::Hub {
 namespace {
 
 constexpr std::size_t KeyBytes = 32;
-constexpr std::int64_t LifetimeSeconds = 2 * 60 * 60;
+constexpr std::int64_t LifetimeSeconds = std::int64_t{2} * 60 * 60;
 
 const std::uint8_t* BytesOf(const std::string& text) { return reinterpret_cast<const std::uint8_t*>(text.data()); }
 
