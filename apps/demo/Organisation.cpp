@@ -61,6 +61,7 @@ std::vector<Simulation> Simulations() {
 std::vector<Servers::Build> BuildsOf(const std::string& name, const std::vector<std::string>& platforms,
                                      const std::string& version, const Servers::Download& package) {
     std::vector<Servers::Build> builds;
+    builds.reserve(platforms.size());
     for (const std::string& platform : platforms) builds.push_back({platform, version, PackageIdOf(name), package});
     return builds;
 }

@@ -2,8 +2,29 @@
 
 #include "base/files/Files.h"
 #include "base/files/Path.h"
+#include "engine/Engine.h"
 
 namespace Zelvo::Records {
+namespace {
+
+/// A simulation that the system has frozen must not hold up the hub for long.
+constexpr std::chrono::milliseconds CollectPatience(500);
+
+/// Whether the name is `<a name that matches>.<random>.tmp`, the random part being 12 or 32 hexadecimal digits.
+bool IsLeftover(std::string_view name, std::string_view pattern) {
+    constexpr std::string_view Suffix = ".tmp";
+    if (!name.ends_with(Suffix)) return false;
+    name.remove_suffix(Suffix.size());
+    const std::size_t dot = name.rfind('.');
+    if (dot == std::string_view::npos) return false;
+    const std::string_view random = name.substr(dot + 1);
+    const bool isRandom = (random.size() == 12 || random.size() == 32) && std::ranges::all_of(random, [](char c) {
+                              return std::isxdigit(static_cast<unsigned char>(c));
+                          });
+    return isRandom && Path::Matches(name.substr(0, dot), pattern);
+}
+
+} // namespace
 
 FolderLock LockToWrite(const std::string& file) {
     const std::string folder = Path::Parent(file);
@@ -15,13 +36,30 @@ FolderLock LockToWrite(const std::string& file) {
     return {folder, std::chrono::seconds(5)};
 }
 
-FolderLock LockToCollect(const std::string& file) { return {Path::Parent(file), std::chrono::milliseconds(500)}; }
+FolderLock LockToCollect(const std::string& file) { return {Path::Parent(file), CollectPatience}; }
 
 bool DeleteIfUnchanged(const std::string& file, std::string_view text) {
     const FolderLock lock = LockToCollect(file);
     if (lock.IsBusy() || Files::ReadText(file) != text) return false;
     Files::Delete(file);
     return true;
+}
+
+void DeleteLeftovers(const std::string& folder, std::string_view pattern) {
+    try {
+        for (const std::string& path : Files::List(folder, "*.tmp")) {
+            if (!IsLeftover(Path::FileName(path), pattern)) continue;
+            Files::Delete(path);
+            Log::Info("Deleted what a killed writer left: " + path);
+        }
+    } catch (const FileError& error) {
+        Log::Warning(fmt::format("Could not sweep {}: {}", folder, error.what()));
+    }
+}
+
+void SweepLeftovers(const std::string& folder, std::string_view pattern) {
+    const FolderLock lock(folder, CollectPatience);
+    if (!lock.IsBusy()) DeleteLeftovers(folder, pattern);
 }
 
 } // namespace Zelvo::Records

@@ -17,4 +17,12 @@ FolderLock LockToCollect(const std::string& file);
 /// Deletes the file if it still holds exactly this text, and says whether it did. Throws FileError.
 bool DeleteIfUnchanged(const std::string& file, std::string_view text);
 
+/// Deletes the temporary files that writers killed before their rename left beside the files of `folder` whose names
+/// match `pattern`: `<file>.<random>.tmp`, as Files::Replace and the record files' writer name them. The caller holds
+/// the folder's lock, so no live writer is at one of them. A failure is logged, and leaves the file for next time.
+void DeleteLeftovers(const std::string& folder, std::string_view pattern);
+
+/// The same for the hub, which takes the lock itself, and leaves them while it is busy.
+void SweepLeftovers(const std::string& folder, std::string_view pattern);
+
 } // namespace Zelvo::Records

@@ -176,6 +176,24 @@ TEST_F(ByEmail, ADamagedQueueIsReplacedButAnUnreadableOneIsLeft) {
     EXPECT_EQ(app.Logged("Accounts no puede ser persistido"), 2);
 }
 
+TEST_F(ByEmail, WhatKilledWritersLeftBesideTheQueueIsSweptByTheNextWriterAndByTheHub) {
+    const std::string other = Put(Shared("ZelvoConfig/Other.json.0123456789ab.tmp"), "{");
+    const std::string loose = Put(accountQueue + ".1.tmp", "{");
+    Open();
+    sandbox.Stop();
+    for (const std::string_view random : {"0123456789ab", "0123456789abcdef0123456789abcdef"}) {
+        const std::string leftover = Put(fmt::format("{}.{}.tmp", accountQueue, random), R"({"accounts": [)");
+        Register(fmt::format("{}@x.test", random).c_str());
+        EXPECT_FALSE(Files::Exists(leftover)) << "by the simulation";
+        Put(leftover, "{");
+        app.Load("- {name: U, components: [EmailRegistrationUploader]}");
+        app.Get<ZelvoHubXR::EmailRegistrationUploader>("U")->Run();
+        EXPECT_FALSE(Files::Exists(leftover)) << "by the hub";
+        Open();
+    }
+    EXPECT_TRUE(Files::Exists(other) && Files::Exists(loose));
+}
+
 TEST_F(ByEmail, AFailureIsQueuedEvenWhenTheSceneHasChangedMeanwhile) {
     Put(accountQueue, R"({"accounts": [{"email": "earlier@x.test"}]})");
     Open();

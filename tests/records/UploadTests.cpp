@@ -371,6 +371,48 @@ TEST_F(Upload, FilesThatASimulationIsInTheMiddleOfAreLeftToIt) {
     const FolderLock frozen = Records::LockToWrite(Put(RecordFile("Session"), sessions));
     RunLocally();
     EXPECT_EQ(Files::ReadText(RecordFile("Session")), sessions);
+    EXPECT_THAT(NamesIn(Staging()), IsEmpty()) << "Nor is it bundled before the hub has completed it.";
+}
+
+TEST_F(Upload, ASessionWhoseCompletionCouldNotBeWrittenWaitsForTheNextRun) {
+    Put(RecordFile("Session"), R"([{"SessionId": "s", "MachineId": "m"}])");
+    Put(RecordFile("Exercise"), R"(["e"])");
+    OpenLocalHub();
+    app.GetAsset<IntVariable>("ProfileID")->SetValue(42);
+    {
+        const FileFaults fault = Failing(FileOperation::Write, "OfflineSession.json");
+        RunLocally();
+    }
+    ASSERT_THAT(NamesIn(Staging()), SizeIs(1));
+    EXPECT_EQ(JsonIn(Files::List(Staging())[0])["Forklift"].Dump(), R"({"OfflineExercise":"[\"e\"]"})");
+    EXPECT_THAT(Columns(RecordsOf("Session"), {"SessionId", "ProfileId"}), ElementsAre("s|null"));
+
+    for (const std::string& path : Files::List(Staging())) Files::Delete(path);
+    RunLocally();
+    ASSERT_THAT(NamesIn(Staging()), SizeIs(1));
+    const Json bundled = JsonIn(Files::List(Staging())[0])["Forklift"];
+    EXPECT_THAT(bundled.Members(), SizeIs(1));
+    EXPECT_THAT(Columns(Json::Parse(bundled["OfflineSession"].AsText()).Items(), {"SessionId", "ProfileId"}),
+                ElementsAre("s|42"));
+    EXPECT_FALSE(Files::Exists(RecordFile("Session")));
+}
+
+TEST_F(Upload, WhatKilledWritersLeftBesideTheRecordsIsSweptUnlessAWriterHoldsTheFolder) {
+    constexpr std::string_view Short = ".0123456789ab.tmp", Long = ".0123456789abcdef0123456789ABCDEF.tmp";
+    const Texts swept = {Put(RecordFile("Exercise") + std::string(Short), "[1"),
+                         Put(RecordFile("Session") + std::string(Long), "[{")};
+    const Texts kept = {Put(RecordFile("Exercise") + ".1.tmp", "x"),
+                        Put(Shared("ZelvoAnalytics/Forklift/Notes.json") + std::string(Short), "x"),
+                        Put(Shared("ZelvoAnalytics/OfflineExercise.json") + std::string(Short), "x"),
+                        Put(RecordFile("Exercise", "Excluded") + std::string(Short), "x"),
+                        Put(RecordFile("Exercise", "Busy") + std::string(Short), "x")};
+    OpenHub("mode: ProcessLocal, excludedApps: [Excluded]");
+    {
+        const FolderLock writing = Records::LockToWrite(RecordFile("Exercise", "Busy"));
+        RunLocally();
+    }
+    for (const std::string& path : swept) EXPECT_FALSE(Files::Exists(path)) << path;
+    for (const std::string& path : kept) EXPECT_TRUE(Files::Exists(path)) << path;
 }
 
 TEST_F(Upload, ReportsAreWellFormedAndAFailedOneIsOnlyLogged) {

@@ -173,15 +173,16 @@ TEST_F(SandboxTest, AContainerKeepsOnlyWhatIsSignedForIt) {
     const std::string kept = sandbox.ContainerFolder(Environment::Production);
     const std::string own = sandbox.ContainerSignature(Environment::Production);
     const std::string other = sandbox.ContainerSignature(Environment::Development);
+    const std::string ownBlob = url + "/a.json?" + own;
     const httplib::Headers block{{"x-ms-blob-type", "BlockBlob"}};
 
     EXPECT_EQ(Send("GET", url + "?restype=container&comp=list&" + other).status, 403);
     EXPECT_EQ(Send("PUT", url + "/a.json?" + other, block, "1").status, 403);
-    EXPECT_EQ(Send("PUT", url + "/a.json?" + own, {}, "1").status, 400);
+    EXPECT_EQ(Send("PUT", ownBlob, {}, "1").status, 400);
     EXPECT_EQ(Send("PUT", url + "/..%2Fa.json?" + own, block, "1").status, 400);
     EXPECT_THAT(Files::ListRecursive(folder / "server/blobs"), IsEmpty());
 
-    for (const char* body : {"1", "2"}) EXPECT_EQ(Send("PUT", url + "/a.json?" + own, block, body).status, 201);
+    for (const char* body : {"1", "2"}) EXPECT_EQ(Send("PUT", ownBlob, block, body).status, 201);
     EXPECT_THAT(Files::ListRecursive(folder / "server/blobs"), ElementsAre(kept + "/a.json"));
     EXPECT_EQ(Files::ReadBytes(kept + "/a.json"), "2");
     EXPECT_THAT(Send("GET", url + "?restype=container&comp=list&" + own).body, HasSubstr("<Name>a.json</Name>"));

@@ -256,6 +256,9 @@ protected:
               DialogueState:
                 repetitionLocutions: [{ locutionText: asset:Three }]
                 nextStateConditions: [{ condition: asset:IsReady, nextState: asset:A }]
+            C:
+              DialogueState:
+                startingLocutions: [{ locutionText: asset:Three }, { locutionText: asset:Two }]
         )");
         Build("", R"(- name: Guide
               template: Source
@@ -294,6 +297,26 @@ TEST_F(DialogueTest, APhaseSaysItsLinesAndRepeatsUntilAConditionLeadsOn) {
     EXPECT_EQ(app.Messages().back(), "Dialogue: Entering phase B");
     app.RunFor(30);
     EXPECT_EQ(Repetitions(), 2) << "A phase without starting lines arms no repetition.";
+}
+
+TEST_F(DialogueTest, APhaseThatChangesMidLineSaysAllItsLinesAfterThatLine) {
+    // Whether the line on show is followed by another of the old phase, or by the wait for a repetition.
+    for (const std::string_view interrupted : {"ñññññ ñññññ ñññ", "Fifteen letters"}) {
+        SCOPED_TRACE(interrupted);
+        app.GetAsset<DialogueStateVariable>("Phase")->SetValue(app.GetAsset<DialogueState>("A"));
+        for (int frame = 0; frame < 100 && Subtitle() != interrupted; ++frame) app.Step();
+        const int armed = app.Logged("Dialogue: Waiting seconds to repeat 10");
+
+        app.GetAsset<DialogueStateVariable>("Phase")->SetValue(app.GetAsset<DialogueState>("C"));
+        std::vector<std::string> said = {Subtitle()};
+        for (int frame = 0; frame < 100 && IsDisplaying(); ++frame) {
+            app.Step();
+            if (IsDisplaying() && Subtitle() != said.back()) said.push_back(Subtitle());
+        }
+        EXPECT_THAT(said, ElementsAre(interrupted, "Fifteen of them", "Fifteen letters"));
+        EXPECT_EQ(app.Logged("Dialogue: Waiting seconds to repeat 10"), armed + 1);
+        EXPECT_EQ(app.Messages().back(), "Dialogue: Waiting seconds to repeat 10");
+    }
 }
 
 TEST_F(DialogueTest, AnAnimationHoldsTheWaitForARepetition) {

@@ -16,6 +16,7 @@ protected:
     /// The head is at (1, 1.6, 2), looking 30 degrees down along +x. The modifiers sit on "Steps", and run in order.
     void Build(const std::vector<std::string>& modifiers, std::string_view others = "") {
         std::vector<std::string> references;
+        references.reserve(modifiers.size());
         for (const std::string& modifier : modifiers) references.push_back("/Steps:" + Split(modifier, ":").front());
         app.Load(fmt::format(R"(
             - {{ name: Head, position: [1, 1.6, 2], rotation: [30, 90, 0] }}

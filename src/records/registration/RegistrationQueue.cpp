@@ -1,6 +1,7 @@
 #include "records/registration/RegistrationQueue.h"
 
 #include "base/files/Files.h"
+#include "base/files/Path.h"
 #include "records/SharedFiles.h"
 
 namespace Zelvo::Stadistics {
@@ -52,6 +53,7 @@ void QueueSerializePlugin<Request>::Rewrite(const Variable& variable, const List
     try {
         const std::string path = this->Location();
         const FolderLock lock = Records::LockToWrite(path);
+        if (!lock.IsBusy()) Records::DeleteLeftovers(Path::Parent(path), Path::FileName(path));
         Request queued = Read(variable);
         std::erase_if(queued.Entries(), [&](const auto& entry) { return !IsUnique(*entry, posted); });
         if (variable.Value()) Merge(variable.Value()->Entries(), queued.Entries());

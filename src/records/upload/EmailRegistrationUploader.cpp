@@ -12,6 +12,7 @@ using Analytics::StagingFolder;
 namespace {
 
 constexpr std::string_view AccountsFolder = "Accounts";
+constexpr std::string_view QueueName = "ExerciseRegistration.json"; ///< What the simulations' registrations queue in.
 
 void DeleteCollected(const std::string& path, std::string_view text) {
     try {
@@ -59,7 +60,8 @@ EmailRegistrationUploader::Sources EmailRegistrationUploader::Collect() {
             Log::Error("[EmailRegistrationUploader] The specified folder does not exist: " + folder);
             return sources;
         }
-        for (const std::string& path : Files::List(folder, "ExerciseRegistration.json")) {
+        Records::SweepLeftovers(folder, QueueName);
+        for (const std::string& path : Files::List(folder, QueueName)) {
             const std::string text = Files::ReadText(path);
             if (text.empty() || text == "[]") continue;
             for (const auto& account : ParseJson<UserRegistrationRequestDTO>(text).accounts) {

@@ -24,9 +24,10 @@ public:
 
     static Filter& Apps() { return App().Shared<Filter>(); }
 
-    /// None when the folder does not exist. An empty list is left out, and a file that cannot be read is the empty
-    /// text.
-    static Async<std::shared_ptr<const ExtractedData>> ExtractData(std::string folderPath);
+    /// None when the folder does not exist. An empty list is left out, and so are the files of `heldBack` (full
+    /// paths); a file that cannot be read is the empty text. What killed writers left in a simulation folder is swept.
+    static Async<std::shared_ptr<const ExtractedData>> ExtractData(std::string folderPath,
+                                                                   std::vector<std::string> heldBack = {});
     /// None when the folder does not exist.
     static std::optional<std::vector<std::string>> GetFiles(const std::string& folderPath,
                                                             std::string_view searchPattern);
@@ -38,7 +39,8 @@ public:
     static std::string Serialize(const ExtractedData& data);
 
 private:
-    static Async<> ReadJsonFilesFromFolder(std::string folder, std::string pattern, FolderData* entries);
+    static Async<> ReadJsonFilesFromFolder(std::string folder, std::string pattern,
+                                           const std::vector<std::string>* heldBack, FolderData* entries);
 };
 
 } // namespace Zelvo::Analytics

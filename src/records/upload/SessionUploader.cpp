@@ -63,10 +63,10 @@ void SessionUploader::ResolveDependencies() {
 }
 
 Async<> SessionUploader::RunAsync() {
-    AddPropertiesToSessions();
+    std::vector<std::string> heldBack = CompleteSessions();
     const Guid name = guid = Guid::New();
     std::shared_ptr<const ExtractedData> data;
-    if (const auto gathering = StartGathering()) data = co_await *gathering;
+    if (const auto gathering = StartGathering(std::move(heldBack))) data = co_await *gathering;
     rawData = data;
     Log::Info(fmt::format("[SessionUploader] The extractedDataResult's content has size: {}", data ? data->size() : 0));
 
@@ -76,19 +76,28 @@ Async<> SessionUploader::RunAsync() {
         RunAfterNetworkChecked([this] { TryUploadToEachEnvironment(); });
 }
 
-void SessionUploader::AddPropertiesToSessions() {
+void SessionUploader::AddPropertiesToSessions() { CompleteSessions(); }
+
+void SessionUploader::AddPropertiesToSession(const std::string& filePath) { CompleteSessionFile(filePath); }
+
+std::vector<std::string> SessionUploader::CompleteSessions() {
     const auto paths = SessionFileProcessor::GetFiles(ParentFolder(), JsonManager::SessionFilePath);
-    for (const std::string& path : paths.value_or(std::vector<std::string>())) AddPropertiesToSession(path);
+    std::vector<std::string> heldBack;
+    for (const std::string& path : paths.value_or(std::vector<std::string>())) {
+        if (!CompleteSessionFile(path)) heldBack.push_back(path);
+    }
+    return heldBack;
 }
 
-void SessionUploader::AddPropertiesToSession(const std::string& filePath) {
+bool SessionUploader::CompleteSessionFile(const std::string& filePath) {
     using SessionFile = Utils::FileUtility<LegacySession>;
     const FolderLock lock = Records::LockToCollect(filePath);
     const auto sessions = lock.IsBusy() ? std::nullopt : SessionFile::TryLoadListFromFile(filePath);
     if (!sessions) {
         Log::Error("[SessionUploader] Failed to add properties to sessions");
         Report(&Telemetry::AddTelemetryExtractSender, "Failed to add properties to sessions", std::nullopt, true);
-        return;
+        // One that cannot be read is bundled as it is, since no later run can do better.
+        return !lock.IsBusy();
     }
 
     bool hasChanged = false;
@@ -103,13 +112,14 @@ void SessionUploader::AddPropertiesToSession(const std::string& filePath) {
         session->MachineId = machineId->Value();
         hasChanged = true;
     }
-    if (hasChanged) SessionFile::SaveToFile(*sessions, filePath);
+    return !hasChanged || SessionFile::SaveToFile(*sessions, filePath);
 }
 
 /// None, with a report, when it could not begin. A later failure reaches whoever awaits it.
-std::optional<Async<std::shared_ptr<const ExtractedData>>> SessionUploader::StartGathering() {
+std::optional<Async<std::shared_ptr<const ExtractedData>>>
+SessionUploader::StartGathering(std::vector<std::string> heldBack) {
     try {
-        return SessionFileProcessor::ExtractData(ParentFolder());
+        return SessionFileProcessor::ExtractData(ParentFolder(), std::move(heldBack));
     } catch (const std::exception& error) {
         dataToUpload = ToText(dataToUpload) + DescribeException(error);
         Report(&Telemetry::AddTelemetryExtractSender, "ExtractedData Exception", Json(dataToUpload).Dump(), false);

@@ -46,7 +46,11 @@ private:
     static constexpr std::string_view StagingName = "Sessions";
 
     Async<> RunAsync();
-    std::optional<Async<std::shared_ptr<const ExtractedData>>> StartGathering();
+    /// The session files whose completion could not be written, and which are left for the next run.
+    std::vector<std::string> CompleteSessions();
+    /// False when the file is not complete: it could not be written, or a simulation was writing it.
+    bool CompleteSessionFile(const std::string& filePath);
+    std::optional<Async<std::shared_ptr<const ExtractedData>>> StartGathering(std::vector<std::string> heldBack);
     bool HasRecords(const ExtractedData* data);
     void Bundle(const Guid& name, const ExtractedData& data);
 

@@ -53,7 +53,10 @@ void DialoguePlayer::EnterPhase() {
     onStateChanged.Invoke();
     timer->Stop();
     startingFeedbackActionsQueue = Phase()->GetStartingFeedbackActionsQueue();
-    PlayStarting();
+    // The source holds one line at a time, so a line that is being said is followed by the new phase's lines, or, when
+    // it has none, by what it led to.
+    if (!feedbackActions->IsPending()) return PlayStarting();
+    if (!startingFeedbackActionsQueue.empty()) _afterLine = &DialoguePlayer::PlayStarting;
 }
 
 void DialoguePlayer::PlayStarting() {
@@ -70,12 +73,17 @@ void DialoguePlayer::PlayRepetition() {
         Play(*line, "repetition", &DialoguePlayer::SetTimer);
 }
 
-void DialoguePlayer::Play(const FeedbackAction& line, std::string_view kind, void (DialoguePlayer::*then)()) {
+void DialoguePlayer::Play(const FeedbackAction& line, std::string_view kind, Step then) {
+    _afterLine = then;
     feedbackActions->SetFeedbackId(FreshId());
     textFeedbackAction->textAsset = line.locutionText;
     audioFeedbackAction->audioAsset = line.locutionAudio;
-    feedbackActions->RequestFeedback({this, then});
+    feedbackActions->RequestFeedback({this, &DialoguePlayer::EndLine});
     Log::Info(fmt::format("Dialogue: Playing {} {}", kind, line.locutionText ? line.locutionText->Text() : ""));
+}
+
+void DialoguePlayer::EndLine() {
+    if (_afterLine) (this->*_afterLine)();
 }
 
 void DialoguePlayer::SetTimer() {

@@ -32,7 +32,9 @@ private:
     void EnterPhase();
     void PlayStarting();
     void PlayRepetition();
-    void Play(const FeedbackAction& line, std::string_view kind, void (DialoguePlayer::*then)());
+    using Step = void (DialoguePlayer::*)();
+    void Play(const FeedbackAction& line, std::string_view kind, Step then);
+    void EndLine();
     void SetTimer();
 
     Ref<DialogueStateVariable> currentDialogStateVariable;
@@ -42,6 +44,7 @@ private:
     Ref<Feedback::TextFeedbackAction> textFeedbackAction;
     Ref<Feedback::AudioFeedbackAction> audioFeedbackAction;
     std::queue<FeedbackAction> startingFeedbackActionsQueue;
+    Step _afterLine = nullptr; ///< What the end of the line that is being said leads to.
 };
 
 } // namespace Zelvo::Utils::Systems::DialogueSystem

@@ -36,6 +36,12 @@ void FeedbackActions::RequestLastFeedback() {
     TellControllers([](Controller& controller, const std::string&) { controller.DisplayLast(); });
 }
 
+bool FeedbackActions::IsPending() {
+    bool isPending = false;
+    TellControllers([&](Controller& controller, const std::string& id) { isPending |= controller.Holds(id); });
+    return isPending;
+}
+
 std::string FeedbackActions::FeedbackId() const {
     return useInstanceIdAsFeedbackId ? ToText(InstanceId()) : feedbackId;
 }

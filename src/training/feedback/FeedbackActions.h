@@ -22,6 +22,8 @@ public:
     void PauseFeedback() { TellControllers(&Controller::PauseDisplay); }
     void ResumeFeedback() { TellControllers(&Controller::ResumeDisplay); }
     void RequestLastFeedback();
+    /// Whether a controller still holds a message under the current id, on show or waiting.
+    bool IsPending();
 
     float WaitToStartValue() const { return useFloatVariables ? waitToStartVariable->Value() : waitToStart; }
     float WaitToFinishValue() const { return useFloatVariables ? waitToFinishVariable->Value() : waitToFinish; }

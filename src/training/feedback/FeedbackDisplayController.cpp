@@ -51,6 +51,10 @@ void FeedbackDisplayController::DisplayLast() {
     if (!IsDisplaying() && lastMessage && !lastMessage->id.empty()) ShowCurrent(lastMessage);
 }
 
+bool FeedbackDisplayController::Holds(const std::string& id) const {
+    return IsShown(id) || std::ranges::find(messageQueue, id, &FeedbackMessage::id) != messageQueue.end();
+}
+
 void FeedbackDisplayController::Close() {
     timer = 0;
     currentMessage = nullptr;

@@ -40,6 +40,8 @@ public:
     void Close();
 
     bool IsDisplaying() const { return currentMessage != nullptr; }
+    /// Whether a message of this id is on show, ending or queued, so that its callback is still to run.
+    bool Holds(const std::string& id) const;
 
     void PauseObject() override;
     void ResumeObject() override;

@@ -16,6 +16,7 @@ public:
     /// One for each name: 1, 2, 4... The 32nd is the sign bit, and the 33rd is 1 again.
     std::vector<int> GetValues() const {
         std::vector<int> values;
+        values.reserve(flagNames.size());
         for (std::size_t i = 0; i < flagNames.size(); ++i) values.push_back(static_cast<int>(1U << i % 32));
         return values;
     }

@@ -58,6 +58,7 @@ void BezierPointerLine::DrawLine() {
 
 std::vector<Vector3> BezierPointerLine::GetBezierPoints() const {
     std::vector<Vector3> points;
+    points.reserve(std::max(_pointsAmount, 0));
     for (int i = 0; i < _pointsAmount; ++i) {
         points.push_back(GetQuadraticBezierCurvePoint(static_cast<float>(i) * (1 / static_cast<float>(_pointsAmount))));
     }

@@ -77,6 +77,10 @@ struct RecordsOnTheirWay : MishapTest {
         EXPECT_THAT(recorded, Not(IsEmpty()));
         EXPECT_THAT(missing, IsEmpty());
         for (const std::string& file : OnDevice("Offline*.json")) EXPECT_EQ(Files::ReadText(file), "[]") << file;
+        // What killed writers left beside the records and the queue goes with the clean run.
+        for (const char* pattern : {"Offline*.json.*.tmp", "ExerciseRegistration.json.*.tmp"}) {
+            EXPECT_THAT(OnDevice(pattern), IsEmpty()) << pattern;
+        }
 
         // The tour does not wait for the registrations, so the last of them may still be staged.
         const std::scoped_lock lock(mutex);
