@@ -24,9 +24,12 @@ private:
 Async<bool> SimulationDownloadOperation::DownloadApp(std::string appName) {
     auto loader = _fileLoaders.find(appName);
     if (loader == _fileLoaders.end()) {
-        loader = _fileLoaders.try_emplace(appName, [onProgress = _onProgress, appName](float percent) {
-            if (onProgress) onProgress(appName, percent);
-        }).first;
+        loader = _fileLoaders
+                     .try_emplace(appName,
+                                  [onProgress = _onProgress, appName](float percent) {
+                                      if (onProgress) onProgress(appName, percent);
+                                  })
+                     .first;
     }
     return AppSteps::Download(loader->second, _appStatusObject->appInfoDataObject, std::move(appName));
 }
@@ -72,9 +75,9 @@ void SimulationExecuteOperation::ExecuteApp(const std::string& appName, bool isT
     AppExecutorRetriever::GetAppExecutor()->Execute(appName, _appStatusObject->appInfoDataObject, isTraining);
 }
 
-SimulationManagementService::SimulationManagementService(Ref<AppStatusObject> appStatusObject,
-                                                         std::string currentHeadsetInfo,
-                                                         SimulationDownloadOperation::ProgressCallback downloadProgressChangeCallback)
+SimulationManagementService::SimulationManagementService(
+    Ref<AppStatusObject> appStatusObject, std::string currentHeadsetInfo,
+    SimulationDownloadOperation::ProgressCallback downloadProgressChangeCallback)
     : _currentHeadsetInfo(std::move(currentHeadsetInfo)),
       _simulationDownloadOperation(appStatusObject, std::move(downloadProgressChangeCallback)),
       _simulationInstallOperation(appStatusObject),

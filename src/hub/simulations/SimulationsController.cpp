@@ -50,8 +50,9 @@ void SimulationsController::OnBothViews(Method method, const Args&... args) {
 
 void SimulationsController::OnStart() {
     OnBothViews(&SimulationView::Init, Ref(this));
-    _simulationManagementService.emplace(appStatusObject, currentHeadsetInfo->Text(),
-                                         Callback<std::string, float>(this, &SimulationsController::HandleDownloadProgress));
+    _simulationManagementService.emplace(
+        appStatusObject, currentHeadsetInfo->Text(),
+        Callback<std::string, float>(this, &SimulationsController::HandleDownloadProgress));
     _simulationAvailabilityProvider.emplace(appInfoDataObject);
     AppInfoDataObject::OnProductsLoaded().Add(this, &SimulationsController::HandleProductsLoaded);
 }

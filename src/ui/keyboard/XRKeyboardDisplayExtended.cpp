@@ -130,8 +130,7 @@ void XRKeyboardDisplayExtended::ShowInField(const std::string& typed) {
     const std::optional<std::string> validated = Filtered(typed);
     const std::string& text = validated ? *validated : typed;
     // Behind what was let through, as typing would have left it.
-    const int caret = validated ? Utf16Length(text) - (Utf16Length(typed) - activeKeyboard->CaretPosition())
-                                : activeKeyboard->CaretPosition();
+    const int caret = Utf16Length(text) - (Utf16Length(typed) - activeKeyboard->CaretPosition());
     if (text == inputField->GetText()) {
         // When the text came from the field, as when a real key was pressed, the field moves its own caret. When
         // the field refused all that was added, the keyboard takes its text back.
@@ -142,7 +141,8 @@ void XRKeyboardDisplayExtended::ShowInField(const std::string& typed) {
         return;
     }
     inputField->SetText(text);
-    inputField->SetCaretPosition(caret);
+    // The field's listeners may have changed the keyboard's text and caret in turn.
+    inputField->SetCaretPosition(validated ? caret : activeKeyboard->CaretPosition());
 }
 
 std::optional<std::string> XRKeyboardDisplayExtended::Filtered(const std::string& typed) const {

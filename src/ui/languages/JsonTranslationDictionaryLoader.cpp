@@ -53,7 +53,8 @@ void JsonTranslationDictionaryLoader::LoadJsonSuccess(const std::string& bytes) 
     }
     _onLocalizationDataLoaded->Raise(Owner());
     if (!logTranslationsEntries || !_translationDictionary->Value()) return;
-    for (const auto& [id, text] : *_translationDictionary->Value()) Log::Info(fmt::format("IdKey: {} - WordValue: {}", id, text));
+    for (const auto& [id, text] : *_translationDictionary->Value())
+        Log::Info(fmt::format("IdKey: {} - WordValue: {}", id, text));
 }
 
 void JsonTranslationDictionaryLoader::LoadJsonError() {
