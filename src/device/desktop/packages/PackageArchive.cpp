@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <mutex>
 
 namespace Zelvo::Devices {
 namespace {
@@ -19,8 +20,13 @@ constexpr int ModeShift = 16; // a zip keeps the Unix mode in the upper half of 
 using Archive = std::unique_ptr<zip_t, decltype(&zip_discard)>;
 
 Archive Open(const std::string& path, int flags) {
+    // The library fills its tables of what a source must support on its first opening, without a lock, so that a
+    // second thread may find them half filled and take a new package for a read-only one.
+    static std::mutex opening;
     int code = 0;
+    std::unique_lock lock(opening);
     Archive archive(zip_open(path.c_str(), flags, &code), zip_discard);
+    lock.unlock();
     if (archive) return archive;
     zip_error_t error;
     zip_error_init_with_code(&error, code);
