@@ -159,7 +159,8 @@ std::optional<std::string> XRKeyboardDisplayExtended::Filtered(const std::string
     std::string accepted;
     bool isRefused = false;
     for (const char32_t point : now.substr(start, now.size() - start - shared)) {
-        const std::string sofar = before + accepted + after;
+        std::string sofar = before;
+        sofar.append(accepted).append(after);
         TypedCharacter next{sofar, Utf16Length(before) + Utf16Length(accepted), point};
         inputField->OnValidateCharacter.Invoke(next);
         isRefused |= next.character != point;
