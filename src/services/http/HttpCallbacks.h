@@ -29,9 +29,33 @@ void CallIfSet(const Callback& callback, const Args&... args) {
     if (callback) callback(args...);
 }
 
-/// Gives a builder's `With...` operations their one line.
+/// Gives a builder's `With...` operations their one line, and holds the callbacks that both builders take. What
+/// each builder passes to them, and when, is told by the builder.
 template <class Builder>
 class FluentBuilder {
+public:
+    Builder& WithSuccessCallback(ProcessSuccessCallback call) { return With(SuccessCallback, std::move(call)); }
+    Builder& WithUnhandledErrorCallback(ProcessUnhandledErrorCallback call) {
+        return With(UnhandledErrorCallback, std::move(call));
+    }
+    Builder& WithUnauthorizedErrorCallback(ProcessUnauthorizedErrorCallback call) {
+        return With(UnauthorizedErrorCallback, std::move(call));
+    }
+    Builder& WithInternalServerErrorCallback(ProcessInternalServerErrorCallback call) {
+        return With(InternalServerErrorCallback, std::move(call));
+    }
+    Builder& WithWhateverErrorCallback(ProcessWhateverErrorCallback call) {
+        return With(WhateverErrorCallback, std::move(call));
+    }
+    Builder& WithTimeOutCallback(ProcessTimeOutCallback call) { return With(TimeOutCallback, std::move(call)); }
+
+    ProcessSuccessCallback SuccessCallback;
+    ProcessUnhandledErrorCallback UnhandledErrorCallback;
+    ProcessUnauthorizedErrorCallback UnauthorizedErrorCallback;
+    ProcessInternalServerErrorCallback InternalServerErrorCallback;
+    ProcessTimeOutCallback TimeOutCallback;
+    ProcessWhateverErrorCallback WhateverErrorCallback;
+
 protected:
     template <class Setting>
     Builder& With(Setting& setting, std::type_identity_t<Setting> value) {

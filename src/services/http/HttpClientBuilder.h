@@ -29,7 +29,9 @@ struct HTTPResponse {
 };
 
 /// Puts one JSON request together, sends it as async work, and tells its outcome to callbacks and to the log.
-class HttpClientBuilder : FluentBuilder<HttpClientBuilder> {
+/// SuccessCallback runs also after the two JSON callbacks. TimeOutCallback gets the code -1; the statuses 408 and 504
+/// count as timeouts.
+class HttpClientBuilder : public FluentBuilder<HttpClientBuilder> {
 public:
     using Self = HttpClientBuilder;
 
@@ -59,26 +61,12 @@ public:
         }
     }
 
-    Self& WithSuccessCallback(ProcessSuccessCallback call) { return With(SuccessCallback, std::move(call)); }
     Self& WithJsonResponseBroken(ProcessJsonResponseErrorCallback call) {
         return With(JsonResponseBrokenCallback, std::move(call));
     }
     Self& WithJsonResponseEmpty(ProcessJsonResponseErrorCallback call) {
         return With(JsonResponseEmptyCallback, std::move(call));
     }
-    Self& WithUnhandledErrorCallback(ProcessUnhandledErrorCallback call) {
-        return With(UnhandledErrorCallback, std::move(call));
-    }
-    Self& WithUnauthorizedErrorCallback(ProcessUnauthorizedErrorCallback call) {
-        return With(UnauthorizedErrorCallback, std::move(call));
-    }
-    Self& WithInternalServerErrorCallback(ProcessInternalServerErrorCallback call) {
-        return With(InternalServerErrorCallback, std::move(call));
-    }
-    Self& WithWhateverErrorCallback(ProcessWhateverErrorCallback call) {
-        return With(WhateverErrorCallback, std::move(call));
-    }
-    Self& WithTimeOutCallback(ProcessTimeOutCallback call) { return With(TimeOutCallback, std::move(call)); }
 
     /// Sends the request as it stands now; the builder need not outlive the call, but what the callbacks use must.
     /// It fails only for a bad URL or timeout, or with the exception of a callback.
@@ -97,15 +85,8 @@ public:
     std::string AuthorizationScheme, Authorizationtoken;
     OptionalText JsonBody;
 
-    /// Runs also after the two JSON callbacks.
-    ProcessSuccessCallback SuccessCallback;
+    /// Run before SuccessCallback.
     ProcessJsonResponseErrorCallback JsonResponseBrokenCallback, JsonResponseEmptyCallback;
-    ProcessUnhandledErrorCallback UnhandledErrorCallback;
-    ProcessUnauthorizedErrorCallback UnauthorizedErrorCallback;
-    ProcessInternalServerErrorCallback InternalServerErrorCallback;
-    /// Gets the code -1. The statuses 408 and 504 count as timeouts.
-    ProcessTimeOutCallback TimeOutCallback;
-    ProcessWhateverErrorCallback WhateverErrorCallback;
 
 private:
     friend class FluentBuilder<HttpClientBuilder>;

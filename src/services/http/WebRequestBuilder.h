@@ -11,7 +11,9 @@ namespace Zelvo::Utils {
 enum class EncryptionMethod { RAW, SHA256 };
 
 /// Puts one request together, sends it as a routine, and tells its outcome to callbacks and to the log.
-class WebRequestBuilder : FluentBuilder<WebRequestBuilder> {
+/// TimeOutCallback, UnauthorizedErrorCallback and InternalServerErrorCallback get the error's text;
+/// UnhandledErrorCallback and WhateverErrorCallback get the answer's body.
+class WebRequestBuilder : public FluentBuilder<WebRequestBuilder> {
 public:
     using Self = WebRequestBuilder;
 
@@ -39,12 +41,8 @@ public:
     Self& WithSHA256Encryption() { return WithEncryptionMethod(EncryptionMethod::SHA256); }
     Self& WithRequester(std::string requester) { return With(Requester, std::move(requester)); }
 
-    Self& WithSuccessCallback(ProcessSuccessCallback call) { return With(SuccessCallback, std::move(call)); }
     Self& WithBinarySuccessCallback(ProcessBinarySuccessCallback call) {
         return With(BinarySuccessCallback, std::move(call));
-    }
-    Self& WithUnhandledErrorCallback(ProcessUnhandledErrorCallback call) {
-        return With(UnhandledErrorCallback, std::move(call));
     }
     Self& WithNetworkErrorCallback(ProcessNetworkErrorCallback call) {
         return With(NetworkErrorCallback, std::move(call));
@@ -52,16 +50,6 @@ public:
     Self& WithProtocolErrorCallback(ProcessProtocolErrorCallback call) {
         return With(ProtocolErrorCallback, std::move(call));
     }
-    Self& WithUnauthorizedErrorCallback(ProcessUnauthorizedErrorCallback call) {
-        return With(UnauthorizedErrorCallback, std::move(call));
-    }
-    Self& WithInternalServerErrorCallback(ProcessInternalServerErrorCallback call) {
-        return With(InternalServerErrorCallback, std::move(call));
-    }
-    Self& WithWhateverErrorCallback(ProcessWhateverErrorCallback call) {
-        return With(WhateverErrorCallback, std::move(call));
-    }
-    Self& WithTimeOutCallback(ProcessTimeOutCallback call) { return With(TimeOutCallback, std::move(call)); }
     Self& WithProgressCallback(ProcessProgressCallback call) { return With(ProgressCallback, std::move(call)); }
 
     /// Sends the request as it stands now, and ends after the callbacks; the builder need not outlive the call.
@@ -75,19 +63,13 @@ public:
     /// The bytes to send, JSON or not.
     std::optional<std::string> JsonBody;
 
-    ProcessSuccessCallback SuccessCallback;
     ProcessBinarySuccessCallback BinarySuccessCallback;
     ProcessProgressCallback ProgressCallback;
-    // These get the error's text.
-    ProcessTimeOutCallback TimeOutCallback;
+    /// Gets the error's text.
     ProcessNetworkErrorCallback NetworkErrorCallback;
+    /// Gets the error's text. UnauthorizedErrorCallback and InternalServerErrorCallback, where set, take 401 and 500
+    /// from it.
     ProcessProtocolErrorCallback ProtocolErrorCallback;
-    /// Where set, these two take 401 and 500 from ProtocolErrorCallback.
-    ProcessUnauthorizedErrorCallback UnauthorizedErrorCallback;
-    ProcessInternalServerErrorCallback InternalServerErrorCallback;
-    // These get the answer's body.
-    ProcessUnhandledErrorCallback UnhandledErrorCallback;
-    ProcessWhateverErrorCallback WhateverErrorCallback;
 
     // Kept for the caller; they do not change the request.
     EncryptionMethod EncryptionMethodUsed = EncryptionMethod::RAW;
