@@ -190,6 +190,9 @@ TEST_F(KeyboardForm, RealAndDrawnKeysShareTheTextAndTheCaret) {
     Field("Name")->SetCharacterLimit(2);
     TapEach("مab");
     EXPECT_EQ(Field("Name")->GetText(), "مa");
+    // A text put in from elsewhere is cut to the limit between characters, not inside one.
+    Field("Name")->SetText("a\U0001F600");
+    EXPECT_EQ(Field("Name")->GetText(), "a");
 }
 
 TEST_F(KeyboardForm, DrawnKeysMeetTheFieldsFilterAsRealKeysDo) {
@@ -203,12 +206,15 @@ TEST_F(KeyboardForm, DrawnKeysMeetTheFieldsFilterAsRealKeysDo) {
     EXPECT_EQ(Keys()->GetText(), "abo");
     EXPECT_EQ(Keys()->CaretPosition(), 3);
 
+    // What is submitted is what the field let through.
+    Spy submitted(app.Get<XRKeyboardDisplayExtended>("Code")->onTextSubmitted);
     Focus("Code");
     TapEach("ba");
     Tap("Space");
     TapEach("r");
     Tap("OK");
     EXPECT_EQ(Field("Code")->GetText(), "bar");
+    EXPECT_THAT(submitted.Values(), ElementsAre("bar"));
 }
 
 TEST_F(KeyboardForm, AFieldMayWaitForTheSubmission) {

@@ -17,6 +17,15 @@ std::string FromCodePoints(std::u32string_view points) {
     return text;
 }
 
+/// At most `limit` UTF-16 units of the text, without half a character at the end.
+std::string Utf16Prefix(std::string_view text, int limit) {
+    std::u16string units = ToUtf16(text);
+    if (units.size() <= static_cast<std::size_t>(limit)) return std::string(text);
+    units.resize(limit);
+    if (!units.empty() && (units.back() & 0xFC00) == 0xD800) units.pop_back();
+    return ToUtf8(units);
+}
+
 } // namespace
 
 using Self = XRKeyboardDisplayExtended;
@@ -102,13 +111,13 @@ void XRKeyboardDisplayExtended::HandleTextUpdated() {
     if (!updateOnKeyPress) return;
     const std::string text = activeKeyboard->GetText();
     const int limit = monitorInputFieldCharacterLimit ? inputField->CharacterLimit() : 0;
-    ShowInField(limit > 0 ? Utf16Substring(text, 0, limit) : text);
+    ShowInField(limit > 0 ? Utf16Prefix(text, limit) : text);
 }
 
 void XRKeyboardDisplayExtended::HandleTextSubmitted(const std::string& text) {
-    ShowInField(text);
+    const std::string shown = ShowInField(text);
     if (clearTextOnSubmit) inputField->SetText("");
-    onTextSubmitted.Invoke(text);
+    onTextSubmitted.Invoke(shown);
 }
 
 void XRKeyboardDisplayExtended::HandleOpened() {
@@ -126,23 +135,25 @@ void XRKeyboardDisplayExtended::HandleFocusChanged() {
     onKeyboardFocusChanged.Invoke();
 }
 
-void XRKeyboardDisplayExtended::ShowInField(const std::string& typed) {
+std::string XRKeyboardDisplayExtended::ShowInField(const std::string& typed) {
     const std::optional<std::string> validated = Filtered(typed);
-    const std::string& text = validated ? *validated : typed;
+    const bool isFiltered = validated.has_value();
+    std::string text = validated.value_or(typed);
     // Behind what was let through, as typing would have left it.
     const int caret = Utf16Length(text) - (Utf16Length(typed) - activeKeyboard->CaretPosition());
     if (text == inputField->GetText()) {
         // When the text came from the field, as when a real key was pressed, the field moves its own caret. When
         // the field refused all that was added, the keyboard takes its text back.
-        if (validated) {
+        if (isFiltered) {
             activeKeyboard->SetCaretPosition(inputField->CaretPosition());
             activeKeyboard->SetText(text);
         }
-        return;
+        return text;
     }
     inputField->SetText(text);
     // The field's listeners may have changed the keyboard's text and caret in turn.
-    inputField->SetCaretPosition(validated ? caret : activeKeyboard->CaretPosition());
+    inputField->SetCaretPosition(isFiltered ? caret : activeKeyboard->CaretPosition());
+    return text;
 }
 
 std::optional<std::string> XRKeyboardDisplayExtended::Filtered(const std::string& typed) const {

@@ -34,7 +34,8 @@ private:
     void HandleOpened();
     void HandleClosed();
     void HandleFocusChanged();
-    void ShowInField(const std::string& typed);
+    /// Gives what it has put in the field, before the field's listeners answer.
+    std::string ShowInField(const std::string& typed);
     /// The text as the field would hold it had the keyboard's changes been typed into it: what the keyboard added
     /// goes through the field's validators, and what the two texts share stays. None when the validators let it all
     /// through as it was.
