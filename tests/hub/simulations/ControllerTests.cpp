@@ -105,6 +105,10 @@ TEST_F(SimulationScreen, TwoDownloadsKeepTheirOwnProgressAndCancel) {
     app.Await(hose);
     EXPECT_TRUE(Files::Exists(DataPath("Hose_Release_1.0.apk")));
     EXPECT_FALSE(Files::Exists(DataPath(FireFile)));
+
+    // The loader of a cancelled download serves the next one.
+    app.Await(Controller()->TryDownload("Fire"));
+    EXPECT_TRUE(Files::Exists(DataPath(FireFile)));
 }
 
 TEST_F(SimulationScreen, OnAConsumerHeadsetAnInstallEndsWhenTheSystemsInstallerHasIt) {
