@@ -206,6 +206,16 @@ TEST_F(KeyboardForm, DrawnKeysMeetTheFieldsFilterAsRealKeysDo) {
     EXPECT_EQ(Keys()->GetText(), "abo");
     EXPECT_EQ(Keys()->CaretPosition(), 3);
 
+    // A refused key over a selection leaves the text as it was, also when it repeats the selection's last character.
+    Focus("Name");
+    Field("Name")->SetText("ab c");
+    for (const auto [anchor, focus] : {std::pair(0, 2), std::pair(1, 3)}) {
+        Field("Name")->SetSelection(anchor, focus);
+        Tap("Space");
+        EXPECT_EQ(Field("Name")->GetText(), "ab c") << anchor;
+        EXPECT_EQ(Keys()->GetText(), "ab c") << anchor;
+    }
+
     // What is submitted is what the field let through.
     Spy submitted(app.Get<XRKeyboardDisplayExtended>("Code")->onTextSubmitted);
     Focus("Code");

@@ -159,12 +159,16 @@ std::string XRKeyboardDisplayExtended::ShowInField(const std::string& typed) {
 std::optional<std::string> XRKeyboardDisplayExtended::Filtered(const std::string& typed) const {
     if (inputField->OnValidateCharacter.ListenerCount() == 0) return std::nullopt;
     const std::u32string was = CodePoints(inputField->GetText()), now = CodePoints(typed);
-    const std::size_t start = std::ranges::mismatch(was, now).in1 - was.begin();
+    // What was added ends at the keyboard's caret, which tells where it went among equal characters.
+    const std::size_t caret = CodePoints(Utf16Prefix(typed, activeKeyboard->CaretPosition())).size();
     std::size_t shared = 0; // at the end
-    while (shared < std::min(was.size(), now.size()) - start &&
+    while (shared < std::min(was.size(), now.size() - caret) &&
            was[was.size() - 1 - shared] == now[now.size() - 1 - shared]) {
         ++shared;
     }
+    const auto room = static_cast<std::ptrdiff_t>(std::min(was.size(), now.size()) - shared);
+    const auto start =
+        static_cast<std::size_t>(std::mismatch(was.begin(), was.begin() + room, now.begin()).first - was.begin());
     const std::string before = FromCodePoints(now.substr(0, start)),
                       after = FromCodePoints(now.substr(now.size() - shared));
     std::string accepted;
@@ -177,7 +181,9 @@ std::optional<std::string> XRKeyboardDisplayExtended::Filtered(const std::string
         isRefused |= next.character != point;
         if (next.character != 0) AppendCodePoint(accepted, next.character);
     }
-    return isRefused ? std::optional(before + accepted + after) : std::nullopt;
+    if (!isRefused) return std::nullopt;
+    // As in the field, a key that is refused altogether replaces no selection.
+    return accepted.empty() ? inputField->GetText() : before + accepted + after;
 }
 
 void XRKeyboardDisplayExtended::UpdatePopupWhileEditing() {
