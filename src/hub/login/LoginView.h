@@ -68,7 +68,7 @@ private:
     Ref<Toggle> codeActionButton;
     Ref<LoginByCodeCanvasFiller> codeCanvasFiller;
 
-    // Not used.
+    // Scene files may set these; nothing reads them.
     Ref<BoolVariable> rememberLoginVariable;
     Ref<StringVariable> wrongPasswordErrorVariable, noInternetErrorVariable, noAPIErrorVariable;
 };
