@@ -216,6 +216,19 @@ TEST_F(KeyboardForm, DrawnKeysMeetTheFieldsFilterAsRealKeysDo) {
         EXPECT_EQ(Keys()->GetText(), "ab c") << anchor;
     }
 
+    // A validator is told where the key's character goes, in UTF-16 units, also beside an equal one.
+    struct Positions : Tracked {
+        void Note(TypedCharacter& typed) { indices.push_back(typed.index); }
+        std::vector<int> indices;
+    } positions;
+    Field("Name")->OnValidateCharacter.Add(&positions, &Positions::Note);
+    Field("Name")->SetText("\U0001F600b");
+    Field("Name")->SetCaretPosition(2);
+    app.Step();
+    Tap("b");
+    EXPECT_EQ(Field("Name")->GetText(), "\U0001F600bb");
+    EXPECT_THAT(positions.indices, ElementsAre(2));
+
     // What is submitted is what the field let through.
     Spy submitted(app.Get<XRKeyboardDisplayExtended>("Code")->onTextSubmitted);
     Focus("Code");
