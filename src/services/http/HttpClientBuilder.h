@@ -85,7 +85,6 @@ public:
     std::string AuthorizationScheme, Authorizationtoken;
     OptionalText JsonBody;
 
-    /// Run before SuccessCallback.
     ProcessJsonResponseErrorCallback JsonResponseBrokenCallback, JsonResponseEmptyCallback;
 
 private:
