@@ -27,7 +27,6 @@ public:
     /// Clamped to 0..100; it takes effect with the next frame. Frames go on at 0.
     void SetTimeScale(float scale);
     float FixedStep() const { return _fixedStep; }
-    void SetFixedStep(float seconds);
 
     // The rest may be called from any thread.
 
