@@ -51,9 +51,9 @@ void Clock::Advance(float realSeconds, float gameSeconds) {
 }
 
 bool Clock::NextPhysicsStep() {
-    _isInPhysicsStep = HasCome(_physicsTime + _fixedStep, _time);
+    _isInPhysicsStep = HasCome(_physicsTime + FixedStepSeconds, _time);
     if (_isInPhysicsStep) {
-        _physicsTime += _fixedStep;
+        _physicsTime += FixedStepSeconds;
         ++_physicsStepCount;
     }
     return _isInPhysicsStep;
