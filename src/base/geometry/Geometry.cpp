@@ -104,8 +104,4 @@ float Angle(Quaternion a, Quaternion b) {
 
 Vector3 Bounds::ClosestPoint(Vector3 point) const { return glm::min(glm::max(point, Min()), Max()); }
 
-bool Bounds::Intersects(const Bounds& other) const {
-    return glm::all(glm::lessThanEqual(Min(), other.Max())) && glm::all(glm::lessThanEqual(other.Min(), Max()));
-}
-
 } // namespace Zelvo

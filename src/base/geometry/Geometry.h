@@ -78,7 +78,6 @@ struct Bounds {
     Vector3 Max() const { return center + Extents(); }
     Vector3 ClosestPoint(Vector3 point) const;
     bool Contains(Vector3 point) const { return ClosestPoint(point) == point; }
-    bool Intersects(const Bounds& other) const;
 };
 
 } // namespace Zelvo

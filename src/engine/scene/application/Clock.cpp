@@ -9,7 +9,6 @@ namespace Zelvo::Engine {
 using FloatSeconds = std::chrono::duration<double>;
 
 void Clock::SetTimeScale(float scale) { _timeScale = scale > 0 ? std::min(scale, 100.0f) : 0; }
-void Clock::SetFixedStep(float seconds) { _fixedStep = std::max(0.0001f, seconds); }
 
 DateTime Clock::Now() const {
     const std::scoped_lock lock(_mutex);
@@ -52,9 +51,9 @@ void Clock::Advance(float realSeconds, float gameSeconds) {
 }
 
 bool Clock::NextPhysicsStep() {
-    _isInPhysicsStep = HasCome(_physicsTime + _fixedStep, _time);
+    _isInPhysicsStep = HasCome(_physicsTime + FixedStepSeconds, _time);
     if (_isInPhysicsStep) {
-        _physicsTime += _fixedStep;
+        _physicsTime += FixedStepSeconds;
         ++_physicsStepCount;
     }
     return _isInPhysicsStep;

@@ -18,7 +18,7 @@ public:
     double Time() const { return _time; }
     double TimeSinceSceneLoad() const { return _time - _sceneLoadTime; }
     /// Scaled. During a physics step it is the fixed step.
-    float DeltaTime() const { return _isInPhysicsStep ? _fixedStep : _deltaTime; }
+    float DeltaTime() const { return _isInPhysicsStep ? FixedStepSeconds : _deltaTime; }
     /// Unscaled, since the application began.
     double RealTime() const { return _realTime; }
     float RealDeltaTime() const { return _realDeltaTime; }
@@ -26,8 +26,8 @@ public:
     float TimeScale() const { return _timeScale; }
     /// Clamped to 0..100; it takes effect with the next frame. Frames go on at 0.
     void SetTimeScale(float scale);
-    float FixedStep() const { return _fixedStep; }
-    void SetFixedStep(float seconds);
+    /// Scaled seconds between physics steps, fifty to a second of game time.
+    float FixedStep() const { return FixedStepSeconds; }
 
     // The rest may be called from any thread.
 
@@ -55,7 +55,9 @@ private:
     std::int64_t _frameCount = 0;
     std::int64_t _physicsStepCount = 0; ///< Of the step under way, or else of the last.
     double _time = 0, _realTime = 0, _physicsTime = 0, _sceneLoadTime = 0;
-    float _deltaTime = 0, _realDeltaTime = 0, _timeScale = 1, _fixedStep = 0.02f;
+    static constexpr float FixedStepSeconds = 0.02f;
+
+    float _deltaTime = 0, _realDeltaTime = 0, _timeScale = 1;
     bool _isInPhysicsStep = false;
 
     mutable std::mutex _mutex;

@@ -51,7 +51,6 @@ void Component::Schedule(const Callback<>& call, float seconds, std::optional<fl
 }
 
 void Component::Unschedule(const Callback<>& call) { App().GetScheduler().Cancel(call); }
-void Component::CancelAllCalls() { App().GetScheduler().CancelAll(GetLifetime()); }
 
 void Component::CreateIfDue() {
     if (_isCreated || _isEnding || !_owner->IsActiveInScene()) return;

@@ -56,7 +56,6 @@ public:
     void CancelCalls(void (C::*method)()) {
         Unschedule({static_cast<C*>(this), method});
     }
-    void CancelAllCalls();
 
     /// One flag for each Hook. An override that we may not name, or that has another class, is T's own.
     template <class T>

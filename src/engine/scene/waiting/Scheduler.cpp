@@ -65,12 +65,6 @@ void Scheduler::Cancel(const Callback<>& call) {
     }
 }
 
-void Scheduler::CancelAll(Lifetime target) {
-    for (DelayedCall& delayed : _calls) {
-        if (delayed.call.Erased().lifetime == target) delayed.call = {};
-    }
-}
-
 void Scheduler::RunDueCalls() {
     std::vector<DelayedCall*> due;
     for (DelayedCall& delayed : _calls) {

@@ -26,7 +26,6 @@ public:
 
     void Schedule(const Callback<>& call, float seconds, std::optional<float> period);
     void Cancel(const Callback<>& call);
-    void CancelAll(Lifetime target);
     void RunDueCalls();
 
 private:

@@ -76,9 +76,7 @@ void KeyboardKey::OnEnable() {
 void KeyboardKey::OnClicked() {
     const Ref<SpatialKeyboard> keyboard = Keyboard();
     if (const Ref<KeyFunction> function = _key.function) {
-        function->PreprocessKey(keyboard, this);
         function->ProcessKey(keyboard, this);
-        function->PostprocessKey(keyboard, this);
     } else if (keyboard) {
         ActAsPlainKey(*keyboard);
     }

@@ -14,9 +14,7 @@ class KeyFunction : public Asset {
 public:
     static void Describe(Type<KeyFunction>& type);
 
-    virtual void PreprocessKey(Ref<SpatialKeyboard>, Ref<KeyboardKey>) {}
     virtual void ProcessKey(Ref<SpatialKeyboard> keyboard, Ref<KeyboardKey> key);
-    virtual void PostprocessKey(Ref<SpatialKeyboard>, Ref<KeyboardKey>) {}
 
     virtual bool OverridesDisplayIcon(Ref<SpatialKeyboard>, Ref<KeyboardKey>) { return static_cast<bool>(_icon); }
     virtual Ref<Sprite> DisplayIcon(Ref<SpatialKeyboard> keyboard, Ref<KeyboardKey> key);

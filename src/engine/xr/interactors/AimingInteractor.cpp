@@ -55,7 +55,7 @@ std::optional<RaycastHit> AimingInteractor::FirstSurface(const Ray& ray) {
 
 void AimingInteractor::EndOn(RayEndKind kind, Vector3 point, Vector3 normal) {
     _end = {point, kind};
-    _hit = {point, normal, 1, kind != RayEndKind::Obstacle};
+    _hit = {point, normal, kind != RayEndKind::Obstacle};
 }
 
 void AimingInteractor::Act() {

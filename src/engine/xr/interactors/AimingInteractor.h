@@ -22,7 +22,6 @@ struct RayEnd {
 /// All zero for a miss.
 struct RayHitInfo {
     Vector3 position, normal;
-    int positionInLine = 0; ///< Which of the line's two points is the hit.
     bool isValidTarget = false;
 };
 
