@@ -397,6 +397,34 @@ TEST_F(Upload, ASessionWhoseCompletionCouldNotBeWrittenWaitsForTheNextRun) {
     EXPECT_FALSE(Files::Exists(RecordFile("Session")));
 }
 
+TEST_F(Upload, ASessionThatASimulationRewritesAfterItsCompletionWaitsForTheNextRun) {
+    const std::string incomplete = R"([{"SessionId": "s", "MachineId": "m"}])";
+    Put(RecordFile("Session"), incomplete);
+    Put(RecordFile("Exercise"), R"(["e"])");
+    OpenLocalHub();
+    app.GetAsset<IntVariable>("ProfileID")->SetValue(42);
+    {
+        // The exercises are read before the session: the simulation writes its session again in between.
+        const FileFaults rewriting([&](FileOperation operation, const std::string& path) {
+            if (operation == FileOperation::OpenToRead && path.ends_with("OfflineExercise.json")) {
+                Put(RecordFile("Session"), incomplete);
+            }
+            return 0;
+        });
+        RunLocally();
+    }
+    ASSERT_THAT(NamesIn(Staging()), SizeIs(1));
+    EXPECT_EQ(JsonIn(Files::List(Staging())[0])["Forklift"].Dump(), R"({"OfflineExercise":"[\"e\"]"})");
+    EXPECT_EQ(Files::ReadText(RecordFile("Session")), incomplete);
+
+    for (const std::string& path : Files::List(Staging())) Files::Delete(path);
+    RunLocally();
+    const Json bundled = JsonIn(Files::List(Staging())[0])["Forklift"];
+    EXPECT_THAT(Columns(Json::Parse(bundled["OfflineSession"].AsText()).Items(), {"SessionId", "ProfileId"}),
+                ElementsAre("s|42"));
+    EXPECT_FALSE(Files::Exists(RecordFile("Session")));
+}
+
 TEST_F(Upload, WhatKilledWritersLeftBesideTheRecordsIsSweptUnlessAWriterHoldsTheFolder) {
     constexpr std::string_view Short = ".0123456789ab.tmp", Long = ".0123456789abcdef0123456789ABCDEF.tmp";
     const Texts swept = {Put(RecordFile("Exercise") + std::string(Short), "[1"),
