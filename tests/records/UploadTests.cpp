@@ -443,6 +443,19 @@ TEST_F(Upload, WhatKilledWritersLeftBesideTheRecordsIsSweptUnlessAWriterHoldsThe
     for (const std::string& path : kept) EXPECT_TRUE(Files::Exists(path)) << path;
 }
 
+TEST_F(Upload, ALeftoverThatCannotBeDeletedDoesNotKeepTheOthers) {
+    const std::string stuck = Put(RecordFile("Exercise") + ".0123456789ab.tmp", "[1");
+    const std::string other = Put(RecordFile("Session") + ".0123456789ab.tmp", "[{");
+    OpenLocalHub();
+    {
+        const FileFaults fault = Failing(FileOperation::Delete, Path::FileName(stuck));
+        RunLocally();
+    }
+    EXPECT_TRUE(Files::Exists(stuck));
+    EXPECT_FALSE(Files::Exists(other));
+    EXPECT_EQ(app.Logged("Could not sweep"), 1);
+}
+
 TEST_F(Upload, ReportsAreWellFormedAndAFailedOneIsOnlyLogged) {
     OpenLocalHub();
     const auto tester = app.Get<TelemetryAPIControllerTester>("Hub");
