@@ -24,8 +24,8 @@ public:
 
     static Filter& Apps() { return App().Shared<Filter>(); }
 
-    /// Files that the hub has rewritten before gathering, by full path, with the text that it left in each, or none
-    /// for one that it could not rewrite. Such a file is gathered only while it still holds that text.
+    /// Files that the hub has completed before gathering, by full path, with the text that each held then, or none
+    /// for one that it could not complete. Such a file is gathered only while it still holds that text.
     using Settled = OrderedMap<std::string, OptionalText>;
 
     /// None when the folder does not exist. An empty list is left out, and so is a file of `settled` that does not hold
