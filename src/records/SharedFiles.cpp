@@ -46,14 +46,23 @@ bool DeleteIfUnchanged(const std::string& file, std::string_view text) {
 }
 
 void DeleteLeftovers(const std::string& folder, std::string_view pattern) {
+    const auto warn = [&](const FileError& error) {
+        Log::Warning(fmt::format("Could not sweep {}: {}", folder, error.what()));
+    };
+    std::vector<std::string> paths;
     try {
-        for (const std::string& path : Files::List(folder, "*.tmp")) {
-            if (!IsLeftover(Path::FileName(path), pattern)) continue;
+        paths = Files::List(folder, "*.tmp");
+    } catch (const FileError& error) {
+        return warn(error);
+    }
+    for (const std::string& path : paths) {
+        if (!IsLeftover(Path::FileName(path), pattern)) continue;
+        try {
             Files::Delete(path);
             Log::Info("Deleted what a killed writer left: " + path);
+        } catch (const FileError& error) {
+            warn(error); // and the others are still swept
         }
-    } catch (const FileError& error) {
-        Log::Warning(fmt::format("Could not sweep {}: {}", folder, error.what()));
     }
 }
 

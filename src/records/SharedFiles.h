@@ -19,7 +19,8 @@ bool DeleteIfUnchanged(const std::string& file, std::string_view text);
 
 /// Deletes the temporary files that writers killed before their rename left beside the files of `folder` whose names
 /// match `pattern`: `<file>.<random>.tmp`, as Files::Replace and the record files' writer name them. The caller holds
-/// the folder's lock, so no live writer is at one of them. A failure is logged, and leaves the file for next time.
+/// the folder's lock, so no live writer is at one of them. A file that cannot be deleted is logged and left for next
+/// time; the others still go.
 void DeleteLeftovers(const std::string& folder, std::string_view pattern);
 
 /// The same for the hub, which takes the lock itself, and leaves them while it is busy.

@@ -397,6 +397,34 @@ TEST_F(Upload, ASessionWhoseCompletionCouldNotBeWrittenWaitsForTheNextRun) {
     EXPECT_FALSE(Files::Exists(RecordFile("Session")));
 }
 
+TEST_F(Upload, ASessionThatASimulationRewritesAfterItsCompletionWaitsForTheNextRun) {
+    const std::string incomplete = R"([{"SessionId": "s", "MachineId": "m"}])";
+    Put(RecordFile("Session"), incomplete);
+    Put(RecordFile("Exercise"), R"(["e"])");
+    OpenLocalHub();
+    app.GetAsset<IntVariable>("ProfileID")->SetValue(42);
+    {
+        // The exercises are read before the session: the simulation writes its session again in between.
+        const FileFaults rewriting([&](FileOperation operation, const std::string& path) {
+            if (operation == FileOperation::OpenToRead && path.ends_with("OfflineExercise.json")) {
+                Put(RecordFile("Session"), incomplete);
+            }
+            return 0;
+        });
+        RunLocally();
+    }
+    ASSERT_THAT(NamesIn(Staging()), SizeIs(1));
+    EXPECT_EQ(JsonIn(Files::List(Staging())[0])["Forklift"].Dump(), R"({"OfflineExercise":"[\"e\"]"})");
+    EXPECT_EQ(Files::ReadText(RecordFile("Session")), incomplete);
+
+    for (const std::string& path : Files::List(Staging())) Files::Delete(path);
+    RunLocally();
+    const Json bundled = JsonIn(Files::List(Staging())[0])["Forklift"];
+    EXPECT_THAT(Columns(Json::Parse(bundled["OfflineSession"].AsText()).Items(), {"SessionId", "ProfileId"}),
+                ElementsAre("s|42"));
+    EXPECT_FALSE(Files::Exists(RecordFile("Session")));
+}
+
 TEST_F(Upload, WhatKilledWritersLeftBesideTheRecordsIsSweptUnlessAWriterHoldsTheFolder) {
     constexpr std::string_view Short = ".0123456789ab.tmp", Long = ".0123456789abcdef0123456789ABCDEF.tmp";
     const Texts swept = {Put(RecordFile("Exercise") + std::string(Short), "[1"),
@@ -413,6 +441,19 @@ TEST_F(Upload, WhatKilledWritersLeftBesideTheRecordsIsSweptUnlessAWriterHoldsThe
     }
     for (const std::string& path : swept) EXPECT_FALSE(Files::Exists(path)) << path;
     for (const std::string& path : kept) EXPECT_TRUE(Files::Exists(path)) << path;
+}
+
+TEST_F(Upload, ALeftoverThatCannotBeDeletedDoesNotKeepTheOthers) {
+    const std::string stuck = Put(RecordFile("Exercise") + ".0123456789ab.tmp", "[1");
+    const std::string other = Put(RecordFile("Session") + ".0123456789ab.tmp", "[{");
+    OpenLocalHub();
+    {
+        const FileFaults fault = Failing(FileOperation::Delete, Path::FileName(stuck));
+        RunLocally();
+    }
+    EXPECT_TRUE(Files::Exists(stuck));
+    EXPECT_FALSE(Files::Exists(other));
+    EXPECT_EQ(app.Logged("Could not sweep"), 1);
 }
 
 TEST_F(Upload, ReportsAreWellFormedAndAFailedOneIsOnlyLogged) {

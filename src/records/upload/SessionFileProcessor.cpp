@@ -95,8 +95,7 @@ void Append(std::string& out, const OrderedMap<std::string, Value>& map) {
 
 } // namespace
 
-Async<std::shared_ptr<const ExtractedData>> SessionFileProcessor::ExtractData(std::string folderPath,
-                                                                              std::vector<std::string> heldBack) {
+Async<std::shared_ptr<const ExtractedData>> SessionFileProcessor::ExtractData(std::string folderPath, Settled settled) {
     if (!RequireFolder(folderPath)) co_return nullptr;
     const auto data = std::make_shared<ExtractedData>();
     data->Set(RootKey, RootInfo());
@@ -106,27 +105,32 @@ Async<std::shared_ptr<const ExtractedData>> SessionFileProcessor::ExtractData(st
     for (const std::string& folder : SimulationFolders(folderPath)) {
         Records::SweepLeftovers(folder, RecordFilePattern);
         FolderData entries;
-        co_await ReadJsonFilesFromFolder(folder, std::string(RecordFilePattern), &heldBack, &entries);
+        co_await ReadJsonFilesFromFolder(folder, std::string(RecordFilePattern), &settled, &entries);
         if (!entries.empty()) data->Set(Path::FileName(folder), std::move(entries));
     }
     co_return data;
 }
 
-Async<> SessionFileProcessor::ReadJsonFilesFromFolder(std::string folder, std::string pattern,
-                                                      const std::vector<std::string>* heldBack, FolderData* entries) {
+Async<> SessionFileProcessor::ReadJsonFilesFromFolder(std::string folder, std::string pattern, const Settled* settled,
+                                                      FolderData* entries) {
     if (!Files::FolderExists(folder)) co_return Log::Error("[SessionUploader] Directory not found: " + folder);
     const std::vector<std::string> paths = Files::List(folder, pattern);
     Log::Info(fmt::format("[SessionUploader] {} holds {} files", folder, paths.size()));
 
     for (const std::string& path : paths) {
         const std::string key = Path::Stem(path);
-        if (std::ranges::count(*heldBack, path) > 0) {
+        const OptionalText* settledText = settled->Find(path);
+        if (settledText && !*settledText) {
             Log::Info("[SessionUploader] Left for the next run: " + path);
             continue;
         }
         Log::Info(fmt::format("[SessionUploader] Processing {} from {}", key, path));
         const std::shared_ptr<std::string> text = co_await ReadRecordFile(path);
         if (!text) continue;
+        if (settledText && *text != **settledText) { // a simulation has written it since
+            Log::Info("[SessionUploader] Left for the next run: " + path);
+            continue;
+        }
         Log::Info(fmt::format("[SessionUploader] The size of {} is: {}", key, Utf16Length(*text)));
         if (*text == EmptyList) continue;
         Log::Info("[SessionUploader] Add entry " + key + " : " + MaskLoginCodes(*text));

@@ -24,10 +24,14 @@ public:
 
     static Filter& Apps() { return App().Shared<Filter>(); }
 
-    /// None when the folder does not exist. An empty list is left out, and so are the files of `heldBack` (full
-    /// paths); a file that cannot be read is the empty text. What killed writers left in a simulation folder is swept.
-    static Async<std::shared_ptr<const ExtractedData>> ExtractData(std::string folderPath,
-                                                                   std::vector<std::string> heldBack = {});
+    /// Files that the hub has completed before gathering, by full path, with the text that each held then, or none
+    /// for one that it could not complete. Such a file is gathered only while it still holds that text.
+    using Settled = OrderedMap<std::string, OptionalText>;
+
+    /// None when the folder does not exist. An empty list is left out, and so is a file of `settled` that does not hold
+    /// its text; a file that cannot be read is the empty text. What killed writers left in a simulation folder is
+    /// swept.
+    static Async<std::shared_ptr<const ExtractedData>> ExtractData(std::string folderPath, Settled settled = {});
     /// None when the folder does not exist.
     static std::optional<std::vector<std::string>> GetFiles(const std::string& folderPath,
                                                             std::string_view searchPattern);
@@ -39,8 +43,8 @@ public:
     static std::string Serialize(const ExtractedData& data);
 
 private:
-    static Async<> ReadJsonFilesFromFolder(std::string folder, std::string pattern,
-                                           const std::vector<std::string>* heldBack, FolderData* entries);
+    static Async<> ReadJsonFilesFromFolder(std::string folder, std::string pattern, const Settled* settled,
+                                           FolderData* entries);
 };
 
 } // namespace Zelvo::Analytics

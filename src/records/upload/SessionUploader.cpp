@@ -2,6 +2,7 @@
 
 #include "records/upload/SessionUploader.h"
 
+#include "base/files/Files.h"
 #include "records/SharedFiles.h"
 #include "records/model/JsonManager.h"
 #include "services/files/FileUtility.h"
@@ -17,6 +18,16 @@ constexpr const char* NetworkNotice =
 
 std::string ParentFolder() {
     return Utils::AndroidExternalStorageAccess::GetDownloadsSharedPath(JsonManager::subfolderName);
+}
+
+/// What a completed file holds, read as the gathering reads it; none when it cannot be read back.
+OptionalText ReadSettled(const std::string& path) {
+    try {
+        return Files::ReadText(path);
+    } catch (const FileError& error) {
+        Log::Error(fmt::format("[SessionUploader] Exception: {}", error.what()));
+        return std::nullopt;
+    }
 }
 
 } // namespace
@@ -63,10 +74,10 @@ void SessionUploader::ResolveDependencies() {
 }
 
 Async<> SessionUploader::RunAsync() {
-    std::vector<std::string> heldBack = CompleteSessions();
+    SessionFileProcessor::Settled settled = CompleteSessions();
     const Guid name = guid = Guid::New();
     std::shared_ptr<const ExtractedData> data;
-    if (const auto gathering = StartGathering(std::move(heldBack))) data = co_await *gathering;
+    if (const auto gathering = StartGathering(std::move(settled))) data = co_await *gathering;
     rawData = data;
     Log::Info(fmt::format("[SessionUploader] The extractedDataResult's content has size: {}", data ? data->size() : 0));
 
@@ -78,18 +89,19 @@ Async<> SessionUploader::RunAsync() {
 
 void SessionUploader::AddPropertiesToSessions() { CompleteSessions(); }
 
-void SessionUploader::AddPropertiesToSession(const std::string& filePath) { CompleteSessionFile(filePath); }
-
-std::vector<std::string> SessionUploader::CompleteSessions() {
-    const auto paths = SessionFileProcessor::GetFiles(ParentFolder(), JsonManager::SessionFilePath);
-    std::vector<std::string> heldBack;
-    for (const std::string& path : paths.value_or(std::vector<std::string>())) {
-        if (!CompleteSessionFile(path)) heldBack.push_back(path);
-    }
-    return heldBack;
+void SessionUploader::AddPropertiesToSession(const std::string& filePath) {
+    SessionFileProcessor::Settled settled;
+    CompleteSessionFile(filePath, settled);
 }
 
-bool SessionUploader::CompleteSessionFile(const std::string& filePath) {
+SessionFileProcessor::Settled SessionUploader::CompleteSessions() {
+    const auto paths = SessionFileProcessor::GetFiles(ParentFolder(), JsonManager::SessionFilePath);
+    SessionFileProcessor::Settled settled;
+    for (const std::string& path : paths.value_or(std::vector<std::string>())) CompleteSessionFile(path, settled);
+    return settled;
+}
+
+void SessionUploader::CompleteSessionFile(const std::string& filePath, SessionFileProcessor::Settled& settled) {
     using SessionFile = Utils::FileUtility<LegacySession>;
     const FolderLock lock = Records::LockToCollect(filePath);
     const auto sessions = lock.IsBusy() ? std::nullopt : SessionFile::TryLoadListFromFile(filePath);
@@ -97,7 +109,8 @@ bool SessionUploader::CompleteSessionFile(const std::string& filePath) {
         Log::Error("[SessionUploader] Failed to add properties to sessions");
         Report(&Telemetry::AddTelemetryExtractSender, "Failed to add properties to sessions", std::nullopt, true);
         // One that cannot be read is bundled as it is, since no later run can do better.
-        return !lock.IsBusy();
+        if (lock.IsBusy()) settled.Set(filePath, std::nullopt);
+        return;
     }
 
     bool hasChanged = false;
@@ -112,14 +125,15 @@ bool SessionUploader::CompleteSessionFile(const std::string& filePath) {
         session->MachineId = machineId->Value();
         hasChanged = true;
     }
-    return !hasChanged || SessionFile::SaveToFile(*sessions, filePath);
+    const bool isComplete = !hasChanged || SessionFile::SaveToFile(*sessions, filePath);
+    settled.Set(filePath, isComplete ? ReadSettled(filePath) : std::nullopt);
 }
 
 /// None, with a report, when it could not begin. A later failure reaches whoever awaits it.
 std::optional<Async<std::shared_ptr<const ExtractedData>>>
-SessionUploader::StartGathering(std::vector<std::string> heldBack) {
+SessionUploader::StartGathering(SessionFileProcessor::Settled settled) {
     try {
-        return SessionFileProcessor::ExtractData(ParentFolder(), std::move(heldBack));
+        return SessionFileProcessor::ExtractData(ParentFolder(), std::move(settled));
     } catch (const std::exception& error) {
         dataToUpload = ToText(dataToUpload) + DescribeException(error);
         Report(&Telemetry::AddTelemetryExtractSender, "ExtractedData Exception", Json(dataToUpload).Dump(), false);

@@ -46,11 +46,13 @@ private:
     static constexpr std::string_view StagingName = "Sessions";
 
     Async<> RunAsync();
-    /// The session files whose completion could not be written, and which are left for the next run.
-    std::vector<std::string> CompleteSessions();
-    /// False when the file is not complete: it could not be written, or a simulation was writing it.
-    bool CompleteSessionFile(const std::string& filePath);
-    std::optional<Async<std::shared_ptr<const ExtractedData>>> StartGathering(std::vector<std::string> heldBack);
+    /// Each session file that could be read, with the text it holds once complete, or none when its completion could
+    /// not be written: that one is left for the next run, and so is one that a simulation rewrites before it is read.
+    SessionFileProcessor::Settled CompleteSessions();
+    /// Notes in `settled` the text that the file holds once complete, or none when it is not: the completion could not
+    /// be written, or a simulation was writing it. One that cannot be read is not noted, and is bundled as it is.
+    void CompleteSessionFile(const std::string& filePath, SessionFileProcessor::Settled& settled);
+    std::optional<Async<std::shared_ptr<const ExtractedData>>> StartGathering(SessionFileProcessor::Settled settled);
     bool HasRecords(const ExtractedData* data);
     void Bundle(const Guid& name, const ExtractedData& data);
 

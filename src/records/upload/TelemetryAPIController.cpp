@@ -21,14 +21,8 @@ std::string Contents(const OptionalText& json) {
 } // namespace
 
 void TelemetryAPIController::Describe(Type<TelemetryAPIController>& type) {
-    using Self = TelemetryAPIController;
-    type.Field("telemetryUrl_RootEndPoint", &Self::telemetryUrl_RootEndPoint)
-        .Operation("AddTelemetryDeleteJsons", &Self::AddTelemetryDeleteJsons)
-        .Operation("AddTelemetryExtractSender", &Self::AddTelemetryExtractSender)
-        .Operation("AddTelemetryUploadingBlob", &Self::AddTelemetryUploadingBlob)
-        .Operation("AddTelemetryUploadedBlob", &Self::AddTelemetryUploadedBlob)
-        .Operation("AddTelemetrySessionControlMachineIdNull", &Self::AddTelemetrySessionControlMachineIdNull)
-        .Operation("AddTelemetryIdentifierNotFound", &Self::AddTelemetryIdentifierNotFound);
+    type.Field("telemetryUrl_RootEndPoint", &TelemetryAPIController::telemetryUrl_RootEndPoint);
+    DescribeReports(type);
 }
 
 void TelemetryAPIController::AddTelemetryDeleteJsons(std::string Name, std::string sender, std::string blobName,

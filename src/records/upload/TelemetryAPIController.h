@@ -31,4 +31,15 @@ private:
     Ref<StringVariable> telemetryUrl_RootEndPoint; ///< Without a trailing slash.
 };
 
+/// The six reports, by the names that scenes call them by, for the controller and for whatever stands in for it.
+template <class Reporter>
+void DescribeReports(Type<Reporter>& type) {
+    type.Operation("AddTelemetryDeleteJsons", &Reporter::AddTelemetryDeleteJsons)
+        .Operation("AddTelemetryExtractSender", &Reporter::AddTelemetryExtractSender)
+        .Operation("AddTelemetryUploadingBlob", &Reporter::AddTelemetryUploadingBlob)
+        .Operation("AddTelemetryUploadedBlob", &Reporter::AddTelemetryUploadedBlob)
+        .Operation("AddTelemetrySessionControlMachineIdNull", &Reporter::AddTelemetrySessionControlMachineIdNull)
+        .Operation("AddTelemetryIdentifierNotFound", &Reporter::AddTelemetryIdentifierNotFound);
+}
+
 } // namespace Zelvo::Analytics

@@ -48,13 +48,8 @@ void TelemetryAPIControllerTester::Describe(Type<TelemetryAPIControllerTester>& 
     using Self = TelemetryAPIControllerTester;
     type.Field("controller", &Self::controller)
         .Field("telemetryUrl_RootEndPoint", &Self::telemetryUrl_RootEndPoint)
-        .Field("urlBuilder", &Self::urlBuilder)
-        .Operation("AddTelemetryDeleteJsons", &Self::AddTelemetryDeleteJsons)
-        .Operation("AddTelemetryExtractSender", &Self::AddTelemetryExtractSender)
-        .Operation("AddTelemetryUploadingBlob", &Self::AddTelemetryUploadingBlob)
-        .Operation("AddTelemetryUploadedBlob", &Self::AddTelemetryUploadedBlob)
-        .Operation("AddTelemetrySessionControlMachineIdNull", &Self::AddTelemetrySessionControlMachineIdNull)
-        .Operation("AddTelemetryIdentifierNotFound", &Self::AddTelemetryIdentifierNotFound);
+        .Field("urlBuilder", &Self::urlBuilder);
+    DescribeReports(type);
 }
 
 void TelemetryAPIControllerTester::OnValuesEdited() {

@@ -20,7 +20,7 @@ private:
     Ref<Vector3Variable> alternativeSecondTarget;
 };
 
-/// For a RotationWatcher.
+/// For a RotationWatcher: its two targets.
 class RotationWatcherDependencyResolver : public Component {
 public:
     static void Describe(Type<RotationWatcherDependencyResolver>& type);
@@ -31,7 +31,7 @@ private:
     Ref<TransformVariable> firstTarget, secondTarget;
 };
 
-/// For a PositionAndOrientationSetterActions.
+/// For a PositionAndOrientationSetterActions: the object, its parent and the place.
 class PositionAndOrientationSetterActionsDependencyResolver : public Component {
 public:
     static void Describe(Type<PositionAndOrientationSetterActionsDependencyResolver>& type);
