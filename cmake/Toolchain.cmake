@@ -14,7 +14,9 @@ set(ZELVO_SANITIZERS "" CACHE STRING "Comma-separated sanitizers, as for -fsanit
 
 find_program(CCACHE ccache)
 if(CCACHE)
-    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
+    # A base folder would hand the compiler relative paths, which the prefix map below does not match, and ccache
+    # leaves that map out of its key.
+    set(CMAKE_CXX_COMPILER_LAUNCHER env -u CCACHE_BASEDIR CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
 endif()
 
 add_compile_options(
