@@ -47,6 +47,15 @@ TEST_F(Events, ARaiseRunsOnASnapshotButSkipsTheDead) {
 
     event->Invoke(1);
     EXPECT_EQ(Journal::Take(), "added2, removed1");
+
+    // A lone listener too may add another and end the event while it runs.
+    auto alone = std::make_unique<Event<int>>();
+    const Spy ender(*alone, [&](int) {
+        alone->Add(&added, &Ear::Hear);
+        alone.reset();
+    });
+    alone->Invoke(3);
+    EXPECT_EQ(Journal::Take(), "");
 }
 
 TEST_F(Events, WiredCallsChooseTheirOverloadAndRunFirst) {

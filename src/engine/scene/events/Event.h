@@ -47,6 +47,17 @@ protected:
         for (const Listener& listener : snapshot.Items()) Callback<Args...>::Call(listener, args...);
     }
 
+    /// Calls the listeners that there are now, as CallEach(Snapshot()) does. A lone listener, the commonest case, is
+    /// copied in place of the list, which spares a write to the shared count before and after the call.
+    void CallCurrent(const Args&... args) const {
+        if (const std::span<const Listener> items = _listeners.Items(); items.size() <= 1) {
+            if (items.empty()) return;
+            const Listener only = items.front();
+            return Callback<Args...>::Call(only, args...);
+        }
+        CallEach(Snapshot(), args...);
+    }
+
 private:
     ListenerList _listeners;
 };
@@ -56,7 +67,7 @@ template <class... Args>
 class Event : public Listeners<Removal::LastMatch, Args...> {
 public:
     /// A listener's exception skips the rest and reaches the caller.
-    void Invoke(Args... args) const { this->CallEach(this->Snapshot(), args...); }
+    void Invoke(Args... args) const { this->CallCurrent(args...); }
 
     /// A listener's exception is logged, and the rest still run.
     void InvokeContained(Args... args) const {

@@ -12,11 +12,11 @@ template <class... Args>
 class SceneEvent : public Listeners<Removal::EveryMatch, Args...> {
 public:
     void Invoke(Args... args) const {
+        if (_wired.IsEmpty()) return this->CallCurrent(args...);
+        // The wired calls may add listeners, which this raise does not run.
         const ListenerList snapshot = this->Snapshot();
-        if (!_wired.IsEmpty()) {
-            const std::array<ValueView, sizeof...(Args)> arguments{ValueView::Of(args)...};
-            _wired.Invoke(arguments);
-        }
+        const std::array<ValueView, sizeof...(Args)> arguments{ValueView::Of(args)...};
+        _wired.Invoke(arguments);
         this->CallEach(snapshot, args...);
     }
 
