@@ -48,8 +48,9 @@ protected:
     }
 
     /// Calls the listeners that there are now, as CallEach(Snapshot()) does. A lone listener, the commonest case, is
-    /// copied in place of the list, which spares a write to the shared count before and after the call.
-    void CallCurrent(const Args&... args) const {
+    /// copied in place of the list, which spares a write to the shared count before and after the call. Inlined, as a
+    /// variable's write is mostly this.
+    [[gnu::always_inline]] void CallCurrent(const Args&... args) const {
         if (const std::span<const Listener> items = _listeners.Items(); items.size() <= 1) {
             if (items.empty()) return;
             const Listener only = items.front();
