@@ -47,6 +47,9 @@ TEST(Text, CountsUtf16UnitsAndKnowsUnicode) {
     EXPECT_LT(CompareForPeople("árbol", "Barco"), 0);
     EXPECT_THAT(Split("a,,b,", ","), testing::ElementsAre("a", "", "b", ""));
     ExpectEach({{Utf16Substring("añ😀b", 2, 2), "😀"},
+                {Utf16Prefix("añ😀b", 3), "añ"},
+                {Utf16Prefix("añ😀b", 4), "añ😀"},
+                {FromCodePoints(ToCodePoints("a😀\xff")), "a😀\uFFFD"},
                 {Trim("\u00a0 a b\u2003"), "a b"},
                 {ToTitleCase("élan mcDONALD's NASA"), "Élan Mcdonald's NASA"},
                 {Regex(R"((?<=ñ)(\d))").Replace("ñ1 n2", "<$1>"), "ñ<1> n2"}});

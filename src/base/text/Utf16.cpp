@@ -30,6 +30,18 @@ void AppendCodePoint(std::string& text, char32_t codePoint) {
     text.append(bytes, used);
 }
 
+std::u32string ToCodePoints(std::string_view text) {
+    std::u32string codePoints;
+    while (!text.empty()) codePoints += TakeCodePoint(text);
+    return codePoints;
+}
+
+std::string FromCodePoints(std::u32string_view codePoints) {
+    std::string text;
+    for (const char32_t codePoint : codePoints) AppendCodePoint(text, codePoint);
+    return text;
+}
+
 std::u16string ToUtf16(std::string_view text) {
     const auto wide = icu::UnicodeString::fromUTF8(text);
     return {wide.getBuffer(), static_cast<std::size_t>(wide.length())};
@@ -57,6 +69,14 @@ std::string Utf16Substring(std::string_view text, int start, int length) {
     const std::u16string wide = ToUtf16(text);
     const std::size_t first = std::min<std::size_t>(std::max(start, 0), wide.size());
     return ToUtf8(std::u16string_view(wide).substr(first, length < 0 ? wide.size() : length));
+}
+
+std::string Utf16Prefix(std::string_view text, int limit) {
+    std::u16string units = ToUtf16(text);
+    if (units.size() <= static_cast<std::size_t>(std::max(limit, 0))) return std::string(text);
+    units.resize(std::max(limit, 0));
+    if (!units.empty() && (units.back() & 0xFC00) == 0xD800) units.pop_back();
+    return ToUtf8(units);
 }
 
 bool IsWhiteSpace(char32_t c) { return u_isUWhiteSpace(static_cast<UChar32>(c)); }

@@ -3,30 +3,6 @@
 #include "base/text/Utf16.h"
 
 namespace Zelvo::Keyboard {
-namespace {
-
-std::u32string CodePoints(std::string_view text) {
-    std::u32string points;
-    while (!text.empty()) points += TakeCodePoint(text);
-    return points;
-}
-
-std::string FromCodePoints(std::u32string_view points) {
-    std::string text;
-    for (const char32_t point : points) AppendCodePoint(text, point);
-    return text;
-}
-
-/// At most `limit` UTF-16 units of the text, without half a character at the end.
-std::string Utf16Prefix(std::string_view text, int limit) {
-    std::u16string units = ToUtf16(text);
-    if (units.size() <= static_cast<std::size_t>(limit)) return std::string(text);
-    units.resize(limit);
-    if (!units.empty() && (units.back() & 0xFC00) == 0xD800) units.pop_back();
-    return ToUtf8(units);
-}
-
-} // namespace
 
 using Self = XRKeyboardDisplayExtended;
 
@@ -158,9 +134,9 @@ std::string XRKeyboardDisplayExtended::ShowInField(const std::string& typed) {
 
 std::optional<std::string> XRKeyboardDisplayExtended::Filtered(const std::string& typed) const {
     if (inputField->OnValidateCharacter.ListenerCount() == 0) return std::nullopt;
-    const std::u32string was = CodePoints(inputField->GetText()), now = CodePoints(typed);
+    const std::u32string was = ToCodePoints(inputField->GetText()), now = ToCodePoints(typed);
     // What was added ends at the keyboard's caret, which tells where it went among equal characters.
-    const std::size_t caret = CodePoints(Utf16Prefix(typed, activeKeyboard->CaretPosition())).size();
+    const std::size_t caret = ToCodePoints(Utf16Prefix(typed, activeKeyboard->CaretPosition())).size();
     std::size_t shared = 0; // at the end
     while (shared < std::min(was.size(), now.size() - caret) &&
            was[was.size() - 1 - shared] == now[now.size() - 1 - shared]) {

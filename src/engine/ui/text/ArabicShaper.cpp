@@ -86,12 +86,9 @@ std::string ShapeArabic(std::string_view text, const ShapingOptions& options) {
 }
 
 std::string ReverseCharacters(std::string_view text) {
-    std::u32string characters;
-    while (!text.empty()) characters += TakeCodePoint(text);
+    std::u32string characters = ToCodePoints(text);
     std::ranges::reverse(characters);
-    std::string reversed;
-    for (const char32_t c : characters) AppendCodePoint(reversed, c);
-    return reversed;
+    return FromCodePoints(characters);
 }
 
 bool IsShapedArabic(std::string_view text) {
