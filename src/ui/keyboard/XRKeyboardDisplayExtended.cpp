@@ -146,18 +146,12 @@ std::optional<std::string> XRKeyboardDisplayExtended::Filtered(const std::string
     const auto start =
         static_cast<std::size_t>(std::mismatch(was.begin(), was.begin() + room, now.begin()).first - was.begin());
     const std::string before = FromCodePoints(now.substr(0, start)),
-                      after = FromCodePoints(now.substr(now.size() - shared));
-    std::string accepted;
-    bool isRefused = false;
-    for (const char32_t point : now.substr(start, now.size() - start - shared)) {
-        std::string sofar = before;
-        sofar.append(accepted).append(after);
-        TypedCharacter next{sofar, Utf16Length(before) + Utf16Length(accepted), point};
-        inputField->OnValidateCharacter.Invoke(next);
-        isRefused |= next.character != point;
-        if (next.character != 0) AppendCodePoint(accepted, next.character);
-    }
-    if (!isRefused) return std::nullopt;
+                      after = FromCodePoints(now.substr(now.size() - shared)),
+                      added = FromCodePoints(now.substr(start, now.size() - start - shared));
+    const int end = Utf16Length(inputField->GetText()) - Utf16Length(after);
+    // The keyboard keeps to the field's limit only when told to, in HandleTextUpdated.
+    const std::string accepted = inputField->Validated(added, Utf16Length(before), end, false);
+    if (accepted == added) return std::nullopt;
     // As in the field, a key that is refused altogether replaces no selection.
     return accepted.empty() ? inputField->GetText() : before + accepted + after;
 }

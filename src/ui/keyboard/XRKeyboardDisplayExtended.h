@@ -37,8 +37,9 @@ private:
     /// Gives what it has put in the field, before the field's listeners answer.
     std::string ShowInField(const std::string& typed);
     /// The text as the field would hold it had the keyboard's changes been typed into it: what the keyboard added, up
-    /// to its caret, goes through the field's validators, and what the two texts share stays. When all that was added
-    /// is refused, the field's text as it is. None when the validators let it all through as it was.
+    /// to its caret, goes through the field's validators (InputField::Validated), and what the two texts
+    /// share stays. When all that was added is refused, the field's text as it is. None when the validators let it all
+    /// through as it was.
     std::optional<std::string> Filtered(const std::string& typed) const;
     void UpdatePopupWhileEditing();
     void UpdatePopupAfterEditing();

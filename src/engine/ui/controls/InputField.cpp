@@ -57,23 +57,25 @@ void InputField::SetTextWithoutNotify(std::string text) {
 }
 
 void InputField::Insert(std::string_view text) {
-    if (const std::string accepted = Validated(text); !accepted.empty()) ReplaceSelection(accepted);
+    if (const std::string accepted = Validated(text, SelectionStart(), SelectionEnd()); !accepted.empty()) {
+        ReplaceSelection(accepted);
+    }
 }
 
-std::string InputField::Validated(std::string_view typed) const {
-    const std::string before = Utf16Substring(_text, 0, SelectionStart()),
-                      after = Utf16Substring(_text, SelectionEnd());
+std::string InputField::Validated(std::string_view typed, int start, int end, bool isLimited) const {
+    start = Clamp(start, 0, Utf16Length(_text));
+    const std::string before = Utf16Substring(_text, 0, start), after = Utf16Substring(_text, std::max(start, end));
     const bool hasValidators = OnValidateCharacter.ListenerCount() > 0;
-    const int kept = SelectionStart() + Utf16Length(after);
+    const int kept = start + Utf16Length(after);
     std::string accepted;
     for (int added = 0; !typed.empty();) {
         std::string sofar;
         if (hasValidators) sofar.append(before).append(accepted).append(after);
-        TypedCharacter next{sofar, SelectionStart() + added, TakeCodePoint(typed)};
+        TypedCharacter next{sofar, start + added, TakeCodePoint(typed)};
         if (!IsControl(next.character)) OnValidateCharacter.Invoke(next);
         if (IsControl(next.character)) continue;
         added += next.character > 0xFFFF ? 2 : 1;
-        if (_characterLimit > 0 && kept + added > _characterLimit) break;
+        if (isLimited && _characterLimit > 0 && kept + added > _characterLimit) break;
         AppendCodePoint(accepted, next.character);
     }
     return accepted;

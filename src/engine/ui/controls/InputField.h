@@ -31,6 +31,9 @@ public:
     void SetTextWithoutNotify(std::string text);
     /// Types at the caret, over the selection: through the validators, and up to the limit.
     void Insert(std::string_view text);
+    /// What typing `typed` over the UTF-16 units [start, end) of the text would put there, once the validators and,
+    /// unless told otherwise, the limit have had their say; the text itself does not change.
+    std::string Validated(std::string_view typed, int start, int end, bool isLimited = true) const;
     /// Raises OnSubmit, as Enter does.
     void Submit();
 
@@ -86,7 +89,6 @@ private:
     void MoveCaret(int position);
     void Erase(int direction);
     void ReplaceSelection(const std::string& text);
-    std::string Validated(std::string_view typed) const;
     int SelectionStart() const { return std::min(_anchor, _focus); }
     int SelectionEnd() const { return std::max(_anchor, _focus); }
     void ShowText();
