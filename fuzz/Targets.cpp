@@ -137,7 +137,7 @@ void FeedPackage(const std::string& bytes) {
     const std::string package = Put(Path::Join(folder, "input.apk"), bytes);
     Files::CreateFolder(store);
     Refusable<Devices::PackageError>(
-        [&] { Refusable<FileError>([&] { Devices::PackageStore(store).Install(package); }); });
+        [&] { Refusable<FileError>([&] { Devices::PackageStore(store).Install(package, "a.b"); }); });
     for (const std::string& file : Files::ListRecursive(folder)) {
         if (file != package && !file.starts_with(store + "/")) throw std::logic_error("unpacked to " + file);
     }

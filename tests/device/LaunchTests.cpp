@@ -35,18 +35,12 @@ protected:
         Files::Delete(path);
         return id;
     }
-
-    Texts NextChange() {
-        Texts events;
-        Eventually([&] { return !(events = Poll()).empty(); });
-        return events;
-    }
 };
 
 TEST_F(Launching, AProgramGetsItsArgumentsAndTheDeviceAndTheFocusReturnsWhenItEnds) {
     const std::string script = "#!/bin/sh\nprintf '%s|' \"$ZELVO_PACKAGE\" \"$@\" $(cat data) > \"$ZELVO_DEVICE/seen\"";
     WritePackage(folder / "p", {"sim", "1", "bin/run", {"a b", "$(id); *"}}, {{"bin/run", script}, {"data", "own"}});
-    device.Packages().Install(folder / "p");
+    device.Packages().Install(folder / "p", "sim");
 
     Launch(device, "sim");
     EXPECT_EQ(Poll(), Away);
@@ -83,31 +77,30 @@ TEST_F(Launching, WhatCannotBeStartedThrowsAndTheFocusStays) {
     EXPECT_THROW(device.GetActivities().StartActivity(Intent{.packageId = "../Running/hub"}), DeviceError);
 
     WritePackage(folder / "p", {"sim", "1", "run"}, {{"run", "echo no shell may run this"}});
-    device.Packages().Install(folder / "p");
+    device.Packages().Install(folder / "p", "sim");
     EXPECT_THROW(Launch(device, "sim"), DeviceError);
     EXPECT_EQ(Poll(), Texts{});
 }
 
 TEST_F(Launching, AProgramEndsWhenItIsKilledUpdatedOrItsLauncherGoes) {
-    InstallLastingSimulation();
     std::optional<DesktopDevice> launcher(std::in_place, root, "launcher");
     Heard heard;
     const std::function<void()> endings[] = {
         [&] { launcher->GetEnterpriseService().KillAppsByPidOrPackageName({}, {"sim"}); },
-        [&] {
-            launcher->GetInstallerPlugin().InstallApp(folder / "update");
-            launcher->Poll(heard);
-            InstallLastingSimulation();
-        },
+        [&] { launcher->GetInstallerPlugin().InstallApp(folder / "update", "sim"); },
         [&] { launcher.reset(); },
     };
     Testing::WriteScriptPackage(folder / "update", "sim", "2");
     for (const auto& end : endings) {
+        InstallLastingSimulation();
         Launch(*launcher, "sim");
         const int process = TakeProcessId();
         EXPECT_TRUE(IsAlive(process));
         end();
-        EXPECT_FALSE(IsAlive(process));
+        EXPECT_TRUE(Eventually([&] {
+            if (launcher) launcher->Poll(heard);
+            return !IsAlive(process);
+        }));
     }
 }
 

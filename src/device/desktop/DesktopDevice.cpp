@@ -62,6 +62,7 @@ void DesktopDevice::Poll(DeviceListener& listener) {
         answers.pop_front();
         answer();
     }
+    if (!Script().holdsAnswers) _facilities->packages.Poll(listener);
 }
 
 std::string DesktopDevice::DataFolder() { return _facilities->context.DataFolderOf(_facilities->context.packageId); }

@@ -145,11 +145,10 @@ TEST_F(AppStates, ABusinessHeadsetWarnsForASecondAndThenWorksSilently) {
     app.RunFor(0.9f);
     EXPECT_THAT(Record().silentInstalls, IsEmpty());
     app.RunFor(0.2f);
-    EXPECT_EQ(State(), "InstalledState");
+    EXPECT_TRUE(app.Await([&] { return State() == "InstalledState"; }));
 
     Fire().Uninstall();
-    app.Step(2);
-    EXPECT_EQ(State(), "DownloadedState");
+    EXPECT_TRUE(app.Await([&] { return State() == "DownloadedState"; }));
     EXPECT_THAT(popup.Values(), ElementsAre(true, false, true, false));
 }
 
