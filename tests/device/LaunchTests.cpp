@@ -48,6 +48,30 @@ TEST_F(Launching, AProgramGetsItsArgumentsAndTheDeviceAndTheFocusReturnsWhenItEn
     EXPECT_EQ(Files::ReadBytes(root + "/seen"), "sim|a b|$(id); *|own|");
 }
 
+TEST_F(Launching, AProgramGetsTheSharedSettingsAndTheSessionButNoneOfTheLaunchersSecrets) {
+    // The hub's settings file holds the storage signatures, the client credential and the token key.
+    setenv("ZELVO_SETTINGS", "/home/trainer/servers.json", 1);
+    setenv("SERVICE_TOKEN", "a secret", 1);
+    setenv("LC_TIME", "es_ES.UTF-8", 1);
+    device.ShareSettings(R"({"servers":{"api":"http://127.0.0.1:1"}})");
+    Testing::InstallScriptPackage(device, "sim", "1", R"(env > "$ZELVO_DEVICE/environment")");
+    Launch(device, "sim");
+    EXPECT_EQ(Poll(), Away);
+    EXPECT_EQ(NextChange(), Back);
+    unsetenv("ZELVO_SETTINGS");
+    unsetenv("SERVICE_TOKEN");
+    unsetenv("LC_TIME");
+
+    const std::string environment = Files::ReadBytes(root + "/environment");
+    EXPECT_THAT(environment, testing::Not(testing::HasSubstr("ZELVO_SETTINGS")));
+    EXPECT_THAT(environment, testing::Not(testing::HasSubstr("a secret")));
+    for (const std::string& given : {"ZELVO_DEVICE=" + root, std::string("ZELVO_PACKAGE=sim\n"),
+                                     std::string(R"(ZELVO_SHARED_SETTINGS={"servers":{"api":"http://127.0.0.1:1"}})"),
+                                     std::string("LC_TIME=es_ES.UTF-8"), "PATH=" + std::string(std::getenv("PATH"))}) {
+        EXPECT_THAT(environment, testing::HasSubstr(given));
+    }
+}
+
 TEST_F(Launching, ARunningSimulationCallsTheHubBackAndIsNotStartedTwice) {
     InstallLastingSimulation();
     Launch(device, "sim");

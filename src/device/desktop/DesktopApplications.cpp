@@ -46,7 +46,8 @@ void DesktopPackages::StartActivity(const std::optional<Intent>& intent) {
     _foreground.Launch(id, {.program = Path::Join(package->folder, package->manifest.program),
                             .arguments = package->manifest.arguments,
                             .workingFolder = package->folder,
-                            .environment = LaunchInfo{_context.rootFolder, id}.ToEnvironment()});
+                            .environment = LaunchInfo{_context.rootFolder, id, _context.sharedSettings}.ToEnvironment(),
+                            .inheritsEnvironment = false});
 }
 
 bool DesktopPackages::InstallApp(const std::string& path, const std::string& packageId) {

@@ -1,3 +1,4 @@
+#include "engine/net/WebClient.h"
 #include "hub/HubTest.h"
 #include "hub/downloads/FileLoader.h"
 #include "hub/downloads/ImageLoader.h"
@@ -84,6 +85,29 @@ TEST_F(Downloads, NothingIsTransferredWhenTheSizeCannotBeAskedOrTheNameIsUnsafe)
     EXPECT_THAT(RequestLines(), ElementsAre("HEAD /file", "HEAD /file"));
 }
 
+TEST_F(Downloads, TheFramesGoOnWhileTheServerHoldsBackTheSize) {
+    folder.Write("App.apk", "old");
+    sandbox.Inject("HEAD /file", Fault::Stall());
+    const auto start = std::chrono::steady_clock::now();
+    const Async<std::string> load = FileLoader().Load(url, folder.Path(), "App.apk", true);
+    std::chrono::steady_clock::duration longest{};
+    int frames = 0;
+    while (!load.IsDone()) {
+        const auto frameStart = std::chrono::steady_clock::now();
+        app.Step();
+        longest = std::max(longest, std::chrono::steady_clock::now() - frameStart);
+        ++frames;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_GE(std::chrono::steady_clock::now() - start, WebClient::DefaultTimeout) << "the size is waited for";
+    EXPECT_GT(frames, 100);
+    EXPECT_LT(longest, std::chrono::milliseconds(100));
+    EXPECT_EQ(app.Await(load), path);
+    EXPECT_EQ(app.Logged("FAIL GetRemoteFileSize"), 1);
+    EXPECT_THAT(RequestLines(), ElementsAre("HEAD /file")) << "no download is tried, even when forced";
+    EXPECT_EQ(Files::ReadBytes(path), "old");
+}
+
 TEST_F(Downloads, ASharedFileIsAskedForOnlyOnlineUnlessForced) {
     app.AddAssets(fmt::format(R"(
         Online: BoolVariable
@@ -105,6 +129,7 @@ TEST_F(Downloads, ASharedFileIsAskedForOnlyOnlineUnlessForced) {
     ASSERT_TRUE(app.Await([&] { return finished.Count() == 2; }));
     Flag("Online")->SetValue(true);
     downloader->TryDownload();
+    ASSERT_TRUE(app.Await([&] { return finished.Count() == 3; }));
 
     EXPECT_THAT(finished.Values(), ElementsAre(false, true, true));
     EXPECT_THAT(RequestLines(), ElementsAre("HEAD /file", "GET /file", "HEAD /file"));
