@@ -1,5 +1,8 @@
+#include "device/desktop/packages/PackageArchive.h"
 #include "e2e/EndToEndTest.h"
 #include "support/VirtualDisplay.h"
+
+#include <csignal>
 
 namespace Zelvo::Testing {
 namespace {
@@ -141,6 +144,26 @@ TEST_P(TheHubOn, UpdatesAndUninstalls) {
         see About/Install
         see "Not installed")"));
     EXPECT_FALSE(Files::FolderExists(Path::Join(device, "Packages", Demo::PackageIdOf("FireSafety"))));
+}
+
+TEST_F(TheHub, EndsWhenItsOwnUpdateIsInstalledAndStartsAgainAsTheNewVersion) {
+    const std::string name = "ZelvoPlatform_Release_1.1.0.apk";
+    Devices::WritePackage(folder / name, {Demo::PackageIdOf("ZelvoPlatform"), "1.1.0", "run"}, {{"run", "#!/bin/sh"}});
+    for (Servers::CatalogueEntry& entry : content.catalogue) {
+        if (entry.name != "ZelvoPlatform") continue;
+        for (Servers::Build& build : entry.builds) {
+            build.version = "1.1.0";
+            build.package = {.name = name, .path = folder / name};
+        }
+    }
+    sandbox.SetContent(content);
+    ASSERT_TRUE(Walks("see \"1.0.0\"\n" + LogIn + "logged download finished with result -> True\n"));
+
+    // The offer stands in front of the library.
+    Files::Replace(folder / "zelvo-hub.tour", ReplaceAll(LogIn, "see Grid/Add\n", "click InstallHub\nrest 60\n"));
+    const Outcome ended = Run("zelvo-hub", {"--device", device, "--settings", settingsFile, "--headset", headset});
+    EXPECT_EQ(ended.exitCode, 128 + SIGKILL) << ended.output;
+    EXPECT_TRUE(Walks("see \"1.1.0\"\n" + LogIn + "logged No update available for hub\n"));
 }
 
 TEST_F(TheHub, UninstallsFromTheLibrarysOptions) {
