@@ -24,7 +24,7 @@ void MeasureStalledSize(Report& report) {
         App().GetMailbox()->WaitFor(std::chrono::milliseconds(10));
         longestFrame = std::max(longestFrame, Time([] { App().Step(0.01f); }, 1));
     }
-    report.AtMost("Longest frame while a download's HEAD hangs for the whole timeout", longestFrame * 1000, 14, "ms");
+    report.AtMost("Longest frame while a HEAD hangs", longestFrame * 1000, 14, "ms");
 }
 
 } // namespace Zelvo::Bench
