@@ -88,6 +88,8 @@ DesktopPackages::~DesktopPackages() {
 void DesktopPackages::Poll(DeviceListener& listener) {
     if (_making.valid() && _making.wait_for(std::chrono::seconds(0)) == std::future_status::ready) Finish(listener);
     if (_making.valid() || _changes.empty()) return;
+    // A program is ended before its package goes, and after its new version has come.
+    if (!_changes.front().isInstall) _foreground.End(_changes.front().packageId);
     _making = std::async(std::launch::async, [this, change = _changes.front()] { Make(change); });
 }
 
@@ -111,9 +113,9 @@ void DesktopPackages::Finish(DeviceListener& listener) {
         _context.record.refusals.emplace_back(error.what());
         listener.OnProblem(error.what());
     }
-    if (worked) {
+    if (worked && change.isInstall) {
         _foreground.End(change.packageId);
-        if (change.isInstall && change.packageId == _context.packageId) {
+        if (change.packageId == _context.packageId) {
             _context.record.ownReplacements.push_back(change.path);
             // As a headset's installer does: the application is paused, so that it can save what it holds, and then
             // its process ends, and the programs that it launched with it.

@@ -13,9 +13,10 @@ namespace Zelvo::Devices {
 
 std::optional<InstalledPackage> PackageStore::Find(const std::string& id) const try {
     if (!Path::IsSafeName(id) || !Files::Exists(PointerOf(id))) return std::nullopt;
-    const std::string version = Files::ReadBytes(PointerOf(id));
-    if (!Path::IsSafeName(version)) return std::nullopt;
-    const std::string folder = Path::Join(_folder, id, version);
+    // The pointer names a folder beside it, and must not lead anywhere else.
+    const std::string current = Files::ReadBytes(PointerOf(id));
+    if (!Path::IsSafeName(current)) return std::nullopt;
+    const std::string folder = Path::Join(_folder, id, current);
     Manifest manifest = Manifest::Parse(Files::ReadBytes(Path::Join(folder, Manifest::FileName)));
     if (manifest.id != id) return std::nullopt;
     return InstalledPackage{std::move(manifest), folder};
