@@ -94,15 +94,14 @@ pid_t Spawn(const Command& command, Lifetime lifetime) {
 } // namespace
 
 bool IsSessionVariable(std::string_view name) {
-    static constexpr std::string_view Names[] = {"PATH",         "HOME",
-                                                 "USER",         "LOGNAME",
-                                                 "SHELL",        "TERM",
-                                                 "LANG",         "LANGUAGE",
-                                                 "TZ",           "TMPDIR",
-                                                 "DISPLAY",      "WAYLAND_DISPLAY",
-                                                 "XAUTHORITY",   "DBUS_SESSION_BUS_ADDRESS",
-                                                 "PULSE_SERVER", "ZELVO_LOG",
-                                                 "ZELVO_TOUR",   "ZELVO_TOUR_HANDS"};
+    // The proxies are left out: their addresses may carry a name and password.
+    static constexpr std::string_view Names[] = {
+        // clang-format off
+        "PATH", "HOME", "USER", "LOGNAME", "SHELL", "TERM", "LANG", "LANGUAGE", "TZ", "TMPDIR",
+        "DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY", "DBUS_SESSION_BUS_ADDRESS", "PULSE_SERVER",
+        "SSL_CERT_FILE", "SSL_CERT_DIR", "ZELVO_LOG", "ZELVO_TOUR", "ZELVO_TOUR_HANDS",
+        // clang-format on
+    };
     // The locale, the session's folders, the sound and window library, the sanitizers and the coverage tools.
     static constexpr std::string_view Families[] = {"LC_",    "XDG_",  "SDL_",  "ASAN_",
                                                     "UBSAN_", "LSAN_", "TSAN_", "LLVM_PROFILE_"};
