@@ -137,10 +137,27 @@ void FeedPackage(const std::string& bytes) {
     const std::string package = Put(Path::Join(folder, "input.apk"), bytes);
     Files::CreateFolder(store);
     Refusable<Devices::PackageError>(
-        [&] { Refusable<FileError>([&] { Devices::PackageStore(store).Install(package); }); });
+        [&] { Refusable<FileError>([&] { Devices::PackageStore(store).Install(package, "a.b"); }); });
     for (const std::string& file : Files::ListRecursive(folder)) {
         if (file != package && !file.starts_with(store + "/")) throw std::logic_error("unpacked to " + file);
     }
+}
+
+std::string ManifestSeed() {
+    return R"({"id":"com.Zelvo.FireSafety","version":"1.2.0","program":"bin/run","arguments":["-a"]})";
+}
+
+/// What a manifest lets through must be safe to join to the package's folder, and read back the same.
+void FeedManifest(const std::string& bytes) {
+    Refusable<Devices::PackageError>([&] {
+        const Devices::Manifest manifest = Devices::Manifest::Parse(bytes);
+        if (!Path::IsSafeName(manifest.id) || manifest.version.empty() ||
+            !Devices::IsPathInsidePackage(manifest.program))
+            throw std::logic_error("accepted the manifest " + bytes);
+        const Devices::Manifest again = Devices::Manifest::Parse(manifest.ToJson());
+        if (again.id != manifest.id || again.program != manifest.program || again.arguments != manifest.arguments)
+            throw std::logic_error("the manifest changed on its way back: " + bytes);
+    });
 }
 
 std::string SceneSeed() {
@@ -181,6 +198,7 @@ const std::vector<Target>& Targets() {
         {"store", StoreSeed, FeedStore},
         {"translations", TranslationsSeed, FeedTranslations},
         {"package", PackageSeed, FeedPackage},
+        {"manifest", ManifestSeed, FeedManifest},
         {"scene", SceneSeed, FeedScene},
         {"richtext", RichTextSeed, FeedRichText},
     };

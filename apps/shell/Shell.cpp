@@ -45,7 +45,8 @@ void DescribeOptions(CLI::App& line, Arguments& arguments) {
         ->envname("ZELVO_SETTINGS");
 }
 
-Settings MakeSettings(const Program& program, const Arguments& arguments, const std::string& identifier) {
+Settings MakeSettings(const Program& program, const Arguments& arguments, const Devices::LaunchInfo& launch) {
+    const std::string& identifier = launch.packageId;
     const std::string root = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
     Settings settings{.identifier = identifier,
                       .productName = Split(identifier, ".").back(),
@@ -60,12 +61,27 @@ Settings MakeSettings(const Program& program, const Arguments& arguments, const 
 
     settings.values = Json::Object({{"device", Json::Object({{"headset", arguments.headset}})}});
     if (!arguments.settings.empty()) AddMissingSettings(settings.values, ReadSettings(arguments.settings));
+    if (!launch.settings.empty()) AddMissingSettings(settings.values, Json::Parse(launch.settings));
     for (const std::string& folder : settings.contentFolders) {
         const std::string defaults = Path::Join(folder, "settings.json");
         if (Files::Exists(defaults)) AddMissingSettings(settings.values, ReadSettings(defaults));
     }
     CheckSettings(settings, program.requiredSettings);
     return settings;
+}
+
+/// The settings "packages.spareMegabytes" and "packages.largestExpansion", where they are given. Throws for one that
+/// is not a whole number of at least 1.
+void ApplyPackageLimits(const Settings& settings, Devices::PackageLimits& limits) {
+    const auto read = [&](const char* key, std::uint64_t& value, std::uint64_t unit) {
+        const Json* given = settings.Find(key);
+        if (!given) return;
+        const std::int64_t number = given->AsInt64();
+        if (number < 1) throw std::runtime_error(fmt::format("{} must be at least 1", key));
+        value = std::min(static_cast<std::uint64_t>(number), std::numeric_limits<std::uint64_t>::max() / unit) * unit;
+    };
+    read("packages.spareMegabytes", limits.spareBytes, std::uint64_t{1} << 20);
+    read("packages.largestExpansion", limits.largestExpansion, 1);
 }
 
 void PublishMachineId() {
@@ -77,13 +93,17 @@ void PublishMachineId() {
 int RunWith(const Program& program, const Arguments& arguments) {
     const auto launch = Devices::LaunchInfo::OfThisProcess().value_or(
         Devices::LaunchInfo{std::filesystem::absolute(arguments.device), program.identifier});
-    Settings settings = MakeSettings(program, arguments, launch.packageId);
+    Settings settings = MakeSettings(program, arguments, launch);
 
     const std::string tourFolder = Variable("ZELVO_TOUR");
     if (tourFolder.empty() && !Windowing::Window::HasDisplay()) throw std::runtime_error("there is no display");
 
     const auto device = std::make_shared<Devices::DesktopDevice>(launch.rootFolder, launch.packageId, settings.version);
     device->Script().isBusinessHeadset = arguments.headset == "picobusiness";
+    ApplyPackageLimits(settings, device->Packages().limits);
+    // A program that it launches gets the addresses of the servers, and none of the secrets.
+    if (const Json* servers = settings.Find("servers"))
+        device->ShareSettings(Json::Object({{"servers", *servers}}).Dump());
     Application application(std::move(settings), device);
     application.Types().AfterFirstScene(PublishMachineId);
     for (const auto registerTypes : program.libraries) registerTypes(application.Types());

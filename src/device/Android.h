@@ -59,7 +59,8 @@ public:
 class InstallerPlugin {
 public:
     virtual ~InstallerPlugin() = default;
-    virtual bool InstallApp(const std::string& path) = 0;
+    /// Only a package of that id is installed.
+    virtual bool InstallApp(const std::string& path, const std::string& packageId) = 0;
     virtual bool UninstallApp(const std::string& packageId) = 0;
 };
 

@@ -14,6 +14,8 @@ public:
     virtual ~DeviceListener() = default;
     virtual void OnFocusChanged(bool hasFocus) = 0;
     virtual void OnPauseChanged(bool isPaused) = 0;
+    /// Something that the device refused or could not do, in words for the log.
+    virtual void OnProblem(const std::string& reason) = 0;
 };
 
 /// The machine under one running application. Its facilities live as long as it does, and are for the main thread

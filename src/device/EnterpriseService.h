@@ -19,8 +19,9 @@ public:
     virtual void InitEnterpriseService() = 0;
     /// Binds only after InitEnterpriseService, and only on a business headset.
     virtual void BindEnterpriseService(std::function<void(bool isBound)> onAnswer) = 0;
-    /// The target is a package file to install, or the id of a package to remove. The focus stays where it is.
-    virtual void ControlAPPManager(PackageControl control, const std::string& target,
+    /// The target is a package file to install, which is installed only when it is a package of `packageId`, or the id
+    /// of a package to remove, which is also `packageId`. The focus stays where it is.
+    virtual void ControlAPPManager(PackageControl control, const std::string& target, const std::string& packageId,
                                    std::function<void(int code)> onResult) = 0;
     virtual void KillAppsByPidOrPackageName(const std::vector<int>& processIds,
                                             const std::vector<std::string>& packageIds) = 0;

@@ -14,8 +14,9 @@ using Texts = std::vector<std::string>;
 struct Heard final : DeviceListener {
     void OnFocusChanged(bool hasFocus) override { events.emplace_back(hasFocus ? "focus" : "no focus"); }
     void OnPauseChanged(bool isPaused) override { events.emplace_back(isPaused ? "pause" : "resume"); }
+    void OnProblem(const std::string& reason) override { problems.push_back(reason); }
 
-    Texts events;
+    Texts events, problems;
 };
 
 /// Asks again and again, for as long as another process may reasonably take.
@@ -34,7 +35,15 @@ protected:
     Texts Poll() {
         Heard heard;
         device.Poll(heard);
+        problems.insert(problems.end(), heard.problems.begin(), heard.problems.end());
         return heard.events;
+    }
+
+    /// Polls until something has changed.
+    Texts NextChange() {
+        Texts events;
+        Eventually([&] { return !(events = Poll()).empty(); });
+        return events;
     }
 
     std::string VersionOf(const std::string& id) {
@@ -42,6 +51,7 @@ protected:
         return package ? package->manifest.version : "none";
     }
 
+    Texts problems; ///< All that the device has told so far.
     Testing::TemporaryFolder folder;
     const std::string root = folder / "the device";
     DesktopDevice device{root, "hub", "2.3.0"};

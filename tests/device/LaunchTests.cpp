@@ -35,23 +35,41 @@ protected:
         Files::Delete(path);
         return id;
     }
-
-    Texts NextChange() {
-        Texts events;
-        Eventually([&] { return !(events = Poll()).empty(); });
-        return events;
-    }
 };
 
 TEST_F(Launching, AProgramGetsItsArgumentsAndTheDeviceAndTheFocusReturnsWhenItEnds) {
     const std::string script = "#!/bin/sh\nprintf '%s|' \"$ZELVO_PACKAGE\" \"$@\" $(cat data) > \"$ZELVO_DEVICE/seen\"";
     WritePackage(folder / "p", {"sim", "1", "bin/run", {"a b", "$(id); *"}}, {{"bin/run", script}, {"data", "own"}});
-    device.Packages().Install(folder / "p");
+    device.Packages().Install(folder / "p", "sim");
 
     Launch(device, "sim");
     EXPECT_EQ(Poll(), Away);
     EXPECT_EQ(NextChange(), Back);
     EXPECT_EQ(Files::ReadBytes(root + "/seen"), "sim|a b|$(id); *|own|");
+}
+
+TEST_F(Launching, AProgramGetsTheSharedSettingsAndTheSessionButNoneOfTheLaunchersSecrets) {
+    // The hub's settings file holds the storage signatures, the client credential and the token key.
+    setenv("ZELVO_SETTINGS", "/home/trainer/servers.json", 1);
+    setenv("SERVICE_TOKEN", "a secret", 1);
+    setenv("LC_TIME", "es_ES.UTF-8", 1);
+    device.ShareSettings(R"({"servers":{"api":"http://127.0.0.1:1"}})");
+    Testing::InstallScriptPackage(device, "sim", "1", R"(env > "$ZELVO_DEVICE/environment")");
+    Launch(device, "sim");
+    EXPECT_EQ(Poll(), Away);
+    EXPECT_EQ(NextChange(), Back);
+    unsetenv("ZELVO_SETTINGS");
+    unsetenv("SERVICE_TOKEN");
+    unsetenv("LC_TIME");
+
+    const std::string environment = Files::ReadBytes(root + "/environment");
+    EXPECT_THAT(environment, testing::Not(testing::HasSubstr("ZELVO_SETTINGS")));
+    EXPECT_THAT(environment, testing::Not(testing::HasSubstr("a secret")));
+    for (const std::string& given : {"ZELVO_DEVICE=" + root, std::string("ZELVO_PACKAGE=sim\n"),
+                                     std::string(R"(ZELVO_SHARED_SETTINGS={"servers":{"api":"http://127.0.0.1:1"}})"),
+                                     std::string("LC_TIME=es_ES.UTF-8"), "PATH=" + std::string(std::getenv("PATH"))}) {
+        EXPECT_THAT(environment, testing::HasSubstr(given));
+    }
 }
 
 TEST_F(Launching, ARunningSimulationCallsTheHubBackAndIsNotStartedTwice) {
@@ -83,31 +101,30 @@ TEST_F(Launching, WhatCannotBeStartedThrowsAndTheFocusStays) {
     EXPECT_THROW(device.GetActivities().StartActivity(Intent{.packageId = "../Running/hub"}), DeviceError);
 
     WritePackage(folder / "p", {"sim", "1", "run"}, {{"run", "echo no shell may run this"}});
-    device.Packages().Install(folder / "p");
+    device.Packages().Install(folder / "p", "sim");
     EXPECT_THROW(Launch(device, "sim"), DeviceError);
     EXPECT_EQ(Poll(), Texts{});
 }
 
 TEST_F(Launching, AProgramEndsWhenItIsKilledUpdatedOrItsLauncherGoes) {
-    InstallLastingSimulation();
     std::optional<DesktopDevice> launcher(std::in_place, root, "launcher");
     Heard heard;
     const std::function<void()> endings[] = {
         [&] { launcher->GetEnterpriseService().KillAppsByPidOrPackageName({}, {"sim"}); },
-        [&] {
-            launcher->GetInstallerPlugin().InstallApp(folder / "update");
-            launcher->Poll(heard);
-            InstallLastingSimulation();
-        },
+        [&] { launcher->GetInstallerPlugin().InstallApp(folder / "update", "sim"); },
         [&] { launcher.reset(); },
     };
     Testing::WriteScriptPackage(folder / "update", "sim", "2");
     for (const auto& end : endings) {
+        InstallLastingSimulation();
         Launch(*launcher, "sim");
         const int process = TakeProcessId();
         EXPECT_TRUE(IsAlive(process));
         end();
-        EXPECT_FALSE(IsAlive(process));
+        EXPECT_TRUE(Eventually([&] {
+            if (launcher) launcher->Poll(heard);
+            return !IsAlive(process);
+        }));
     }
 }
 

@@ -59,10 +59,10 @@ protected:
 
 TEST_F(Packages, AnUpdateReplacesEveryFileAndAnUninstallLeavesNone) {
     folder.Write("extras/sounds/old.wav", "sound");
-    store.Install(Write("1", PackageFilesOf(folder / "extras", "content")));
+    store.Install(Write("1", PackageFilesOf(folder / "extras", "content")), "sim");
     EXPECT_EQ(Files::ReadBytes(store.Find("sim")->folder + "/content/sounds/old.wav"), "sound");
 
-    store.Install(Write("2"));
+    store.Install(Write("2"), "sim");
     EXPECT_EQ(WholeVersion(), "2");
     EXPECT_THAT(Files::ListRecursive(root, "old.wav"), testing::IsEmpty());
 
@@ -77,6 +77,12 @@ TEST_F(Packages, ABadArchiveIsRefusedAndNothingIsWritten) {
     const auto makeLink = [](zip_t* zip) {
         zip_file_set_external_attributes(zip, 2, 0, ZIP_OPSYS_UNIX, 0120777U << 16);
     };
+    // Deflated, 64 MiB of zeros take some 64 KiB, as a zip bomb's do; no real package shrinks so far.
+    static const std::string zeros(std::size_t{64} << 20, '\0');
+    const auto addBomb = [](zip_t* zip) {
+        const zip_int64_t index = zip_file_add(zip, "bomb", zip_source_buffer(zip, zeros.data(), zeros.size(), 0), 0);
+        zip_set_file_compression(zip, index, ZIP_CM_DEFLATE, 9);
+    };
     const std::pair<const char*, std::function<void()>> cases[] = {
         {"missing", [&] { Files::Delete(file); }},
         {"no zip", [&] { Files::Replace(file, "<html>Not found</html>"); }},
@@ -89,25 +95,49 @@ TEST_F(Packages, ABadArchiveIsRefusedAndNothingIsWritten) {
         {"parent path", [&] { Write("2", {{"content/../../../../escaped", "x"}}); }},
         {"backslashes", [&] { Write("2", {{"..\\escaped", "x"}}); }},
         {"id is a path", [&] { withManifest({"../escaped", "2", "run"}); }},
+        {"another id", [&] { withManifest({"hub", "2", "run"}); }},
         {"no version", [&] { withManifest({"sim", "", "run"}); }},
         {"program outside", [&] { withManifest({"sim", "2", "/bin/sh"}); }},
         {"program missing", [&] { withManifest({"sim", "2", "other"}); }},
+        {"huge expansion", [&] { Edit(addBomb); }},
+        {"no room to spare", [&] { Write("2"), store.limits.spareBytes = std::uint64_t{1} << 62; }},
     };
-    store.Install(Write("1"));
+    store.Install(Write("1"), "sim");
     const Texts before = Files::ListRecursive(root);
 
     for (const auto& [name, write] : cases) {
         SCOPED_TRACE(name);
+        store.limits = {};
         write();
-        EXPECT_THROW(store.Install(file), PackageError);
+        EXPECT_THROW(store.Install(file, "sim"), PackageError);
         EXPECT_EQ(WholeVersion(), "1");
         EXPECT_EQ(Files::ListRecursive(root), before);
         EXPECT_FALSE(Files::Exists(folder / "escaped"));
     }
+    store.limits = {.largestExpansion = 2000};
+    Edit(addBomb);
+    EXPECT_EQ(store.Install(file, "sim").version, "2") << "the limit is a setting";
+}
+
+TEST_F(Packages, APointerThatLeadsOutOfThePackageFindsNothing) {
+    store.Install(Write("1"), "sim");
+    const std::string outside = folder / "outside";
+    WritePackage(folder / "outside.apk", {"sim", "6.6", "run"}, {{"run", "#!/bin/sh\ntouch ran"}});
+    PackageArchive(folder / "outside.apk").Unpack(outside);
+    for (const std::string& pointer : {std::string("../../../outside"), outside, std::string("..")}) {
+        SCOPED_TRACE(pointer);
+        Files::Replace(root + "/Packages/sim/current", pointer);
+        EXPECT_FALSE(store.Find("sim").has_value());
+        EXPECT_FALSE(device.GetPackageManager().LaunchIntentFor("sim"));
+        EXPECT_THROW(device.GetActivities().StartActivity(Intent{.packageId = "sim"}), DeviceError);
+    }
+    Files::Replace(root + "/Packages/sim/current", Path::FileName(Files::ListFolders(root + "/Packages/sim").at(0)));
+    EXPECT_EQ(WholeVersion(), "1");
+    EXPECT_FALSE(Files::Exists(outside + "/ran"));
 }
 
 TEST_F(Packages, WhereverTheDiskFailsTheReportedOutcomeIsTheTrueOne) {
-    store.Install(Write("1"));
+    store.Install(Write("1"), "sim");
     Write("2");
     int failures = 0;
     int reported = 0;
@@ -116,7 +146,7 @@ TEST_F(Packages, WhereverTheDiskFailsTheReportedOutcomeIsTheTrueOne) {
         int operations = failures;
         const FileFaults fullDisk([&](auto, auto&) { return operations-- == 0 ? ENOSPC : 0; });
         try {
-            isInstalled = store.Install(file).version == "2";
+            isInstalled = store.Install(file, "sim").version == "2";
         } catch (const FileError&) {
             ++reported;
         }
@@ -128,13 +158,13 @@ TEST_F(Packages, WhereverTheDiskFailsTheReportedOutcomeIsTheTrueOne) {
 
 TEST_F(Packages, AKillAtAnyPointLeavesTheOldStateOrTheNew) {
     const std::pair<std::string, std::function<void()>> changes[] = {
-        {"2", [&] { store.Install(Write("2")); }},
+        {"2", [&] { store.Install(Write("2"), "sim"); }},
         {"none", [&] { store.Uninstall("sim"); }},
     };
     for (const auto& [after, change] : changes) {
         std::set<std::string> statesAfterAKill;
         for (int operations = 0; operations < 200; ++operations) {
-            store.Install(Write("1"));
+            store.Install(Write("1"), "sim");
             ASSERT_EQ(Files::ListRecursive(root).size(), 4U) << "what the last kill left is swept up";
             if (Survives(operations, change)) break;
             statesAfterAKill.insert(WholeVersion());
@@ -146,17 +176,16 @@ TEST_F(Packages, AKillAtAnyPointLeavesTheOldStateOrTheNew) {
 TEST_F(Packages, TheSystemInstallerHoldsTheFocusUntilTheChangeIsMade) {
     InstallerPlugin& plugin = device.GetInstallerPlugin();
     PackageManager& manager = device.GetPackageManager();
-    EXPECT_FALSE(plugin.InstallApp(file));
+    EXPECT_FALSE(plugin.InstallApp(file, "sim"));
     EXPECT_FALSE(plugin.UninstallApp("sim"));
 
     device.Script().holdsAnswers = true;
-    EXPECT_TRUE(plugin.InstallApp(Write("1")));
+    EXPECT_TRUE(plugin.InstallApp(Write("1"), "sim"));
     EXPECT_EQ(Poll(), Texts{"no focus"});
     EXPECT_EQ(Poll(), Texts{});
     EXPECT_FALSE(manager.LaunchIntentFor("sim"));
     device.Script().holdsAnswers = false;
-    Poll();
-    EXPECT_EQ(Poll(), Texts{"focus"});
+    EXPECT_EQ(NextChange(), Texts{"focus"});
     EXPECT_EQ(manager.VersionName("sim"), "1");
     EXPECT_EQ(manager.VersionName("hub"), "2.3.0");
 
@@ -165,7 +194,7 @@ TEST_F(Packages, TheSystemInstallerHoldsTheFocusUntilTheChangeIsMade) {
         device.Script().confirmsInstaller = confirms;
         EXPECT_TRUE(plugin.UninstallApp("sim"));
         EXPECT_EQ(Poll(), Texts{"no focus"});
-        EXPECT_EQ(Poll(), Texts{"focus"});
+        EXPECT_EQ(NextChange(), Texts{"focus"});
         EXPECT_EQ(Files::Exists(saved), !confirms);
     }
     EXPECT_THROW(manager.VersionName("sim"), DeviceError);
@@ -181,10 +210,11 @@ TEST_F(Packages, OnlyABusinessHeadsetBindsAndChangesPackagesSilently) {
         return answer.value();
     };
     const auto codeOf = [&](PackageControl control, const std::string& target) {
-        int code = -1;
-        service.ControlAPPManager(control, target, [&](int result) { code = result; });
-        EXPECT_EQ(Poll(), Texts{});
-        return code;
+        std::optional<int> code;
+        service.ControlAPPManager(control, target, "sim", [&](int result) { code = result; });
+        EXPECT_FALSE(code);
+        EXPECT_TRUE(Eventually([&] { return !Poll().empty() || code; })) << "and the focus stays";
+        return code.value_or(-1);
     };
     service.InitEnterpriseService();
     EXPECT_FALSE(binds());
@@ -196,9 +226,77 @@ TEST_F(Packages, OnlyABusinessHeadsetBindsAndChangesPackagesSilently) {
     EXPECT_EQ(codeOf(PackageControl::SilentInstall, file), 0);
     EXPECT_EQ(codeOf(PackageControl::SilentInstall, folder.Write("bad.apk", "bad")), 1);
     EXPECT_THAT(device.Record().refusals, testing::ElementsAre(testing::HasSubstr("bad.apk")));
+    EXPECT_THAT(problems, testing::ElementsAre(testing::HasSubstr("bad.apk"))) << "the reason is told";
     EXPECT_EQ(VersionOf("sim"), "1");
     EXPECT_EQ(codeOf(PackageControl::SilentUninstall, "sim"), 0);
     EXPECT_EQ(codeOf(PackageControl::SilentUninstall, "sim"), 1);
+}
+
+TEST_F(Packages, OnlyAPackageOfTheIdAskedForIsInstalled) {
+    device.Script().isBusinessHeadset = true;
+    const std::string hub = Testing::WriteScriptPackage(folder / "hub.apk", "hub", "9");
+    const std::string other = Testing::WriteScriptPackage(folder / "other.apk", "other", "9");
+    std::vector<int> codes;
+    device.GetEnterpriseService().ControlAPPManager(PackageControl::SilentInstall, hub, "sim",
+                                                    [&](int code) { codes.push_back(code); });
+    device.GetInstallerPlugin().InstallApp(other, "sim");
+    ASSERT_EQ(NextChange(), Texts{"no focus"});
+    ASSERT_EQ(NextChange(), Texts{"focus"});
+
+    EXPECT_EQ(codes, std::vector{EnterpriseService::Failure});
+    EXPECT_THAT(problems, testing::ElementsAre(testing::HasSubstr("is 'hub', not 'sim'"),
+                                               testing::HasSubstr("is 'other', not 'sim'")));
+    EXPECT_THAT(Files::ListRecursive(root), testing::IsEmpty()) << "nothing is installed under any id";
+    EXPECT_EQ(device.GetPackageManager().VersionName("hub"), "2.3.0");
+    EXPECT_TRUE(device.Record().ownReplacements.empty());
+}
+
+TEST_F(Packages, TheFramesGoOnWhileAPackageUnpacks) {
+    device.Script().isBusinessHeadset = true;
+    const std::string large(std::size_t{256} << 20, 'x');
+    WritePackage(file, {"sim", "1", "run"}, {{"run", "#!/bin/sh"}, {"data", large}});
+    std::optional<int> code;
+    device.GetEnterpriseService().ControlAPPManager(PackageControl::SilentInstall, file, "sim",
+                                                    [&](int result) { code = result; });
+    int polls = 0;
+    std::chrono::nanoseconds longest{0};
+    while (!code) {
+        const auto start = std::chrono::steady_clock::now();
+        Poll();
+        longest = std::max(longest, std::chrono::steady_clock::now() - start);
+        ++polls;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(code, EnterpriseService::Success);
+    EXPECT_GT(polls, 3) << "the unpacking took several frames";
+    EXPECT_LT(longest, std::chrono::milliseconds(100));
+    EXPECT_EQ(Files::Size(store.Find("sim")->folder + "/data"), large.size());
+}
+
+TEST_F(Packages, ReplacingTheRunningApplicationsOwnPackageEndsIt) {
+    Testing::WriteScriptPackage(file, "hub", "2.4.0");
+    const pid_t child = fork();
+    if (child == 0) {
+        DesktopDevice hub(root, "hub", "2.3.0");
+        hub.Script().isBusinessHeadset = true;
+        hub.GetEnterpriseService().ControlAPPManager(PackageControl::SilentInstall, file, "hub", {});
+        Heard heard;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (std::chrono::steady_clock::now() < deadline) hub.Poll(heard);
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+    EXPECT_EQ(DesktopDevice(root, "hub", "2.3.0").GetPackageManager().VersionName("hub"), "2.4.0")
+        << "the next start is the new version";
+
+    device.Script().endsWhenReplaced = false;
+    device.GetInstallerPlugin().InstallApp(Testing::WriteScriptPackage(file, "hub", "2.5.0"), "hub");
+    EXPECT_EQ(NextChange(), Texts{"no focus"});
+    EXPECT_EQ(NextChange(), Texts{"focus"});
+    EXPECT_THAT(device.Record().ownReplacements, testing::ElementsAre(file));
+    EXPECT_EQ(VersionOf("hub"), "2.5.0");
 }
 
 } // namespace

@@ -1,5 +1,8 @@
+#include "device/desktop/packages/PackageArchive.h"
 #include "e2e/EndToEndTest.h"
 #include "support/VirtualDisplay.h"
+
+#include <csignal>
 
 namespace Zelvo::Testing {
 namespace {
@@ -143,6 +146,60 @@ TEST_P(TheHubOn, UpdatesAndUninstalls) {
     EXPECT_FALSE(Files::FolderExists(Path::Join(device, "Packages", Demo::PackageIdOf("FireSafety"))));
 }
 
+TEST_F(TheHub, EndsWhenItsOwnUpdateIsInstalledAndStartsAgainAsTheNewVersion) {
+    const std::string name = "ZelvoPlatform_Release_1.1.0.apk";
+    Devices::WritePackage(folder / name, {Demo::PackageIdOf("ZelvoPlatform"), "1.1.0", "run"}, {{"run", "#!/bin/sh"}});
+    for (Servers::CatalogueEntry& entry : content.catalogue) {
+        if (entry.name != "ZelvoPlatform") continue;
+        for (Servers::Build& build : entry.builds) {
+            build.version = "1.1.0";
+            build.package = {.name = name, .path = folder / name};
+        }
+    }
+    sandbox.SetContent(content);
+    ASSERT_TRUE(Walks("see \"1.0.0\"\n" + LogIn + "logged download finished with result -> True\n"));
+
+    // The offer stands in front of the library.
+    Files::Replace(folder / "zelvo-hub.tour", ReplaceAll(LogIn, "see Grid/Add\n", "click InstallHub\nrest 60\n"));
+    const Outcome ended = Run("zelvo-hub", {"--device", device, "--settings", settingsFile, "--headset", headset});
+    EXPECT_EQ(ended.exitCode, 128 + SIGKILL) << ended.output;
+    EXPECT_TRUE(Walks("see \"1.1.0\"\n" + LogIn + "logged No update available for hub\n"));
+}
+
+TEST_F(TheHub, RefusesAPackageOfAnotherIdOrWithoutRoomAndLogsWhy) {
+    const std::string fireSafety = Demo::PackageIdOf("FireSafety"), hub = Demo::PackageIdOf("ZelvoPlatform");
+    Devices::WritePackage(folder / "hub.apk", {hub, "9.0.0", "run"}, {{"run", "#!/bin/sh"}});
+    const std::string firstAid = content.catalogue.at(1).builds.at(0).package.path;
+    Json roomless = sandbox.ClientSettings();
+    roomless.Set("packages", Json::Object({{"spareMegabytes", Json::Number("1000000000000")}}));
+    const struct {
+        const char* name;
+        std::string package;
+        Json settings;
+        std::string reason;
+    } cases[] = {
+        {"another simulation's", firstAid, sandbox.ClientSettings(),
+         fmt::format("is '{}', not '{}'", Demo::PackageIdOf("FirstAid"), fireSafety)},
+        {"the hub's", folder / "hub.apk", sandbox.ClientSettings(), fmt::format("is '{}', not '{}'", hub, fireSafety)},
+        {"one that leaves too little room", {}, roomless, "There is no room for the package"},
+    };
+    for (const auto& [name, package, settings, reason] : cases) {
+        SCOPED_TRACE(name);
+        Servers::Content hostile = content;
+        if (!package.empty()) {
+            for (Servers::Build& build : hostile.catalogue.at(0).builds) build.package.path = package;
+        }
+        sandbox.SetContent(hostile);
+        Files::Replace(settingsFile, settings.Dump());
+        if (Files::FolderExists(device)) {
+            for (const std::string& installer : OnDevice("FireSafety*.apk")) Files::Delete(installer);
+        }
+
+        EXPECT_TRUE(Walks(LogIn + OpenDetails + "click About/Download\nlogged " + reason + "\nsee About/Install\n"));
+        EXPECT_FALSE(Files::FolderExists(Path::Join(device, "Packages"))) << "nothing is installed under any id";
+    }
+}
+
 TEST_F(TheHub, UninstallsFromTheLibrarysOptions) {
     EXPECT_TRUE(Walks(LogIn + Install + R"(
         click Tabs/Library
@@ -170,6 +227,8 @@ TEST_F(TheHub, NamesASettingThatIsMissingOrWrongInOneLine) {
         {ReplaceAll(good, "\"telemetry\"", "\"telemetri\""), "servers.telemetry is missing"},
         {ReplaceAll(good, "\"login\":\"http://", "\"login\":\""), "servers.login must be an address"},
         {good.substr(0, good.size() - 3), settingsFile + " does not hold"},
+        {ReplaceAll(good, R"({"servers")", R"({"packages":{"largestExpansion":0},"servers")"),
+         "packages.largestExpansion must be at least 1"},
     };
     for (const auto& [settings, complaint] : cases) {
         Files::Replace(settingsFile, settings);

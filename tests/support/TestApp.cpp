@@ -33,6 +33,8 @@ void TestApp::Open() {
     // A test neither depends on this computer's language nor opens its browser.
     _device->Script().language = "en";
     _device->Script().browser.clear();
+    // Nor does an update of its own package end the test.
+    _device->Script().endsWhenReplaced = false;
     _application = std::make_unique<Application>(_settings, _device);
     App().GetLog().Subscribe({this, &TestApp::Record});
     App().GetClock().Steer(DateTime(2024, 5, 6, 10).WithOffset(TimeSpan::FromHours(2)));

@@ -4,6 +4,8 @@
 #include "base/text/Text.h"
 #include "device/desktop/DesktopDevice.h"
 
+#include <csignal>
+
 namespace Zelvo::Devices {
 namespace {
 
@@ -44,51 +46,87 @@ void DesktopPackages::StartActivity(const std::optional<Intent>& intent) {
     _foreground.Launch(id, {.program = Path::Join(package->folder, package->manifest.program),
                             .arguments = package->manifest.arguments,
                             .workingFolder = package->folder,
-                            .environment = LaunchInfo{_context.rootFolder, id}.ToEnvironment()});
+                            .environment = LaunchInfo{_context.rootFolder, id, _context.sharedSettings}.ToEnvironment(),
+                            .inheritsEnvironment = false});
 }
 
-bool DesktopPackages::InstallApp(const std::string& path) {
+bool DesktopPackages::InstallApp(const std::string& path, const std::string& packageId) {
     _context.script.ThrowIfFailing(DeviceCall::InstallApp);
     _context.record.pluginInstalls.push_back(path);
-    return Files::Exists(path) && OpenInstaller([this, path] { Install(path); });
+    return Files::Exists(path) && OpenInstaller({true, path, packageId});
 }
 
 bool DesktopPackages::UninstallApp(const std::string& packageId) {
     _context.script.ThrowIfFailing(DeviceCall::UninstallApp);
     _context.record.pluginUninstalls.push_back(packageId);
-    return _store.Find(packageId) && OpenInstaller([this, packageId] { Uninstall(packageId); });
+    return _store.Find(packageId) && OpenInstaller({false, {}, packageId});
 }
 
-bool DesktopPackages::OpenInstaller(std::function<void()> change) {
+bool DesktopPackages::OpenInstaller(Change change) {
     if (!_context.script.opensInstaller) return false;
     _foreground.OpenDialog();
-    _context.answers.emplace_back([this, change = std::move(change)] {
-        if (_context.script.confirmsInstaller) change();
-        _foreground.CloseDialog();
+    change.onEnded = [this](bool) { _foreground.CloseDialog(); };
+    _context.answers.emplace_back([this, change = std::move(change)]() mutable {
+        if (!_context.script.confirmsInstaller) return change.onEnded(false);
+        _changes.push_back(std::move(change));
     });
     return true;
 }
 
-bool DesktopPackages::Install(const std::string& path) {
-    return Attempt([&] { _foreground.End(_store.Install(path).id); });
+void DesktopPackages::Install(const std::string& path, const std::string& packageId, ChangeHandler onEnded) {
+    _changes.push_back({true, path, packageId, std::move(onEnded)});
 }
 
-bool DesktopPackages::Uninstall(const std::string& packageId) {
-    return Attempt([&] {
-        if (!_store.Uninstall(packageId)) throw NotInstalled(packageId);
-        _foreground.End(packageId);
-        Files::DeleteFolder(Path::Parent(_context.DataFolderOf(packageId)));
-    });
+void DesktopPackages::Uninstall(const std::string& packageId, ChangeHandler onEnded) {
+    _changes.push_back({false, {}, packageId, std::move(onEnded)});
 }
 
-bool DesktopPackages::Attempt(const std::function<void()>& change) {
-    try {
-        change();
-        return true;
-    } catch (const std::runtime_error& error) {
-        _context.record.refusals.emplace_back(error.what());
-        return false;
+DesktopPackages::~DesktopPackages() {
+    if (_making.valid()) _making.wait();
+}
+
+void DesktopPackages::Poll(DeviceListener& listener) {
+    if (_making.valid() && _making.wait_for(std::chrono::seconds(0)) == std::future_status::ready) Finish(listener);
+    if (_making.valid() || _changes.empty()) return;
+    // A program is ended before its package goes, and after its new version has come.
+    if (!_changes.front().isInstall) _foreground.End(_changes.front().packageId);
+    _making = std::async(std::launch::async, [this, change = _changes.front()] { Make(change); });
+}
+
+void DesktopPackages::Make(const Change& change) {
+    if (change.isInstall) {
+        _store.Install(change.path, change.packageId);
+        return;
     }
+    if (!_store.Uninstall(change.packageId)) throw NotInstalled(change.packageId);
+    Files::DeleteFolder(Path::Parent(_context.DataFolderOf(change.packageId)));
+}
+
+void DesktopPackages::Finish(DeviceListener& listener) {
+    const Change change = std::move(_changes.front());
+    _changes.pop_front();
+    bool worked = true;
+    try {
+        std::exchange(_making, {}).get();
+    } catch (const std::exception& error) {
+        worked = false;
+        _context.record.refusals.emplace_back(error.what());
+        listener.OnProblem(error.what());
+    }
+    if (worked && change.isInstall) {
+        _foreground.End(change.packageId);
+        if (change.packageId == _context.packageId) {
+            _context.record.ownReplacements.push_back(change.path);
+            // As a headset's installer does: the application is paused, so that it can save what it holds, and then
+            // its process ends, and the programs that it launched with it.
+            if (_context.script.endsWhenReplaced) {
+                listener.OnFocusChanged(false);
+                listener.OnPauseChanged(true);
+                raise(SIGKILL);
+            }
+        }
+    }
+    if (change.onEnded) change.onEnded(worked);
 }
 
 void DesktopEnterpriseService::BindEnterpriseService(std::function<void(bool)> onAnswer) {
@@ -99,22 +137,21 @@ void DesktopEnterpriseService::BindEnterpriseService(std::function<void(bool)> o
 }
 
 void DesktopEnterpriseService::ControlAPPManager(PackageControl control, const std::string& target,
-                                                 std::function<void(int)> onResult) {
+                                                 const std::string& packageId, std::function<void(int)> onResult) {
     _context.script.ThrowIfFailing(DeviceCall::ControlAPPManager);
     DeviceRecord& record = _context.record;
-    (control == PackageControl::SilentInstall ? record.silentInstalls : record.silentUninstalls).push_back(target);
-    _context.answers.emplace_back([this, control, target, onResult = std::move(onResult)] {
-        const int code = Run(control, target);
-        if (onResult) onResult(code);
+    const bool isInstall = control == PackageControl::SilentInstall;
+    (isInstall ? record.silentInstalls : record.silentUninstalls).push_back(target);
+    _context.answers.emplace_back([this, isInstall, target, packageId, onResult = std::move(onResult)] {
+        const auto report = [onResult](int code) {
+            if (onResult) onResult(code);
+        };
+        if (_context.script.silentResultCode) return report(*_context.script.silentResultCode);
+        if (!_context.script.isBusinessHeadset) return report(NoPermission);
+        const auto onEnded = [report](bool worked) { report(worked ? Success : Failure); };
+        if (isInstall) return _packages.Install(target, packageId, onEnded);
+        _packages.Uninstall(target, onEnded);
     });
-}
-
-int DesktopEnterpriseService::Run(PackageControl control, const std::string& target) {
-    if (_context.script.silentResultCode) return *_context.script.silentResultCode;
-    if (!_context.script.isBusinessHeadset) return NoPermission;
-    const bool worked =
-        control == PackageControl::SilentInstall ? _packages.Install(target) : _packages.Uninstall(target);
-    return worked ? Success : Failure;
 }
 
 void DesktopEnterpriseService::KillAppsByPidOrPackageName(const std::vector<int>& processIds,

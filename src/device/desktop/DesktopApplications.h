@@ -4,34 +4,56 @@
 #include "device/desktop/Foreground.h"
 #include "device/desktop/packages/PackageStore.h"
 
+#include <future>
+
 namespace Zelvo::Devices {
 
 /// Android's view of the package store. An application that is running is on the device even when it was started by
 /// hand, without a package; that is how a simulation finds a hub that runs from its build folder.
+///
+/// Packages change on a worker, one change at a time in the order asked, and each reports on the main thread, in a
+/// later Poll. A change of the running application's own package ends it, as a headset does, unless the script says not
+/// to.
 class DesktopPackages final : public PackageManager, public Activities, public InstallerPlugin {
 public:
+    /// Whether a change worked; the record and the log have the reason when it did not.
+    using ChangeHandler = std::function<void(bool worked)>;
+
     DesktopPackages(DesktopContext& context, Foreground& foreground);
+    /// Waits for the change that is under way.
+    ~DesktopPackages() override;
 
     std::optional<Intent> LaunchIntentFor(const std::string& packageId) override;
     std::string VersionName(const std::string& packageId) override;
     std::string PackageName() override { return _context.packageId; }
     void StartActivity(const std::optional<Intent>& intent) override;
-    bool InstallApp(const std::string& path) override;
+    bool InstallApp(const std::string& path, const std::string& packageId) override;
     bool UninstallApp(const std::string& packageId) override;
 
     PackageStore& Store() { return _store; }
-    // Each ends the package's program, and answers whether it worked; the record has the reason when it did not.
-    bool Install(const std::string& path);
+    /// Reports the changes that have been made since the last call, and starts the next.
+    void Poll(DeviceListener& listener);
+    // Each ends the package's program once the change has been made.
+    void Install(const std::string& path, const std::string& packageId, ChangeHandler onEnded);
     /// The application's data goes with it.
-    bool Uninstall(const std::string& packageId);
+    void Uninstall(const std::string& packageId, ChangeHandler onEnded);
 
 private:
-    bool Attempt(const std::function<void()>& change);
-    bool OpenInstaller(std::function<void()> change);
+    struct Change {
+        bool isInstall;
+        std::string path, packageId;
+        ChangeHandler onEnded;
+    };
+
+    void Make(const Change& change);
+    void Finish(DeviceListener& listener);
+    bool OpenInstaller(Change change);
 
     DesktopContext& _context;
     Foreground& _foreground;
     PackageStore _store;
+    std::deque<Change> _changes; ///< The first is under way while `_making` is valid.
+    std::future<void> _making;
 };
 
 /// Changes packages without asking, when the script makes the device a business headset.
@@ -43,7 +65,7 @@ public:
 
     void InitEnterpriseService() override { _isInitialised = true; }
     void BindEnterpriseService(std::function<void(bool)> onAnswer) override;
-    void ControlAPPManager(PackageControl control, const std::string& target,
+    void ControlAPPManager(PackageControl control, const std::string& target, const std::string& packageId,
                            std::function<void(int)> onResult) override;
     /// Reaches only the programs that this application launched.
     void KillAppsByPidOrPackageName(const std::vector<int>& processIds,
@@ -52,8 +74,6 @@ public:
     std::string EquipmentSerialNumber() override;
 
 private:
-    int Run(PackageControl control, const std::string& target);
-
     DesktopContext& _context;
     DesktopPackages& _packages;
     Foreground& _foreground;

@@ -18,6 +18,7 @@ struct DesktopContext {
     const std::string version;
     DeviceScript script = {};
     DeviceRecord record = {};
+    std::string sharedSettings = {};                ///< See DesktopDevice::ShareSettings.
     std::deque<std::function<void()>> answers = {}; ///< Run by the next Poll.
 };
 

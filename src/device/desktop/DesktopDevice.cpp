@@ -11,6 +11,7 @@ namespace {
 
 constexpr const char* RootVariable = "ZELVO_DEVICE";
 constexpr const char* PackageVariable = "ZELVO_PACKAGE";
+constexpr const char* SettingsVariable = "ZELVO_SHARED_SETTINGS";
 
 } // namespace
 
@@ -18,11 +19,13 @@ std::optional<LaunchInfo> LaunchInfo::OfThisProcess() {
     const char* root = std::getenv(RootVariable);
     const char* package = std::getenv(PackageVariable);
     if (!root || !package) return std::nullopt;
-    return LaunchInfo{root, package};
+    const char* settings = std::getenv(SettingsVariable);
+    return LaunchInfo{root, package, settings ? settings : ""};
 }
 
 std::vector<std::string> LaunchInfo::ToEnvironment() const {
-    return {RootVariable + ("=" + rootFolder), PackageVariable + ("=" + packageId)};
+    return {RootVariable + ("=" + rootFolder), PackageVariable + ("=" + packageId),
+            SettingsVariable + ("=" + settings)};
 }
 
 struct DesktopDevice::Facilities {
@@ -62,6 +65,7 @@ void DesktopDevice::Poll(DeviceListener& listener) {
         answers.pop_front();
         answer();
     }
+    if (!Script().holdsAnswers) _facilities->packages.Poll(listener);
 }
 
 std::string DesktopDevice::DataFolder() { return _facilities->context.DataFolderOf(_facilities->context.packageId); }
@@ -84,6 +88,7 @@ PackageStore& DesktopDevice::Packages() { return _facilities->packages.Store(); 
 WindowsStandIn& DesktopDevice::Windows() { return _facilities->windows; }
 
 void DesktopDevice::ReturnToFront() { _facilities->foreground.Return(); }
+void DesktopDevice::ShareSettings(std::string json) { _facilities->context.sharedSettings = std::move(json); }
 void DesktopDevice::UseClipboard(std::unique_ptr<Clipboard> clipboard) {
     _facilities->clipboard = std::move(clipboard);
 }

@@ -7,9 +7,11 @@
 
 namespace Zelvo::Devices {
 
-/// What a program learns from the device that launched it.
+/// What a program learns from the device that launched it: of the launcher's environment it gets only this and the
+/// variables of the desktop session, never a secret.
 struct LaunchInfo {
     std::string rootFolder, packageId;
+    std::string settings = {}; ///< A JSON object of the launcher's settings that it shares, or empty.
 
     /// None for a program that was started by hand.
     static std::optional<LaunchInfo> OfThisProcess();
@@ -58,6 +60,8 @@ public:
 
     /// As if the user had switched back to this application.
     void ReturnToFront();
+    /// The settings, as a JSON object, that the programs it launches are given. They must hold no secret.
+    void ShareSettings(std::string json);
     /// Puts the clipboard of a window system in place of the device's own, which only this application sees.
     void UseClipboard(std::unique_ptr<Clipboard> clipboard);
 

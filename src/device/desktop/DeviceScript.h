@@ -53,6 +53,9 @@ public:
     /// When false, the system's installer takes the focus and gives it back with nothing changed.
     bool confirmsInstaller = true;
 
+    /// When false, an install of this application's own package leaves it running. See DesktopPackages.
+    bool endsWhenReplaced = true;
+
     bool isBusinessHeadset = false;
     std::optional<int> silentResultCode; ///< Given without touching any package.
 
@@ -76,6 +79,7 @@ struct DeviceRecord {
     std::vector<std::string> pluginInstalls, silentInstalls;     ///< Paths.
     std::vector<std::string> pluginUninstalls, silentUninstalls; ///< Package ids.
     std::vector<std::string> refusals;                           ///< Why an install or uninstall failed.
+    std::vector<std::string> ownReplacements; ///< The packages that have replaced this application's own.
     std::vector<std::string> killedPackages;
     std::map<SystemFunction, bool> systemFunctions;
     std::vector<std::string> openedAddresses;

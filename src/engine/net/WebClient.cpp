@@ -35,6 +35,18 @@ HttpResponse AwaitHeaders(HttpRequest request, std::chrono::milliseconds timeout
     return RequireSuccess(result.get());
 }
 
+Async<HttpResponse> AwaitHeadersOnMainThread(HttpRequest request, std::chrono::milliseconds timeout,
+                                             HttpReading reading) {
+    const Completion<TransferResult> ending;
+    Transport::Shared().Start({
+        .request = std::move(request),
+        .timeout = timeout,
+        .reading = reading,
+        .onEnd = [ending](TransferResult ended) { ending.Resolve(std::move(ended)); },
+    });
+    co_return RequireSuccess(co_await ending.Awaitable());
+}
+
 } // namespace
 
 /// The main thread's side of a download.
@@ -67,6 +79,14 @@ HttpResponse WebClient::Head(std::string url, std::chrono::milliseconds timeout)
 
 HttpResponse WebClient::Open(std::string url, std::chrono::milliseconds timeout) {
     return AwaitHeaders({"GET", std::move(url)}, timeout, HttpReading::HeadersOnly);
+}
+
+Async<HttpResponse> WebClient::AwaitHead(std::string url, std::chrono::milliseconds timeout) {
+    return AwaitHeadersOnMainThread({"HEAD", std::move(url)}, timeout, HttpReading::Everything);
+}
+
+Async<HttpResponse> WebClient::AwaitOpen(std::string url, std::chrono::milliseconds timeout) {
+    return AwaitHeadersOnMainThread({"GET", std::move(url)}, timeout, HttpReading::HeadersOnly);
 }
 
 Async<> WebClient::DownloadFile(DownloadOrder order) {

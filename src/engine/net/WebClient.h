@@ -25,6 +25,9 @@ public:
     static HttpResponse Head(std::string url, std::chrono::milliseconds timeout = DefaultTimeout);
     /// As Head, but sends a GET and hangs up before the body.
     static HttpResponse Open(std::string url, std::chrono::milliseconds timeout = DefaultTimeout);
+    // As these two, from the main thread, which goes on with its frames until the answer has come.
+    static Async<HttpResponse> AwaitHead(std::string url, std::chrono::milliseconds timeout = DefaultTimeout);
+    static Async<HttpResponse> AwaitOpen(std::string url, std::chrono::milliseconds timeout = DefaultTimeout);
 
     /// From the main thread. It has no time limit, and goes on when the client is gone. Fails with HttpError, FileError
     /// or Cancelled; also when another download to the same path is under way.

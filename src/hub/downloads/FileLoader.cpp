@@ -1,5 +1,6 @@
 #include "hub/downloads/FileLoader.h"
 
+#include "base/ScopeExit.h"
 #include "base/files/Files.h"
 #include "engine/net/WebClient.h"
 #include "hub/downloads/DownloadTarget.h"
@@ -20,6 +21,8 @@ Async<> CancelAfter(int milliseconds, WebClient client, Async<> transfer) {
 struct FileLoader::State {
     ProgressCallback _downloadProgressChangeCallback;
     WebClient currentClient;
+    int sizeQueries = 0;                 ///< Loads that are asking for the size.
+    bool isCancelledWhileAsking = false; ///< So no download follows.
 };
 
 struct FileLoader::Order {
@@ -45,30 +48,42 @@ Async<bool> FileLoader::Download(std::string url, std::string tmpPath, std::stri
     return Transfer(_state, std::move(url), std::move(tmpPath), std::move(filePath), timeoutMs);
 }
 
-void FileLoader::CancelDownload() const { _state->currentClient.Cancel(); }
-
-std::int64_t FileLoader::GetRemoteFileSize(const std::string& url) {
-    return WebClient::Head(url).ContentLength().value_or(-1);
+void FileLoader::CancelDownload() const {
+    _state->currentClient.Cancel();
+    if (_state->sizeQueries > 0) _state->isCancelledWhileAsking = true;
 }
 
-bool FileLoader::IsRemoteSizeDifferentFromLocal(const std::string& url, const std::string& localFilepath,
-                                                const std::string& fileNameWithExtension) {
-    const std::int64_t remote = GetRemoteFileSize(url);
+Async<std::int64_t> FileLoader::GetRemoteFileSize(std::string url) {
+    co_return (co_await WebClient::AwaitHead(std::move(url))).ContentLength().value_or(-1);
+}
+
+Async<bool> FileLoader::IsRemoteSizeDifferentFromLocal(std::string url, std::string localFilepath,
+                                                       std::string fileNameWithExtension) {
+    const std::int64_t remote = co_await GetRemoteFileSize(std::move(url));
     const std::int64_t local = Files::Exists(localFilepath) ? Files::Size(localFilepath) : -1;
     Log::Info(fmt::format("{}: localSize={} remoteSize={}", fileNameWithExtension, local, remote));
-    return remote > 0 && remote != local;
+    co_return remote > 0 && remote != local;
 }
 
 Async<std::string> FileLoader::Run(FileLoader loader, Order order) {
     const std::optional<DownloadTarget> target = DownloadTarget::In(order.folder, order.fileName);
     if (!target) co_return "";
 
+    State& state = *loader._state;
+    if (state.sizeQueries++ == 0) state.isCancelledWhileAsking = false;
     bool hasChanged = false;
     try {
-        hasChanged = IsRemoteSizeDifferentFromLocal(order.url, target->filePath, order.fileName);
+        const ScopeExit asked([&] { --state.sizeQueries; });
+        hasChanged = co_await IsRemoteSizeDifferentFromLocal(order.url, target->filePath, order.fileName);
     } catch (const std::exception&) {
         DebugManager::LogWarning("FAIL GetRemoteFileSize");
         co_return target->PathIfPresent();
+    }
+    // The size is asked for while the frames go on, so a cancellation may come before the download does.
+    if (state.isCancelledWhileAsking && (hasChanged || order.force)) {
+        Log::Info("Download cancelled");
+        target->LogTransfer(false);
+        co_return order.settlesForOlderFile ? target->PathIfPresent() : "";
     }
     if (!hasChanged && !order.force) {
         target->SkipTransfer();

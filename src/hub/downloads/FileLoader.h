@@ -7,7 +7,7 @@ namespace ZelvoLauncher::Utils {
 /// Keeps a local copy of a remote file, which is fetched again only when the two differ in size.
 ///
 /// A loader serves one download at a time, and its copies are the same loader. A download goes on when its loader is
-/// gone. The size is asked for before a load returns, which blocks for up to WebClient::DefaultTimeout.
+/// gone. The size is asked for first, for up to WebClient::DefaultTimeout, while the frames go on.
 class FileLoader {
 public:
     /// From 0 to 100, on the main thread.
@@ -26,11 +26,11 @@ public:
     Async<bool> Download(std::string url, std::string tmpPath, std::string filePath, int timeoutMs) const;
     void CancelDownload() const;
 
-    /// -1 when the server does not say. Throws HttpError.
-    static std::int64_t GetRemoteFileSize(const std::string& url);
-    /// False for a remote size that is unknown or 0. Throws HttpError.
-    static bool IsRemoteSizeDifferentFromLocal(const std::string& url, const std::string& localFilepath,
-                                               const std::string& fileNameWithExtension);
+    /// -1 when the server does not say. Fails with HttpError.
+    static Async<std::int64_t> GetRemoteFileSize(std::string url);
+    /// False for a remote size that is unknown or 0. Fails with HttpError.
+    static Async<bool> IsRemoteSizeDifferentFromLocal(std::string url, std::string localFilepath,
+                                                      std::string fileNameWithExtension);
 
 private:
     struct State;

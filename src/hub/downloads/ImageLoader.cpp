@@ -16,7 +16,7 @@ Async<std::string> ImageLoader::LoadImage(std::string url, std::string path, std
 
     bool hasChanged = false;
     try {
-        hasChanged = FileLoader::IsRemoteSizeDifferentFromLocal(url, target->filePath, fileName);
+        hasChanged = co_await FileLoader::IsRemoteSizeDifferentFromLocal(url, target->filePath, fileName);
     } catch (const std::exception&) {
         co_return target->PathIfPresent();
     }
@@ -40,7 +40,9 @@ Async<bool> ImageLoader::DownloadImage(std::string url, std::string tmpPath, std
     }
 }
 
-std::int64_t ImageLoader::GetRemoteFileSize(const std::string& url) { return FileLoader::GetRemoteFileSize(url); }
+Async<std::int64_t> ImageLoader::GetRemoteFileSize(std::string url) {
+    return FileLoader::GetRemoteFileSize(std::move(url));
+}
 
 Ref<Texture> ImageLoader::LoadImageFromDisk(const std::string& fileName, const std::string& path) {
     const std::string file = Path::Join(path, fileName);

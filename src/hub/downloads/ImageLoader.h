@@ -12,8 +12,8 @@ public:
     static Async<std::string> LoadImage(std::string url, std::string path, std::string fileName);
     /// `url` is not yet escaped.
     static Async<bool> DownloadImage(std::string url, std::string tmpPath, std::string filePath);
-    /// -1 when the server does not say. Blocks, and throws HttpError.
-    static std::int64_t GetRemoteFileSize(const std::string& url);
+    /// -1 when the server does not say. Fails with HttpError.
+    static Async<std::int64_t> GetRemoteFileSize(std::string url);
     /// None for a file that is missing, or is not a picture.
     static Ref<Texture> LoadImageFromDisk(const std::string& fileName, const std::string& path);
 };

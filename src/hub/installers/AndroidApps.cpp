@@ -59,12 +59,13 @@ OptionalText AndroidAppExecutor::GetAppVersion(const std::string& appName, Ref<A
 
 OptionalText AndroidAppExecutor::GetPlatformAppVersion() { return VersionOf(App().GetSettings().identifier); }
 
-void AndroidAppInstaller::Install(const std::string& appFileName, SuccessCallback successCallback) {
+void AndroidAppInstaller::Install(const std::string& appFileName, const std::string& bundleId,
+                                  SuccessCallback successCallback) {
     bool isOpened = false;
     try {
         const std::string path = InstallerFiles::PathOf(appFileName);
         Log::Info("AppInstaller: Installing app from: " + path);
-        isOpened = App().GetDevice().GetInstallerPlugin().InstallApp(path);
+        isOpened = App().GetDevice().GetInstallerPlugin().InstallApp(path, bundleId);
         Log::Info(isOpened ? "AppInstaller: installCall Success" : "AppInstaller: installCall Error");
     } catch (const std::exception& error) {
         Log::Info(fmt::format("AppInstaller: installCall Exception {}", error.what()));

@@ -38,7 +38,7 @@ void HubUpdater::InstallUpdate(bool) {
     if (isInstallingUpdate || !hubVariant) return;
     isInstallingUpdate = true;
     Log::Info("[HubUpdater] InstallUpdate: User click acceptance UI button. Install request begins now");
-    AppExecutorRetriever::GetAppInstaller()->Install(InstallerName(), {});
+    AppExecutorRetriever::GetAppInstaller()->Install(InstallerName(), App().GetSettings().identifier, {});
 }
 
 void HubUpdater::TryUninstallOldPlatform() {

@@ -19,8 +19,10 @@ public:
 
     virtual ~IAppInstaller() = default;
 
-    /// `appFileName` names an installer in the persistent folder.
-    virtual void Install(const std::string& appFileName, SuccessCallback successCallback) = 0;
+    /// `appFileName` names an installer in the persistent folder. Where the platform can tell, only a package of
+    /// `bundleId` is installed from it: the catalogue's for a simulation, the hub's own for its update.
+    virtual void Install(const std::string& appFileName, const std::string& bundleId,
+                         SuccessCallback successCallback) = 0;
     virtual void Uninstall(const std::string& appName, Ref<AppInfoDataObject> appInfoDataObject,
                            SuccessCallback successCallback) = 0;
     virtual void UninstallFromBundleId(const std::string& bundleId, SuccessCallback successCallback) = 0;

@@ -61,10 +61,11 @@ void SilentPicoAppInstaller::Init() {
     });
 }
 
-void SilentPicoAppInstaller::Install(const std::string& appFileName, SuccessCallback successCallback) {
+void SilentPicoAppInstaller::Install(const std::string& appFileName, const std::string& bundleId,
+                                     SuccessCallback successCallback) {
     _successInstallCallback = std::move(successCallback);
     try {
-        Service().ControlAPPManager(PackageControl::SilentInstall, ShareInstaller(appFileName),
+        Service().ControlAPPManager(PackageControl::SilentInstall, ShareInstaller(appFileName), bundleId,
                                     [self = shared_from_this()](int code) { self->OnSilenceInstallCallback(code); });
     } catch (const std::exception& error) {
         Log::Error(LogPrefix + " " + error.what());
@@ -80,7 +81,7 @@ void SilentPicoAppInstaller::Uninstall(const std::string& appName, Ref<AppInfoDa
 void SilentPicoAppInstaller::UninstallFromBundleId(const std::string& bundleId, SuccessCallback successCallback) {
     _successUninstallCallback = std::move(successCallback);
     try {
-        Service().ControlAPPManager(PackageControl::SilentUninstall, bundleId,
+        Service().ControlAPPManager(PackageControl::SilentUninstall, bundleId, bundleId,
                                     [self = shared_from_this()](int code) { self->OnSilenceUninstallCallback(code); });
     } catch (const Devices::DeviceError& error) {
         Log::Error(LogPrefix + " " + error.what());

@@ -11,7 +11,7 @@ public:
     static void Init();
 
     /// The service cannot read the hub's own folder, so it is given a copy in the shared one, which stays there.
-    void Install(const std::string& appFileName, SuccessCallback successCallback) override;
+    void Install(const std::string& appFileName, const std::string& bundleId, SuccessCallback successCallback) override;
     void Uninstall(const std::string& appName, Ref<AppInfoDataObject> appInfoDataObject,
                    SuccessCallback successCallback) override;
     void UninstallFromBundleId(const std::string& bundleId, SuccessCallback successCallback) override;

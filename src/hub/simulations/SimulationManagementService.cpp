@@ -42,24 +42,27 @@ Async<> SimulationInstallOperation::InstallApp(std::string appName, std::string 
     isInstallFinish = false;
     Log::Info("[ZelvoHubXR] InstallApp");
     const std::string fileName = AppSteps::InstallerName(_appStatusObject->appInfoDataObject, appName);
+    std::string bundleId = _appStatusObject->appInfoDataObject->GetBundleId(appName);
     if (AppSteps::IsStandaloneHeadset(headsetName)) {
-        Install(this, fileName);
+        Install(this, fileName, bundleId);
     } else {
-        InstallAppDelayed(this, fileName);
+        InstallAppDelayed(this, fileName, std::move(bundleId));
     }
     const Deadline deadline(InstallLimitSeconds);
     while (deadline.IsAhead() && !isInstallFinish) co_await RealSeconds(PollSeconds);
 }
 
-Async<> SimulationInstallOperation::InstallAppDelayed(Ref<SimulationInstallOperation> operation, std::string fileName) {
+Async<> SimulationInstallOperation::InstallAppDelayed(Ref<SimulationInstallOperation> operation, std::string fileName,
+                                                      std::string bundleId) {
     Log::Info("[ZelvoHubXR] InstallAppDelayed");
     co_await RealSeconds(AppSteps::InstallDelaySeconds);
     if (operation) operation->isInstallFinish = false;
-    Install(operation, fileName);
+    Install(operation, fileName, bundleId);
 }
 
-void SimulationInstallOperation::Install(Ref<SimulationInstallOperation> operation, const std::string& fileName) {
-    AppExecutorRetriever::GetAppInstaller()->Install(fileName, [operation](bool) {
+void SimulationInstallOperation::Install(Ref<SimulationInstallOperation> operation, const std::string& fileName,
+                                         const std::string& bundleId) {
+    AppExecutorRetriever::GetAppInstaller()->Install(fileName, bundleId, [operation](bool) {
         if (operation) operation->isInstallFinish = true;
     });
 }

@@ -34,8 +34,10 @@ public:
 
 private:
     // These two install also when the operation is gone.
-    static Async<> InstallAppDelayed(Ref<SimulationInstallOperation> operation, std::string fileName);
-    static void Install(Ref<SimulationInstallOperation> operation, const std::string& fileName);
+    static Async<> InstallAppDelayed(Ref<SimulationInstallOperation> operation, std::string fileName,
+                                     std::string bundleId);
+    static void Install(Ref<SimulationInstallOperation> operation, const std::string& fileName,
+                        const std::string& bundleId);
 
     Ref<AppStatusObject> _appStatusObject;
     bool isInstallFinish = false;

@@ -28,7 +28,7 @@ std::string ConnectionTestUrl() {
 
 Async<bool> IsInternetConnectionAvailable() {
     try {
-        WebClient::Open(ConnectionTestUrl());
+        co_await WebClient::AwaitOpen(ConnectionTestUrl());
         co_return true;
     } catch (const std::exception&) {
         co_return false;

@@ -18,7 +18,7 @@ std::string InstallerName(Ref<AppInfoDataObject> catalogue, const std::string& a
 
 /// The setting `servers.connectionTest`.
 std::string ConnectionTestUrl();
-/// Blocks until that address answers, for up to WebClient::DefaultTimeout.
+/// Whether that address answers within WebClient::DefaultTimeout. The frames go on meanwhile.
 Async<bool> IsInternetConnectionAvailable();
 /// Whether the catalogue's installer is on the device afterwards.
 Async<bool> Download(FileLoader loader, Ref<AppInfoDataObject> catalogue, std::string appName);

@@ -59,20 +59,21 @@ Async<> IAppState::DownloadApp(FileLoader fileLoader) {
 void IAppState::InstallApp() {
     Log::Info("[ZelvoHubXR] InstallApp");
     const std::string fileName = AppSteps::InstallerName(_appStatusObject->appInfoDataObject, _appName);
+    std::string bundleId = _appStatusObject->appInfoDataObject->GetBundleId(_appName);
     if (AppSteps::IsStandaloneHeadset(_appStatusObject->HeadsetName())) {
         FocusWaiters::Add(EndingIn(&IAppState::HandleInstallFinished));
-        AppExecutorRetriever::GetAppInstaller()->Install(fileName, {});
+        AppExecutorRetriever::GetAppInstaller()->Install(fileName, bundleId, {});
     } else {
         ShowGlassesOutPopup(true);
-        InstallAppDelayed(fileName);
+        InstallAppDelayed(fileName, std::move(bundleId));
     }
 }
 
-Async<> IAppState::InstallAppDelayed(std::string fileName) {
+Async<> IAppState::InstallAppDelayed(std::string fileName, std::string bundleId) {
     Log::Info("[ZelvoHubXR] InstallAppDelayed");
     const Ending finish = EndingIn(&IAppState::HandleInstallFinished);
     co_await RealSeconds(AppSteps::InstallDelaySeconds);
-    AppExecutorRetriever::GetAppInstaller()->Install(fileName, finish);
+    AppExecutorRetriever::GetAppInstaller()->Install(fileName, bundleId, finish);
 }
 
 void IAppState::UninstallApp() {

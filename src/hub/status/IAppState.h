@@ -50,7 +50,7 @@ private:
 
     /// One of this state's handlers, which keeps the state and its context alive.
     Ending EndingIn(void (IAppState::*handler)(bool));
-    Async<> InstallAppDelayed(std::string fileName);
+    Async<> InstallAppDelayed(std::string fileName, std::string bundleId);
 };
 
 /// Empty for none.

@@ -19,7 +19,8 @@ struct RecordsOnTheirWay : MishapTest {
         });
         // The sample starts the hub when it quits. This one does nothing, so that the two take turns.
         Devices::PackageStore(Path::Join(device, "Packages"))
-            .Install(WriteScriptPackage(folder / "hub.apk", "com.Zelvo.ZelvoPlatform", "1.0.0"));
+            .Install(WriteScriptPackage(folder / "hub.apk", "com.Zelvo.ZelvoPlatform", "1.0.0"),
+                     "com.Zelvo.ZelvoPlatform");
         // The first runs also tell how many operations there are to choose from.
         Record();
         Upload();

@@ -1,7 +1,9 @@
+#include "engine/net/WebClient.h"
 #include "hub/HubTest.h"
 #include "hub/downloads/FileLoader.h"
 #include "hub/downloads/ImageLoader.h"
 #include "hub/downloads/JsonDownloader.h"
+#include "hub/status/AppSteps.h"
 
 namespace Zelvo::Testing {
 namespace {
@@ -84,6 +86,47 @@ TEST_F(Downloads, NothingIsTransferredWhenTheSizeCannotBeAskedOrTheNameIsUnsafe)
     EXPECT_THAT(RequestLines(), ElementsAre("HEAD /file", "HEAD /file"));
 }
 
+TEST_F(Downloads, TheFramesGoOnWhileTheServerHoldsBackTheSizeOrTheConnectionTest) {
+    folder.Write("App.apk", "old");
+    sandbox.Inject("HEAD /file", Fault::Stall());
+    sandbox.Inject("GET " + Servers::Paths::ConnectionTest, Fault::Stall());
+    const auto start = std::chrono::steady_clock::now();
+    const Async<std::string> load = FileLoader().Load(url, folder.Path(), "App.apk", true);
+    const Async<bool> isOnline = Hub::AppSteps::IsInternetConnectionAvailable();
+    std::chrono::steady_clock::duration longest{};
+    int frames = 0;
+    while (!load.IsDone() || !isOnline.IsDone()) {
+        const auto frameStart = std::chrono::steady_clock::now();
+        app.Step();
+        longest = std::max(longest, std::chrono::steady_clock::now() - frameStart);
+        ++frames;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_GE(std::chrono::steady_clock::now() - start, WebClient::DefaultTimeout) << "the answers are waited for";
+    EXPECT_GT(frames, 100);
+    EXPECT_LT(longest, std::chrono::milliseconds(100));
+    EXPECT_FALSE(app.Await(isOnline));
+    EXPECT_EQ(app.Await(load), path);
+    EXPECT_EQ(app.Logged("FAIL GetRemoteFileSize"), 1);
+    EXPECT_THAT(RequestLines(), testing::UnorderedElementsAre("HEAD /file", "GET " + Servers::Paths::ConnectionTest))
+        << "no download is tried, even when forced";
+    EXPECT_EQ(Files::ReadBytes(path), "old");
+}
+
+TEST_F(Downloads, ACancellationWhileTheSizeIsAskedForEndsTheLoad) {
+    folder.Write("App.apk", "old");
+    const FileLoader loader;
+    const Async<std::string> load = loader.Load(url, folder.Path(), "App.apk");
+    loader.CancelDownload();
+    EXPECT_EQ(app.Await(load), path);
+    EXPECT_EQ(app.Logged("Download cancelled"), 1);
+    EXPECT_THAT(RequestLines(), ElementsAre("HEAD /file"));
+    EXPECT_EQ(Files::ReadBytes(path), "old");
+
+    EXPECT_EQ(app.Await(loader.Load(url, folder.Path(), "App.apk")), path) << "the next load is not cancelled";
+    EXPECT_EQ(Files::ReadBytes(path), fresh);
+}
+
 TEST_F(Downloads, ASharedFileIsAskedForOnlyOnlineUnlessForced) {
     app.AddAssets(fmt::format(R"(
         Online: BoolVariable
@@ -105,6 +148,7 @@ TEST_F(Downloads, ASharedFileIsAskedForOnlyOnlineUnlessForced) {
     ASSERT_TRUE(app.Await([&] { return finished.Count() == 2; }));
     Flag("Online")->SetValue(true);
     downloader->TryDownload();
+    ASSERT_TRUE(app.Await([&] { return finished.Count() == 3; }));
 
     EXPECT_THAT(finished.Values(), ElementsAre(false, true, true));
     EXPECT_THAT(RequestLines(), ElementsAre("HEAD /file", "GET /file", "HEAD /file"));

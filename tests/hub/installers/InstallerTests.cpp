@@ -26,7 +26,7 @@ struct Installers : LibraryTest {
     }
 
     static Request Install(std::string file = FireFile) {
-        return [file](IAppInstaller& installer, auto callback) { installer.Install(file, callback); };
+        return [file](IAppInstaller& installer, auto callback) { installer.Install(file, FireId, callback); };
     }
     Request Uninstall() const {
         return [this](IAppInstaller& installer, auto callback) {
@@ -58,7 +58,7 @@ TEST_F(Installers, TheSystemInstallerReportsWhetherItWasOpened) {
         EXPECT_FALSE(Outcome(request));
         EXPECT_TRUE(Outcome(request));
     }
-    EXPECT_EQ(InstalledVersion(), "");
+    EXPECT_TRUE(app.Await([&] { return InstalledVersion().empty(); }));
 }
 
 TEST_F(Installers, NoInstallerTakesAFileFromOutsideThePersistentFolder) {

@@ -81,7 +81,7 @@ TEST_F(ActionPanel, ASimulationIsDownloadedInstalledLaunchedAndUninstalled) {
     Open();
     EXPECT_EQ(Buttons(), "Download");
     Click("Download");
-    EXPECT_EQ(State(), "DownloadingState");
+    ASSERT_TRUE(AwaitState("DownloadingState"));
     EXPECT_EQ(Buttons(), "Download Progress");
     EXPECT_FALSE(app.Get<Toggle>("Download")->IsInteractable());
 
@@ -122,6 +122,7 @@ TEST_F(ActionPanel, ADownloadThatIsCancelledOrRefusedLeavesItAsItWas) {
 
     sandbox.Inject(std::string("HEAD ") + FirePath, Fault::Fail(404));
     Click("Download");
+    EXPECT_TRUE(app.Await([&] { return app.Messages(LogLevel::Error).size() == 2; }));
     EXPECT_EQ(State(), "EmptyState");
     EXPECT_EQ(Buttons(), "Download");
     EXPECT_THAT(app.Messages(LogLevel::Error), ElementsAre("Download failed", "Download failed"));

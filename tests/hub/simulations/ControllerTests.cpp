@@ -29,10 +29,9 @@ TEST_F(SimulationScreen, ABusinessHeadsetUpdatesSilently) {
     app.RunFor(0.3f);
     EXPECT_THAT(Record().silentInstalls,
                 ElementsAre(Path::Join(app.Device().GetStorage().DownloadsFolder(), FireFile)));
-    EXPECT_EQ(InstalledVersion(), "1.10");
-    EXPECT_EQ(Controller()->CurrentSimulationState(), SimulationState::Updateable);
-    app.RunFor(0.5f);
-    EXPECT_EQ(Controller()->CurrentSimulationState(), SimulationState::Installed);
+    // The package unpacks on a worker, while the frames go on.
+    ASSERT_TRUE(app.Await([&] { return InstalledVersion() == "1.10"; }));
+    EXPECT_TRUE(app.RunUntil([&] { return Controller()->CurrentSimulationState() == SimulationState::Installed; }, 1));
 
     Click("VR/Start");
     EXPECT_EQ(Record().intents.size(), 1u);
@@ -137,7 +136,7 @@ TEST_F(SimulationScreen, AnInstallThatWasAskedForGoesOnWhenTheScreenIsGone) {
     Click("VR/Install");
     app.Load("[]");
     app.RunFor(2);
-    EXPECT_EQ(InstalledVersion(), "1.10");
+    EXPECT_TRUE(app.Await([&] { return InstalledVersion() == "1.10"; }));
 }
 
 } // namespace

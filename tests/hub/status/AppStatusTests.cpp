@@ -77,8 +77,9 @@ TEST_F(AppStates, OfflineAClickOnlyShowsThePopup) {
     Launch("pico");
     sandbox.Stop();
     Fire().Click();
+    const auto popup = app.GetAsset<ScriptableEvent>("ShowNoConnectionPopupEvent");
+    EXPECT_TRUE(app.Await([&] { return popup->TimesRaised() == 1; })) << "the connection test lets the frames go on";
     EXPECT_EQ(State(), "EmptyState");
-    EXPECT_EQ(app.GetAsset<ScriptableEvent>("ShowNoConnectionPopupEvent")->TimesRaised(), 1);
 }
 
 TEST_F(AppStates, AFailedUpdateInstallsNothingNotEvenAnOlderFileOfThatName) {
@@ -87,7 +88,7 @@ TEST_F(AppStates, AFailedUpdateInstallsNothingNotEvenAnOlderFileOfThatName) {
     Launch("pico");
     sandbox.Inject(std::string("GET ") + FirePath, Fault::CutShort(10));
     Fire().Update();
-    EXPECT_EQ(State(), "DownloadingState");
+    ASSERT_TRUE(AwaitState("DownloadingState"));
     ASSERT_TRUE(AwaitState("InstalledState"));
     EXPECT_THAT(Record().pluginInstalls, IsEmpty());
     EXPECT_EQ(app.Logged("Download failed"), 2);
@@ -112,7 +113,7 @@ TEST_F(AppStates, AListenerThatRefreshesAsTheDownloadBeginsDoesNotLoseIt) {
     const Spy changed(Statuses()->GetCurrentAppStatus("Fire")->OnStatusChanged,
                       [&](auto) { Fire().UpdateState("Fire"); });
     Fire().Click();
-    EXPECT_EQ(State(), "DownloadingState");
+    EXPECT_TRUE(AwaitState("DownloadingState"));
     EXPECT_TRUE(AwaitState("InstalledState"));
 }
 
@@ -145,11 +146,10 @@ TEST_F(AppStates, ABusinessHeadsetWarnsForASecondAndThenWorksSilently) {
     app.RunFor(0.9f);
     EXPECT_THAT(Record().silentInstalls, IsEmpty());
     app.RunFor(0.2f);
-    EXPECT_EQ(State(), "InstalledState");
+    EXPECT_TRUE(app.Await([&] { return State() == "InstalledState"; }));
 
     Fire().Uninstall();
-    app.Step(2);
-    EXPECT_EQ(State(), "DownloadedState");
+    EXPECT_TRUE(app.Await([&] { return State() == "DownloadedState"; }));
     EXPECT_THAT(popup.Values(), ElementsAre(true, false, true, false));
 }
 

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <mutex>
 
 namespace Zelvo::Devices {
@@ -70,7 +71,7 @@ void WritePackage(const std::string& path, const Manifest& manifest, const std::
     std::ignore = archive.release(); // closing has freed it
 }
 
-PackageArchive::PackageArchive(const std::string& path) : _archive(Open(path, ZIP_RDONLY)) {
+PackageArchive::PackageArchive(const std::string& path) : _archive(Open(path, ZIP_RDONLY)), _size(Files::Size(path)) {
     const zip_int64_t count = zip_get_num_entries(_archive.get(), 0);
     for (zip_int64_t index = 0; index < count; ++index) _entries.push_back(ReadEntry(index));
 
@@ -108,11 +109,24 @@ const PackageArchive::Entry& PackageArchive::RequireFile(const std::string& name
     return *entry;
 }
 
-void PackageArchive::RequireRoomIn(const std::string& folder) const {
-    std::uint64_t room = std::filesystem::space(folder).available;
-    for (const Entry& entry : _entries) {
-        if (entry.size > room) throw PackageError("There is no room for the package.");
-        room -= entry.size;
+void PackageArchive::RequireRoomIn(const std::string& folder, const PackageLimits& limits) const {
+    constexpr std::uint64_t Most = std::numeric_limits<std::uint64_t>::max();
+    std::uint64_t claimed = 0;
+    for (const Entry& entry : _entries) claimed = entry.size > Most - claimed ? Most : claimed + entry.size;
+    const std::uint64_t expansion = limits.largestExpansion;
+    const std::uint64_t largest = expansion != 0 && _size > Most / expansion ? Most : _size * expansion;
+    if (claimed > largest) {
+        throw PackageError(fmt::format("The package claims to unpack to {} bytes, more than {} times its own {}.",
+                                       claimed, limits.largestExpansion, _size));
+    }
+
+    std::filesystem::path existing = std::filesystem::absolute(folder);
+    while (!std::filesystem::exists(existing) && existing.has_relative_path()) existing = existing.parent_path();
+    const std::uint64_t available = std::filesystem::space(existing).available;
+    if (claimed > available || available - claimed < limits.spareBytes) {
+        throw PackageError(fmt::format("There is no room for the package: it needs {} bytes, {} are to stay free, and "
+                                       "{} are free.",
+                                       claimed, limits.spareBytes, available));
     }
 }
 
@@ -135,7 +149,6 @@ void PackageArchive::ReadPieces(const Entry& entry, const std::function<void(std
 void PackageArchive::Unpack(const std::string& folder) const {
     namespace Fs = std::filesystem;
     Files::CreateFolder(folder);
-    RequireRoomIn(folder);
     for (const Entry& entry : _entries) {
         const std::string path = Path::Join(folder, entry.name);
         Files::CreateFolder(entry.isFolder ? path : Path::Parent(path));

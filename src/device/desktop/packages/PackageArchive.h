@@ -23,6 +23,14 @@ std::vector<PackageFile> PackageFilesOf(const std::string& folder, const std::st
 /// Replaces the file at `path` with a package. Nothing is checked, so that a bad package can be written on purpose.
 void WritePackage(const std::string& path, const Manifest& manifest, const std::vector<PackageFile>& files);
 
+/// How far a package may go on the disk. A damaged or hostile archive can claim far more than it holds.
+struct PackageLimits {
+    /// Left free on the disk after unpacking.
+    std::uint64_t spareBytes = std::uint64_t{256} * 1024 * 1024;
+    /// The most that a package may unpack to, as a multiple of its own size.
+    std::uint64_t largestExpansion = 100;
+};
+
 /// A package file, open for reading: a zip with a manifest at its top.
 class PackageArchive {
 public:
@@ -31,6 +39,9 @@ public:
     explicit PackageArchive(const std::string& path);
 
     const Manifest& GetManifest() const { return _manifest; }
+    /// Throws PackageError when the files that the package claims would not fit into `folder` (which need not exist
+    /// yet) within the limits. It writes nothing.
+    void RequireRoomIn(const std::string& folder, const PackageLimits& limits) const;
     /// Into a new folder, durably. Damage inside a file shows only here, as a PackageError.
     void Unpack(const std::string& folder) const;
 
@@ -43,11 +54,11 @@ private:
 
     Entry ReadEntry(std::uint64_t index) const;
     const Entry& RequireFile(const std::string& name) const;
-    void RequireRoomIn(const std::string& folder) const;
     void ReadPieces(const Entry& entry, const std::function<void(std::string_view)>& receive) const;
 
     std::shared_ptr<zip> _archive;
     std::vector<Entry> _entries;
+    std::uint64_t _size = 0; ///< Of the archive itself.
     Manifest _manifest;
 };
 

@@ -7,19 +7,30 @@
 #include "device/desktop/packages/PackageArchive.h"
 #include "device/desktop/processes/Descriptor.h"
 
+#include <fmt/format.h>
+
 namespace Zelvo::Devices {
 
 std::optional<InstalledPackage> PackageStore::Find(const std::string& id) const try {
     if (!Path::IsSafeName(id) || !Files::Exists(PointerOf(id))) return std::nullopt;
-    const std::string folder = Path::Join(_folder, id, Files::ReadBytes(PointerOf(id)));
-    return InstalledPackage{Manifest::Parse(Files::ReadBytes(Path::Join(folder, Manifest::FileName))), folder};
+    // The pointer names a folder beside it, and must not lead anywhere else.
+    const std::string current = Files::ReadBytes(PointerOf(id));
+    if (!Path::IsSafeName(current)) return std::nullopt;
+    const std::string folder = Path::Join(_folder, id, current);
+    Manifest manifest = Manifest::Parse(Files::ReadBytes(Path::Join(folder, Manifest::FileName)));
+    if (manifest.id != id) return std::nullopt;
+    return InstalledPackage{std::move(manifest), folder};
 } catch (const std::runtime_error&) {
     return std::nullopt;
 }
 
-Manifest PackageStore::Install(const std::string& packagePath) {
+Manifest PackageStore::Install(const std::string& packagePath, const std::string& id) {
     const PackageArchive archive(packagePath);
-    const std::string& id = archive.GetManifest().id;
+    if (archive.GetManifest().id != id) {
+        throw PackageError(
+            fmt::format("The package '{}' is '{}', not '{}'.", packagePath, archive.GetManifest().id, id));
+    }
+    archive.RequireRoomIn(Path::Join(_folder, id), limits);
     const Descriptor lock = LockFolder(_folder);
     const ScopeExit sweeping([&] { Sweep(id); });
 

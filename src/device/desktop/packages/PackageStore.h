@@ -1,6 +1,6 @@
 #pragma once
 
-#include "device/desktop/packages/Manifest.h"
+#include "device/desktop/packages/PackageArchive.h"
 
 #include <optional>
 
@@ -19,12 +19,16 @@ class PackageStore {
 public:
     explicit PackageStore(std::string folder) : _folder(std::move(folder)) {}
 
-    /// None also when what is there cannot be read.
+    /// None also when what is there cannot be read, or is not a package of that id.
     std::optional<InstalledPackage> Find(const std::string& id) const;
-    /// Takes the place of any other version. Throws PackageError or FileError, with nothing changed.
-    Manifest Install(const std::string& packagePath);
+    /// Takes the place of any other version of `id`. Throws PackageError or FileError, with nothing changed; a package
+    /// that names another id, or that would not fit within the limits, is refused before anything is written. Any
+    /// thread.
+    Manifest Install(const std::string& packagePath, const std::string& id);
     /// False when it was not installed.
     bool Uninstall(const std::string& id);
+
+    PackageLimits limits; ///< Set before the first install, on the main thread.
 
 private:
     std::string PointerOf(const std::string& id) const;

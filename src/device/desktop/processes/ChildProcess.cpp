@@ -29,13 +29,14 @@ std::vector<char*> Pointers(std::vector<std::string>& texts) {
     return pointers;
 }
 
-std::vector<std::string> EnvironmentWith(const std::vector<std::string>& overrides) {
-    std::vector<std::string> environment = overrides;
+std::vector<std::string> EnvironmentWith(const Command& command) {
+    std::vector<std::string> environment = command.environment;
     for (char** entry = environ; *entry; ++entry) {
         const std::string_view inherited = *entry;
         const std::string_view name = inherited.substr(0, inherited.find('=') + 1);
         const auto replacesIt = [&](const std::string& given) { return given.starts_with(name); };
-        if (std::ranges::none_of(overrides, replacesIt)) environment.emplace_back(inherited);
+        if (!command.inheritsEnvironment && !IsSessionVariable(name.substr(0, name.size() - 1))) continue;
+        if (std::ranges::none_of(command.environment, replacesIt)) environment.emplace_back(inherited);
     }
     return environment;
 }
@@ -57,7 +58,7 @@ pid_t Spawn(const Command& command, Lifetime lifetime) {
         return DeviceError(
             fmt::format("Could not start '{}': {}", command.program, std::generic_category().message(code)));
     };
-    std::vector<std::string> words = command.arguments, environment = EnvironmentWith(command.environment);
+    std::vector<std::string> words = command.arguments, environment = EnvironmentWith(command);
     words.insert(words.begin(), command.program);
     const std::vector<char*> argv = Pointers(words), envp = Pointers(environment);
     const bool isPath = command.program.find('/') != std::string::npos;
@@ -91,6 +92,22 @@ pid_t Spawn(const Command& command, Lifetime lifetime) {
 }
 
 } // namespace
+
+bool IsSessionVariable(std::string_view name) {
+    // The proxies are left out: their addresses may carry a name and password.
+    static constexpr std::string_view Names[] = {
+        // clang-format off
+        "PATH", "HOME", "USER", "LOGNAME", "SHELL", "TERM", "LANG", "LANGUAGE", "TZ", "TMPDIR",
+        "DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY", "DBUS_SESSION_BUS_ADDRESS", "PULSE_SERVER",
+        "SSL_CERT_FILE", "SSL_CERT_DIR", "ZELVO_LOG", "ZELVO_TOUR", "ZELVO_TOUR_HANDS",
+        // clang-format on
+    };
+    // The locale, the session's folders, the sound and window library, the sanitizers and the coverage tools.
+    static constexpr std::string_view Families[] = {"LC_",    "XDG_",  "SDL_",  "ASAN_",
+                                                    "UBSAN_", "LSAN_", "TSAN_", "LLVM_PROFILE_"};
+    return std::ranges::find(Names, name) != std::end(Names) ||
+           std::ranges::any_of(Families, [&](std::string_view family) { return name.starts_with(family); });
+}
 
 ChildProcess::ChildProcess(const Command& command) : _id(Spawn(command, Lifetime::Owned)) {}
 

@@ -19,6 +19,7 @@ std::atomic<Application*> current = nullptr;
 struct DeviceRelay final : Devices::DeviceListener {
     void OnFocusChanged(bool hasFocus) override { App().SetFocus(hasFocus); }
     void OnPauseChanged(bool isPaused) override { App().SetPaused(isPaused); }
+    void OnProblem(const std::string& reason) override { Log::Warning(reason); }
 };
 
 void RunHooks(const std::vector<TypeRegistry::StartHook>& hooks) {
