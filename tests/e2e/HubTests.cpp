@@ -143,13 +143,20 @@ TEST_P(TheHubOn, UpdatesAndUninstalls) {
     EXPECT_FALSE(Files::FolderExists(Path::Join(device, "Packages", Demo::PackageIdOf("FireSafety"))));
 }
 
-TEST_F(TheHub, UninstallsFromTheLibrarysOptions) {
+TEST_F(TheHub, UninstallsFromTheLibrarysOptionsOnceItIsConfirmed) {
     EXPECT_TRUE(Walks(LogIn + Install + R"(
         click Tabs/Library
         click More
         click Menu/Uninstall
+        click KeepLibraryInstalled
+        gone Menu/Uninstall
+        click More
+        click Menu/Uninstall
+        click ConfirmLibraryUninstall
         see NotInstalled/Label
         click More
+        see Menu/Details
+        gone Menu/Uninstall
         click Menu/Details
         see About/Install)"));
 }

@@ -161,6 +161,7 @@ Async<> SimulationsController::TryDownload(std::string appName) {
         co_return;
     }
     OnBothViews(&SimulationView::SetButtonsDownliadingState);
+    HandleDownloadProgress(appName, 0);
     const bool isDownloaded = co_await Download(appName);
     Reclassify();
     if (isDownloaded) co_await TryInstall(appName);
