@@ -87,6 +87,7 @@ TEST_F(TheHub, TellsWhatIsWrongWithALoginAndLetsTheUserTryAgain) {
         click SubmitEmail
         see BadFormat
         fill Form/Email ana@example.org
+        gone BadFormat
         fill Form/Password not-her-password
         enter
         see WrongPassword
