@@ -1,6 +1,9 @@
 #include "e2e/EndToEndTest.h"
 #include "support/VirtualDisplay.h"
 
+#include <future>
+#include <thread>
+
 namespace Zelvo::Testing {
 namespace {
 
@@ -79,6 +82,24 @@ TEST_F(TheHub, WorksOfflineAndUploadsWhenTheServersAreBack) {
     sandbox.Start();
     ASSERT_TRUE(Walks("see Header/Online\n" + LogIn + AwaitUpload));
     ExpectDrillUploaded(Demo::AccountId);
+}
+
+TEST_F(TheHub, ShowsThePicturesOfAPageOpenedOfflineOnceTheServersAreBack) {
+    ASSERT_TRUE(Walks(LogIn)); // the offline login needs an online one first
+    sandbox.Stop();
+    const std::string shot = folder / "offline-page.png";
+    auto walk = std::async(std::launch::async, [&] {
+        return Walks("see Header/Offline\n" + LogIn + R"(
+            click Tabs/Platform
+            click "First aid"
+            see About/Download
+            shot offline-page
+            see Header/Online
+            logged Local image exists. Try to load from local)");
+    });
+    for (int i = 0; i < 1200 && !Files::Exists(shot); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    sandbox.Start();
+    ASSERT_TRUE(walk.get());
 }
 
 TEST_F(TheHub, TellsWhatIsWrongWithALoginAndLetsTheUserTryAgain) {
