@@ -1,5 +1,6 @@
 #include "base/files/Files.h"
 #include "base/files/Path.h"
+#include "base/text/Text.h"
 #include "demo/Organisation.h"
 #include "device/desktop/processes/ChildProcess.h"
 #include "sandbox/Sandbox.h"
@@ -8,6 +9,7 @@
 #include <fmt/format.h>
 
 #include <filesystem>
+#include <thread>
 
 namespace {
 
@@ -41,6 +43,23 @@ public:
             .Wait();
     }
 
+    /// Serves the catalogue with every simulation at this version.
+    void Publish(const std::string& version) {
+        _sandbox.SetContent(Demo::Organisation(Path::Join(_folder, "packages"), Built("bin/zelvo-sample"), version));
+    }
+
+    /// Holds the packages back after their first bytes, until the file exists or a minute has passed.
+    [[nodiscard]] std::jthread HoldPackagesUntil(std::string file) {
+        _sandbox.Inject("GET " + Servers::Paths::Packages + "**", Servers::Fault::StallAfter(100));
+        return std::jthread([this, file = std::move(file)](const std::stop_token& stop) {
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+            while (!stop.stop_requested() && !Files::Exists(file) && std::chrono::steady_clock::now() < deadline) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+            _sandbox.ClearFaults();
+        });
+    }
+
     std::vector<std::string> UploadedBundles() const {
         std::vector<std::string> bundles;
         for (const auto environment : {Servers::Environment::Development, Servers::Environment::Production}) {
@@ -68,13 +87,29 @@ void Tour(const std::string& folder, const std::string& headset) {
         return std::runtime_error(fmt::format("{}; see {}", what, folder));
     };
 
-    const Stage stage(Path::Join(folder, "work"));
+    Stage stage(Path::Join(folder, "work"));
     if (stage.RunHub(headset, folder) != 0) throw failure("the hub's tour failed");
     if (!Files::Exists(Path::Join(folder, "zelvo-sample.passed"))) throw failure("the simulation's tour failed");
     const std::vector<std::string> bundles = stage.UploadedBundles();
     if (bundles.empty()) throw failure("no records were uploaded");
     CopyInto(folder, bundles);
-    fmt::print("\nThe screenshots and the uploaded bundle, {}, are in {}\n", Path::FileName(bundles[0]), folder);
+
+    // The paths around a download, an update and an uninstall, once in each language. The current one cannot be
+    // chosen, so English, which the first walk kept, comes last.
+    const std::string again = Path::Join(folder, "again");
+    Files::CreateFolder(again);
+    const std::string script = Files::ReadText(Path::Join(folder, "zelvo-hub-again.tour"));
+    int minor = 0;
+    for (const auto& [code, name] : {std::pair{"es", "Español"}, {"ar", "العربية"}, {"en", "English"}}) {
+        stage.Publish(fmt::format("1.{}.0", ++minor));
+        Files::Replace(Path::Join(again, "zelvo-hub.tour"),
+                       ReplaceAll(ReplaceAll(script, "LANGUAGE", name), "LANG", code));
+        const std::jthread release =
+            stage.HoldPackagesUntil(Path::Join(again, std::string(code) + "-6-download-resumed.png"));
+        if (stage.RunHub(headset, again) != 0) throw failure(fmt::format("the hub's second tour failed in {}", name));
+    }
+    fmt::print("\nThe screenshots and the uploaded bundle, {}, are in {}, and those of the second tour in {}\n",
+               Path::FileName(bundles[0]), folder, again);
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "support/VirtualDisplay.h"
 
 #include <csignal>
+#include <future>
+#include <thread>
 
 namespace Zelvo::Testing {
 namespace {
@@ -84,12 +86,31 @@ TEST_F(TheHub, WorksOfflineAndUploadsWhenTheServersAreBack) {
     ExpectDrillUploaded(Demo::AccountId);
 }
 
+TEST_F(TheHub, ShowsThePicturesOfAPageOpenedOfflineOnceTheServersAreBack) {
+    ASSERT_TRUE(Walks(LogIn)); // the offline login needs an online one first
+    sandbox.Stop();
+    const std::string shot = folder / "offline-page.png";
+    auto walk = std::async(std::launch::async, [&] {
+        return Walks("see Header/Offline\n" + LogIn + R"(
+            click Tabs/Platform
+            click "First aid"
+            see About/Download
+            shot offline-page
+            see Header/Online
+            logged Local image exists. Try to load from local)");
+    });
+    for (int i = 0; i < 1200 && !Files::Exists(shot); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    sandbox.Start();
+    ASSERT_TRUE(walk.get());
+}
+
 TEST_F(TheHub, TellsWhatIsWrongWithALoginAndLetsTheUserTryAgain) {
     EXPECT_TRUE(Walks(R"(
         fill Form/Email ana
         click SubmitEmail
         see BadFormat
         fill Form/Email ana@example.org
+        gone BadFormat
         fill Form/Password not-her-password
         enter
         see WrongPassword
@@ -200,13 +221,20 @@ TEST_F(TheHub, RefusesAPackageOfAnotherIdOrWithoutRoomAndLogsWhy) {
     }
 }
 
-TEST_F(TheHub, UninstallsFromTheLibrarysOptions) {
+TEST_F(TheHub, UninstallsFromTheLibrarysOptionsOnceItIsConfirmed) {
     EXPECT_TRUE(Walks(LogIn + Install + R"(
         click Tabs/Library
         click More
         click Menu/Uninstall
+        click KeepLibraryInstalled
+        gone Menu/Uninstall
+        click More
+        click Menu/Uninstall
+        click ConfirmLibraryUninstall
         see NotInstalled/Label
         click More
+        see Menu/Details
+        gone Menu/Uninstall
         click Menu/Details
         see About/Install)"));
 }

@@ -26,5 +26,14 @@ TEST_F(TheSample, RecordsAWrongAnswerAsAFailedDrillAndSaysSoInTheHubsLanguage) {
     }
 }
 
+TEST_F(TheSample, CanBeLeftForTheHubInTheMiddleOfTheDrill) {
+    const Devices::DesktopDevice hub(device, Demo::PackageIdOf("ZelvoPlatform"));
+    Files::Replace(folder / "zelvo-sample.tour", "click Briefing/Start\nsee Answers/Right\nclick Leave/Return\n");
+
+    const Outcome outcome = Run("zelvo-sample", {"--device", device});
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.output;
+    EXPECT_TRUE(Files::Exists(folder / "zelvo-sample.passed"));
+}
+
 } // namespace
 } // namespace Zelvo::Testing

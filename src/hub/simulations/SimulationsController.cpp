@@ -81,6 +81,14 @@ void SimulationsController::UpdateSimulationState() {
 
 void SimulationsController::RefreshButtons() {
     using enum SimulationState;
+    if (const auto download =
+            _currentAppStatus ? _downloadProgress.find(_currentAppStatus->appName) : _downloadProgress.end();
+        download != _downloadProgress.end()) {
+        OnBothViews(&SimulationView::SetButtonsDownliadingState);
+        UpdateDownloadProgressBar(download->second);
+        OnButtonsRefreshed.Invoke();
+        return;
+    }
     switch (_currentSimulationState) {
     case NoInstalled: OnBothViews(&SimulationView::SetButtonsNoInstalledState); break;
     case Downloaded: OnBothViews(&SimulationView::SetButtonsDownloadedState); break;
@@ -102,6 +110,23 @@ void SimulationsController::Reconcile(const std::string& appName) {
     if (const auto status = appStatusObject->GetCurrentAppStatus(appName)) status->GetAppContext().UpdateState(appName);
 }
 
+bool SimulationsController::IsBusy(const std::string& appName) const {
+    return _downloadProgress.contains(appName) || _installing.contains(appName);
+}
+
+Async<bool> SimulationsController::Download(std::string appName) {
+    _downloadProgress.try_emplace(appName, 0.0f);
+    bool isDownloaded = false;
+    try {
+        isDownloaded = co_await Service().DownloadApp(appName);
+    } catch (...) {
+        _downloadProgress.erase(appName);
+        throw;
+    }
+    _downloadProgress.erase(appName);
+    co_return isDownloaded;
+}
+
 bool SimulationsController::IsDownloaded(const std::string& appName) const {
     return _simulationAvailabilityProvider.value().IsAppDownloaded(appName);
 }
@@ -109,6 +134,11 @@ bool SimulationsController::IsDownloaded(const std::string& appName) const {
 void SimulationsController::TryOpenSimulation(const std::string& appName) {
     using enum SimulationState;
     UpdateSimulationState();
+    if (IsBusy(appName) && _currentAppStatus && _currentAppStatus->appName == appName) {
+        // Not offered again, as from the library: its screen shows how far it has got.
+        SimulationSelectedToDetails(_currentAppStatus, false);
+        return;
+    }
     switch (_currentSimulationState) {
     case Installed: OpenSimulation(appName); break;
     case Updateable: OnBothViews(&SimulationView::ShowUpdatePopup); break;
@@ -126,15 +156,32 @@ Async<> SimulationsController::TryDownload(std::string appName) {
         OnBothViews(&SimulationView::ShowConnectionNeededForDownloadPopup);
         co_return;
     }
+    if (IsBusy(appName)) {
+        RefreshButtons();
+        co_return;
+    }
     OnBothViews(&SimulationView::SetButtonsDownliadingState);
-    const bool isDownloaded = co_await Service().DownloadApp(appName);
+    HandleDownloadProgress(appName, 0);
+    const bool isDownloaded = co_await Download(appName);
     Reclassify();
     if (isDownloaded) co_await TryInstall(appName);
 }
 
 Async<> SimulationsController::TryInstall(std::string appName) {
-    if (!IsDownloaded(appName) && !co_await Service().DownloadApp(appName)) co_return;
-    co_await Service().InstallApp(appName);
+    if (IsBusy(appName)) co_return;
+    _installing.insert(appName);
+    try {
+        if (!IsDownloaded(appName) && !co_await Download(appName)) {
+            _installing.erase(appName);
+            co_return;
+        }
+        if (simulationViewVR) simulationViewVR->ShowUpdateGlassesOutPopup();
+        co_await Service().InstallApp(appName);
+    } catch (...) {
+        _installing.erase(appName);
+        throw;
+    }
+    _installing.erase(appName);
     if (simulationViewVR) simulationViewVR->HideUpdateGlassesOutPopup();
     Reclassify();
 }
@@ -154,6 +201,9 @@ void SimulationsController::UpdateDownloadProgressBar(float progress) {
 }
 
 void SimulationsController::HandleDownloadProgress(const std::string& appName, float progress) {
+    if (const auto download = _downloadProgress.find(appName); download != _downloadProgress.end()) {
+        download->second = progress;
+    }
     if (_currentAppStatus && _currentAppStatus->appName == appName) UpdateDownloadProgressBar(progress);
 }
 
@@ -171,7 +221,9 @@ void SimulationsController::DownloadToggleClick() {
 }
 
 void SimulationsController::CancelDownloadToggleClick() {
-    Service().CancelDownload(_currentAppStatus ? _currentAppStatus->appName : "");
+    const std::string appName = _currentAppStatus ? _currentAppStatus->appName : "";
+    Service().CancelDownload(appName);
+    _downloadProgress.erase(appName); // it ends in a moment
     Reclassify();
 }
 

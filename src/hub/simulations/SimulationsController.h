@@ -3,6 +3,8 @@
 #include "hub/simulations/SimulationManagementService.h"
 #include "hub/simulations/SimulationStateManager.h"
 
+#include <set>
+
 namespace Zelvo::Hub {
 
 class SimulationView;
@@ -11,7 +13,9 @@ class SimulationView;
 /// again, so the buttons follow the device and not what an operation reported.
 ///
 /// It must have started before the catalogue is loaded. Until then, and without a selection, nothing is classified.
-/// On a consumer headset an install ends here when the system's installer has opened, so a scene should call
+/// While a simulation is downloaded or installed, it is neither downloaded nor installed a second time: its screen
+/// shows the download with its progress whenever it is opened, and the headset view's glasses-out popup covers the
+/// install. On a consumer headset an install ends here when the system's installer has opened, so a scene should call
 /// UpdateSimulationState and RefreshButtons when the focus returns.
 class SimulationsController : public Component {
 public:
@@ -66,6 +70,10 @@ private:
     /// Shows only the selected simulation's progress.
     void HandleDownloadProgress(const std::string& appName, float progress);
     void Reclassify();
+    /// Keeps the download's progress while it runs.
+    Async<bool> Download(std::string appName);
+    /// Its download or install runs.
+    bool IsBusy(const std::string& appName) const;
     /// The service works past the application's state machine, which the library's buttons follow.
     void Reconcile(const std::string& appName);
     /// Throws before the start.
@@ -88,6 +96,8 @@ private:
     std::shared_ptr<AppStatus> _currentAppStatus;
     SimulationState _currentSimulationState = SimulationState::NoEvaluated;
     bool _selectedDetailsFromPlatformView = false;
+    std::map<std::string, float, std::less<>> _downloadProgress; ///< Of the downloads that run, from 0 to 100.
+    std::set<std::string, std::less<>> _installing;              ///< From the start of TryInstall to its end.
 };
 
 /// Marks an object of the simulation screen. It does nothing.

@@ -28,6 +28,7 @@ struct ControllerTest : LibraryTest {
                   uninstallPopupYesToggle: UninstallPopup/Accept
                   uninstallPopupNoToggle: UninstallPopup/Decline
                   connectionNeededForDownloadPopup: OfflinePopup
+                  updateGlassesOutPopup: InstallingPopup
             children:
               - { name: Start, components: [Toggle] }
               - { name: Download, components: [Toggle] }
@@ -39,6 +40,7 @@ struct ControllerTest : LibraryTest {
                 active: false
                 children: [{ name: Accept, components: [Toggle] }, { name: Decline, components: [Toggle] }]
               - { name: OfflinePopup, active: false }
+              - { name: InstallingPopup, active: false }
         )");
     }
 

@@ -110,6 +110,55 @@ TEST_F(SimulationScreen, TwoDownloadsKeepTheirOwnProgressAndCancel) {
     EXPECT_TRUE(Files::Exists(DataPath(FireFile)));
 }
 
+TEST_F(SimulationScreen, APageLeftDuringAnUpdateShowsItsDownloadAgainAndStartsNoSecond) {
+    content.catalogue.push_back({.name = "Hose", .builds = {BuildOf("com.zelvo.hose", "1.0", "Hose_Release_1.0.apk")}});
+    InstallFire("1.2");
+    Open("picobusiness");
+    const std::string download = std::string("GET ") + FirePath;
+    sandbox.Inject(download, Fault::StallAfter(100));
+    Click("VR/Start");
+    Click("VR/UpdatePopup/Update");
+    const Ref<Image> bar = app.Get<Image>("VR/Cancel");
+    ASSERT_TRUE(app.Await([&] { return bar->FillAmount() > 0; }));
+    const float progress = bar->FillAmount();
+
+    Controller()->SimulationSelectedToDetails(Statuses()->GetCurrentAppStatus("Hose"), false);
+    EXPECT_EQ(Shown(), "Download");
+    // Back by the library's tile, which offers an update to an installed simulation with a newer version.
+    Controller()->SetAppStatus(Statuses()->GetCurrentAppStatus("Fire"));
+    Controller()->TryOpenSimulation("Fire");
+    EXPECT_EQ(Shown(), "Download Cancel");
+    EXPECT_EQ(bar->FillAmount(), progress);
+    Click("VR/Download");
+    app.Await(Controller()->TryUpdate("Fire"));
+    app.RunFor(0.5f);
+    EXPECT_EQ(Shown(), "Download Cancel");
+    EXPECT_EQ(sandbox.Requests(download).size(), 1u);
+
+    sandbox.ClearFaults();
+    ASSERT_TRUE(app.Await([&] { return InstalledVersion() == "1.10"; }));
+    app.RunFor(0.6f);
+    EXPECT_EQ(Shown(), "Start Uninstall");
+    EXPECT_EQ(Record().silentInstalls.size(), 1u);
+    EXPECT_EQ(app.Logged("busy"), 0);
+}
+
+TEST_F(SimulationScreen, TheInstallAfterADownloadIsShownToItsEndAndNoSecondOneStarts) {
+    Open("picobusiness");
+    Click("VR/Download");
+    ASSERT_TRUE(app.Await([&] { return app.Logged("InstallAppDelayed") == 1; }));
+    EXPECT_EQ(ShownIn("VR"), "Install InstallingPopup");
+    Controller()->InstallToggleClick(); // a press that the popup did not keep off
+    app.Await(Controller()->TryUpdate("Fire"));
+    EXPECT_EQ(ShownIn("VR"), "Install InstallingPopup");
+
+    ASSERT_TRUE(app.Await([&] { return InstalledVersion() == "1.10"; }));
+    app.RunFor(2);
+    EXPECT_EQ(Shown(), "Start Uninstall");
+    EXPECT_EQ(app.Logged("InstallAppDelayed"), 1);
+    EXPECT_EQ(Record().silentInstalls.size(), 1u);
+}
+
 TEST_F(SimulationScreen, OnAConsumerHeadsetAnInstallEndsWhenTheSystemsInstallerHasIt) {
     Open("pico");
     Script().holdsAnswers = true;
