@@ -58,6 +58,60 @@ TEST_F(Events, ARaiseRunsOnASnapshotButSkipsTheDead) {
     EXPECT_EQ(Journal::Take(), "");
 }
 
+TEST_F(Events, LongListsKeepTheOrderAndTheRemovalRulesAsTheyEmpty) {
+    // Long enough to be indexed, and emptied in the order of adding, as a scene's teardown does.
+    std::vector<std::unique_ptr<Ear>> crowd;
+    Event<> plain;
+    SceneEvent<> scene;
+    for (int i = 0; i < 60; ++i) crowd.push_back(std::make_unique<Ear>("e" + ToText(i)));
+    for (const auto& ear : crowd) {
+        plain.Add(ear, &Ear::Nod);
+        scene.Add(ear, &Ear::Nod);
+    }
+    plain.Add(crowd[0], &Ear::Nod);
+    scene.Add(crowd[0], &Ear::Nod);
+
+    plain.Remove(crowd[0], &Ear::Nod);
+    scene.Remove(crowd[0], &Ear::Nod);
+    for (int i = 1; i < 60; ++i) {
+        if (i % 10 == 0) continue;
+        plain.Remove(crowd[i], &Ear::Nod);
+        scene.Remove(crowd[i], &Ear::Nod);
+    }
+    crowd[20].reset();
+    plain.Invoke();
+    scene.Invoke();
+    EXPECT_EQ(Journal::Take(), "e0, e10, e30, e40, e50, e10, e30, e40, e50");
+    EXPECT_EQ(plain.ListenerCount(), 5);
+    EXPECT_TRUE(plain.Contains(Callback<>(crowd[0], &Ear::Nod)));
+    EXPECT_FALSE(scene.Contains(Callback<>(crowd[0], &Ear::Nod)));
+    EXPECT_FALSE(scene.Contains(Callback<>(crowd[1], &Ear::Nod)));
+
+    for (const int i : {0, 10, 30, 40, 50}) plain.Remove(crowd[i], &Ear::Nod);
+    EXPECT_EQ(plain.ListenerCount(), 0);
+    plain.Add(crowd[1], &Ear::Nod);
+    plain.Invoke();
+    EXPECT_EQ(Journal::Take(), "e1");
+}
+
+TEST_F(Events, ALongListRemovedFromWhileItRunsStillRunsItsSnapshot) {
+    std::vector<std::unique_ptr<Ear>> crowd;
+    SceneEvent<int> event;
+    for (int i = 0; i < 40; ++i) crowd.push_back(std::make_unique<Ear>(i == 1 ? "last" : "e"));
+    const Spy leaver(event, [&](int) {
+        for (const auto& ear : crowd) event.Remove(ear, &Ear::Hear);
+        event.Add(crowd[1], &Ear::Hear);
+    });
+    for (const auto& ear : crowd) event.Add(ear, &Ear::Hear);
+
+    event.Invoke(1);
+    std::string everyone = "e1, last1";
+    for (int i = 2; i < 40; ++i) everyone += ", e1";
+    EXPECT_EQ(Journal::Take(), everyone);
+    event.Invoke(2);
+    EXPECT_EQ(Journal::Take(), "last2");
+}
+
 TEST_F(Events, WiredCallsChooseTheirOverloadAndRunFirst) {
     app.AddAssets("Door: Switch");
     app.Load(R"(
