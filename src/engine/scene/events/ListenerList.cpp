@@ -3,7 +3,7 @@
 #include "engine/scene/application/Census.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <bit>
 
 namespace Zelvo::Engine {
 namespace {
@@ -14,28 +14,105 @@ constexpr std::uint32_t Nowhere = UINT32_MAX;
 
 bool IsAlive(const Listener& listener) { return listener.lifetime.IsAlive(); }
 
-struct ListenerHash {
-    std::size_t operator()(const Listener& listener) const {
-        return listener.lifetime.Hash() ^ (reinterpret_cast<std::uintptr_t>(listener.target) * 7) ^
-               listener.function.Hash();
-    }
-};
+std::uint32_t HashOf(const Listener& listener) {
+    const std::size_t mixed =
+        listener.lifetime.Hash() ^ (reinterpret_cast<std::uintptr_t>(listener.target) * 7) ^ listener.function.Hash();
+    return static_cast<std::uint32_t>((mixed * 0x9E3779B97F4A7C15u) >> 32);
+}
 
 } // namespace
 
-/// For each listener in the list, the position of its last copy; for each position, that of the copy before it.
+/// For each listener in the list, the position of its last copy, in a table that is open and probed in line; and for
+/// each position, that of the copy before it. Positions in the table are never of removed listeners.
 struct ListenerList::Index {
-    explicit Index(const std::vector<Listener>& items) {
+    struct Slot {
+        std::uint32_t position = Nowhere;
+        std::uint32_t hash = 0;
+    };
+
+    explicit Index(const std::vector<Listener>& items)
+        : slots(std::bit_ceil(std::max<std::size_t>(64, 2 * items.size()))) {
         earlier.reserve(items.capacity());
-        for (const Listener& listener : items) Append(listener, static_cast<std::uint32_t>(earlier.size()));
+        for (std::size_t position = 0; position < items.size(); ++position) Append(items, position);
     }
 
-    void Append(const Listener& listener, std::uint32_t position) {
-        const auto [found, isNew] = last.try_emplace(listener, position);
-        earlier.push_back(isNew ? Nowhere : std::exchange(found->second, position));
+    /// The slot of `listener`, or the free one where it would go.
+    std::size_t Find(const std::vector<Listener>& items, const Listener& listener, std::uint32_t hash) const {
+        const std::size_t mask = slots.size() - 1;
+        for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+            const Slot& slot = slots[i];
+            if (slot.position == Nowhere || (slot.hash == hash && items[slot.position] == listener)) return i;
+        }
     }
 
-    std::unordered_map<Listener, std::uint32_t, ListenerHash> last;
+    /// Takes in the listener at `position`, the end of `items`.
+    void Append(const std::vector<Listener>& items, std::size_t position) {
+        const std::uint32_t hash = HashOf(items[position]);
+        Slot& slot = slots[Find(items, items[position], hash)];
+        if (slot.position != Nowhere) {
+            earlier.push_back(std::exchange(slot.position, static_cast<std::uint32_t>(position)));
+            return;
+        }
+        earlier.push_back(Nowhere);
+        slot = {static_cast<std::uint32_t>(position), hash};
+        if (2 * ++used > slots.size()) Grow();
+    }
+
+    /// Empties slot `i`, and moves back those after it that would no longer be found.
+    void Erase(std::size_t i) {
+        const std::size_t mask = slots.size() - 1;
+        slots[i] = {};
+        --used;
+        for (std::size_t j = (i + 1) & mask; slots[j].position != Nowhere; j = (j + 1) & mask) {
+            const std::size_t home = slots[j].hash & mask;
+            if (((j - home) & mask) < ((j - i) & mask)) continue;
+            slots[i] = std::exchange(slots[j], {});
+            i = j;
+        }
+    }
+
+    void Grow() { Rehash(2 * slots.size(), std::identity()); }
+
+    /// Moves the listeners to a table of `size` slots, each at the position that `move` gives for its old one.
+    template <class Move>
+    void Rehash(std::size_t size, Move move) {
+        std::vector<Slot> old = std::exchange(slots, std::vector<Slot>(std::bit_ceil(size)));
+        const std::size_t mask = slots.size() - 1;
+        for (const Slot& slot : old) {
+            if (slot.position == Nowhere) continue;
+            std::size_t i = slot.hash & mask;
+            while (slots[i].position != Nowhere) i = (i + 1) & mask;
+            slots[i] = {move(slot.position), slot.hash};
+        }
+    }
+
+    /// Closes the gaps of the removed listeners, and moves the positions with them. A listener's earlier copies are
+    /// never removed ahead of it, so the positions that stay lead only to each other.
+    void DropRemoved(std::vector<Listener>& items) {
+        std::vector<std::uint32_t> moved(items.size(), Nowhere);
+        std::uint32_t kept = 0;
+        for (std::size_t position = 0; position < items.size(); ++position) {
+            if (!items[position].lifetime.IsSet()) continue;
+            moved[position] = kept;
+            items[kept] = items[position];
+            earlier[kept] = earlier[position] == Nowhere ? Nowhere : moved[earlier[position]];
+            ++kept;
+        }
+        items.resize(kept);
+        earlier.resize(kept);
+        removed = 0;
+        // A table much larger than its listeners would make the next pass cost more than they do.
+        if (8 * used < slots.size()) {
+            Rehash(std::max<std::size_t>(64, 2 * used), [&](std::uint32_t position) { return moved[position]; });
+            return;
+        }
+        for (Slot& slot : slots) {
+            if (slot.position != Nowhere) slot.position = moved[slot.position];
+        }
+    }
+
+    std::vector<Slot> slots; ///< A power of two of them, at most half used.
+    std::size_t used = 0;
     std::vector<std::uint32_t> earlier;
     std::size_t removed = 0; ///< Removed listeners still in place.
 };
@@ -43,7 +120,10 @@ struct ListenerList::Index {
 int ListenerList::CountAlive() const { return static_cast<int>(std::ranges::count_if(Items(), IsAlive)); }
 
 bool ListenerList::Contains(const Listener& listener) const {
-    if (_shared && _shared->index) return _shared->index->last.contains(listener);
+    if (_shared && _shared->index) {
+        const Index& index = *_shared->index;
+        return index.slots[index.Find(_shared->items, listener, HashOf(listener))].position != Nowhere;
+    }
     return std::ranges::count(Items(), listener) > 0;
 }
 
@@ -51,7 +131,7 @@ void ListenerList::Add(const Listener& listener) {
     Shared& shared = ForWriting();
     if (shared.items.size() == shared.items.capacity()) Compact(shared);
     shared.items.push_back(listener);
-    if (shared.index) shared.index->Append(listener, static_cast<std::uint32_t>(shared.items.size() - 1));
+    if (shared.index) shared.index->Append(shared.items, shared.items.size() - 1);
 }
 
 void ListenerList::RemoveLast(const Listener& listener) {
@@ -63,13 +143,13 @@ void ListenerList::RemoveLast(const Listener& listener) {
         return;
     }
     Index& index = IndexOf(shared);
-    const auto found = index.last.find(listener);
-    if (found == index.last.end()) return;
-    const std::uint32_t position = found->second;
+    const std::size_t found = index.Find(items, listener, HashOf(listener));
+    const std::uint32_t position = index.slots[found].position;
+    if (position == Nowhere) return;
     if (const std::uint32_t earlier = index.earlier[position]; earlier == Nowhere) {
-        index.last.erase(found);
+        index.Erase(found);
     } else {
-        found->second = earlier;
+        index.slots[found].position = earlier;
     }
     Bury(shared, position);
     Settle(shared);
@@ -82,12 +162,11 @@ void ListenerList::RemoveEvery(const Listener& listener) {
         return;
     }
     Index& index = IndexOf(shared);
-    const auto found = index.last.find(listener);
-    if (found == index.last.end()) return;
-    for (std::uint32_t position = found->second; position != Nowhere; position = index.earlier[position]) {
-        Bury(shared, position);
-    }
-    index.last.erase(found);
+    const std::size_t found = index.Find(shared.items, listener, HashOf(listener));
+    const std::uint32_t last = index.slots[found].position;
+    if (last == Nowhere) return;
+    index.Erase(found);
+    for (std::uint32_t position = last; position != Nowhere; position = index.earlier[position]) Bury(shared, position);
     Settle(shared);
 }
 
@@ -124,7 +203,7 @@ void ListenerList::Settle(Shared& shared) {
         shared.items.clear();
         shared.index.reset();
     } else if (2 * removed > shared.items.size()) {
-        Compact(shared);
+        shared.index->DropRemoved(shared.items);
     }
 }
 

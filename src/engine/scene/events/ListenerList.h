@@ -49,7 +49,7 @@ private:
     static Index& IndexOf(Shared& shared);
     /// Leaves a removed listener in place, as one that never runs.
     static void Bury(Shared& shared, std::size_t position);
-    /// Compacts the list once most of it is buried.
+    /// Closes the gaps once most of the list is buried.
     static void Settle(Shared& shared);
     /// Drops the removed and the dead, and the index with their positions.
     static void Compact(Shared& shared);
