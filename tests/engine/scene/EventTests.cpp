@@ -1,5 +1,7 @@
 #include "Probes.h"
 
+#include <random>
+
 namespace Zelvo::Testing {
 namespace {
 
@@ -110,6 +112,61 @@ TEST_F(Events, ALongListRemovedFromWhileItRunsStillRunsItsSnapshot) {
     EXPECT_EQ(Journal::Take(), everyone);
     event.Invoke(2);
     EXPECT_EQ(Journal::Take(), "last2");
+}
+
+// Many listeners, most of them several times, added, removed and killed at random: each kind of event runs those
+// that a plain list of them says it should, in the same order.
+TEST_F(Events, ManyListenersComeAndGoAsAPlainListSays) {
+    constexpr int Ears = 150;
+    std::vector<std::unique_ptr<Ear>> ears;
+    for (int i = 0; i < Ears; ++i) ears.push_back(std::make_unique<Ear>(ToText(i)));
+    Event<> plain;
+    SceneEvent<> scene;
+    std::vector<int> plainModel, sceneModel;
+    const auto expected = [](const std::vector<int>& model) {
+        std::vector<std::string> names;
+        for (const int ear : model) names.push_back(ToText(ear));
+        return Join(names, ", ");
+    };
+
+    std::mt19937 draw(7);
+    for (int step = 0; step < 4000; ++step) {
+        const int ear = static_cast<int>(draw() % Ears);
+        switch (draw() % 8) {
+        case 0:
+        case 1:
+        case 2:
+            plain.Add(ears[ear], &Ear::Nod);
+            scene.Add(ears[ear], &Ear::Nod);
+            plainModel.push_back(ear);
+            sceneModel.push_back(ear);
+            break;
+        case 3:
+        case 4:
+            plain.Remove(ears[ear], &Ear::Nod);
+            if (const auto last = std::ranges::find(plainModel.rbegin(), plainModel.rend(), ear);
+                last != plainModel.rend()) {
+                plainModel.erase(std::next(last).base());
+            }
+            break;
+        case 5:
+            scene.Remove(ears[ear], &Ear::Nod);
+            std::erase(sceneModel, ear);
+            break;
+        case 6:
+            ears[ear] = std::make_unique<Ear>(ToText(ear));
+            std::erase(plainModel, ear);
+            std::erase(sceneModel, ear);
+            break;
+        default:
+            plain.Invoke();
+            ASSERT_EQ(Journal::Take(), expected(plainModel)) << "at step " << step;
+            scene.Invoke();
+            ASSERT_EQ(Journal::Take(), expected(sceneModel)) << "at step " << step;
+            ASSERT_EQ(plain.ListenerCount(), static_cast<int>(plainModel.size()));
+            ASSERT_EQ(scene.Contains(Callback<>(ears[ear], &Ear::Nod)), std::ranges::count(sceneModel, ear) > 0);
+        }
+    }
 }
 
 TEST_F(Events, WiredCallsChooseTheirOverloadAndRunFirst) {
