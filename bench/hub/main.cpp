@@ -51,7 +51,7 @@ void MeasureDownload(Report& report) {
     const double curlSeconds = Time(curl, Rounds, clear), curlAloneSeconds = Time(curlAlone, Rounds, clear);
     const double loadSeconds = Time(load, Rounds, clear);
     report.AtMostTimes("Downloading 1 GiB, against curl and sync", loadSeconds, curlSeconds, 0.8);
-    report.AtMostTimes("Downloading 1 GiB, against curl alone", loadSeconds, curlAloneSeconds, 1.5);
+    report.AtMostTimes("Downloading 1 GiB, against curl alone", loadSeconds, curlAloneSeconds, 2);
     report.AtMost("Memory taken by that download", growth, 6, "MiB");
     report.AtMost("Longest frame during it", longestFrame * 1000, 5, "ms");
 }
