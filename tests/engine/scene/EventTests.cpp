@@ -62,10 +62,10 @@ TEST_F(Events, ARaiseRunsOnASnapshotButSkipsTheDead) {
 
 TEST_F(Events, LongListsKeepTheOrderAndTheRemovalRulesAsTheyEmpty) {
     // Long enough to be indexed, and emptied in the order of adding, as a scene's teardown does.
-    std::vector<std::unique_ptr<Ear>> crowd;
+    std::vector<std::unique_ptr<Ear>> crowd(60);
     Event<> plain;
     SceneEvent<> scene;
-    for (int i = 0; i < 60; ++i) crowd.push_back(std::make_unique<Ear>("e" + ToText(i)));
+    for (int i = 0; i < 60; ++i) crowd[i] = std::make_unique<Ear>("e" + ToText(i));
     for (const auto& ear : crowd) {
         plain.Add(ear, &Ear::Nod);
         scene.Add(ear, &Ear::Nod);
@@ -97,9 +97,9 @@ TEST_F(Events, LongListsKeepTheOrderAndTheRemovalRulesAsTheyEmpty) {
 }
 
 TEST_F(Events, ALongListRemovedFromWhileItRunsStillRunsItsSnapshot) {
-    std::vector<std::unique_ptr<Ear>> crowd;
+    std::vector<std::unique_ptr<Ear>> crowd(40);
     SceneEvent<int> event;
-    for (int i = 0; i < 40; ++i) crowd.push_back(std::make_unique<Ear>(i == 1 ? "last" : "e"));
+    for (int i = 0; i < 40; ++i) crowd[i] = std::make_unique<Ear>(i == 1 ? "last" : "e");
     const Spy leaver(event, [&](int) {
         for (const auto& ear : crowd) event.Remove(ear, &Ear::Hear);
         event.Add(crowd[1], &Ear::Hear);
@@ -118,14 +118,14 @@ TEST_F(Events, ALongListRemovedFromWhileItRunsStillRunsItsSnapshot) {
 // that a plain list of them says it should, in the same order.
 TEST_F(Events, ManyListenersComeAndGoAsAPlainListSays) {
     constexpr int Ears = 150;
-    std::vector<std::unique_ptr<Ear>> ears;
-    for (int i = 0; i < Ears; ++i) ears.push_back(std::make_unique<Ear>(ToText(i)));
+    std::vector<std::unique_ptr<Ear>> ears(Ears);
+    for (int i = 0; i < Ears; ++i) ears[i] = std::make_unique<Ear>(ToText(i));
     Event<> plain;
     SceneEvent<> scene;
     std::vector<int> plainModel, sceneModel;
     const auto expected = [](const std::vector<int>& model) {
-        std::vector<std::string> names;
-        for (const int ear : model) names.push_back(ToText(ear));
+        std::vector<std::string> names(model.size());
+        std::ranges::transform(model, names.begin(), [](int ear) { return ToText(ear); });
         return Join(names, ", ");
     };
 
