@@ -43,20 +43,74 @@ std::vector<Ref<T>> Populate(int count) {
     return components;
 }
 
-void RaiseAnEvent(Report& report) {
+void RaiseEvents(Report& report) {
     const BenchApp app;
+    for (const int count : {1, 8, 64}) {
+        SceneEvent<int> event;
+        std::vector<std::function<void(int)>> functions;
+        for (const Ref<Counter>& counter : Populate<Counter>(count)) {
+            event.Add(counter, &Counter::Add);
+            functions.emplace_back([target = counter.Get()](int amount) { target->Add(amount); });
+        }
+        const double baseline = TimeEach(100'000, [&] {
+            for (const auto& function : functions) function(1);
+        });
+        report.AtMostTimes(fmt::format("event with {} listeners / {} std::function", count, count),
+                           TimeEach(100'000, [&] { event.Invoke(1); }), baseline, count == 1 ? 3 : 1.6);
+        report.AtMost(fmt::format("event with {} listeners", count), Allocations([&] { event.Invoke(1); }), 0,
+                      "allocations");
+    }
+
+    // A listener that comes and goes, as a component that is enabled and disabled, beside the same in a plain vector.
     SceneEvent<int> event;
     std::vector<std::function<void(int)>> functions;
-    for (const Ref<Counter>& counter : Populate<Counter>(8)) {
-        event.Add(counter, &Counter::Add);
-        functions.emplace_back([target = counter.Get()](int amount) { target->Add(amount); });
+    const std::vector<Ref<Counter>> counters = Populate<Counter>(9);
+    for (int i = 0; i < 8; ++i) {
+        event.Add(counters[i], &Counter::Add);
+        functions.emplace_back([target = counters[i].Get()](int amount) { target->Add(amount); });
     }
-    const double baseline = TimeEach(100'000, [&] {
-        for (const auto& function : functions) function(1);
+    const auto addAndRemove = [&] {
+        event.Add(counters[8], &Counter::Add);
+        event.Remove(counters[8], &Counter::Add);
+    };
+    const double baseline = TimeEach(100'000, [&, target = counters[8].Get()] {
+        functions.emplace_back([target](int amount) { target->Add(amount); });
+        functions.pop_back();
     });
-    report.AtMostTimes("event with 8 listeners / 8 std::function", TimeEach(100'000, [&] { event.Invoke(1); }),
-                       baseline, 2);
-    report.AtMost("event with 8 listeners", Allocations([&] { event.Invoke(1); }), 0, "allocations");
+    report.AtMostTimes("adding and removing a listener of 8 / std::function", TimeEach(100'000, addAndRemove), baseline,
+                       12);
+    report.AtMost("adding and removing a listener", Allocations(addAndRemove), 0, "allocations");
+}
+
+struct Hearer : Tracked {
+    void Hear(int) {}
+};
+
+/// Listeners leave the event they hear one at a time, in the order they came, as a scene's do when it is unloaded.
+double TearDown(int count) {
+    SceneEvent<int> event;
+    std::vector<std::unique_ptr<Hearer>> targets(count);
+    const auto join = [&] {
+        for (auto& target : targets) {
+            target = std::make_unique<Hearer>();
+            event.Add(target, &Hearer::Hear);
+        }
+    };
+    const double seconds = Time(
+        [&] {
+            for (const auto& target : targets) event.Remove(target, &Hearer::Hear);
+        },
+        5, join);
+    if (event.ListenerCount() != 0) throw std::logic_error("A listener stayed.");
+    return seconds;
+}
+
+/// At 100,000 the list and its index no longer fit the caches, and each removal costs a quarter more than at 10,000; a
+/// removal that searched the list would cost ten times more.
+void TearDownListeners(Report& report) {
+    const BenchApp app;
+    report.Grows("1,000, 10,000 and 100,000 listeners leaving one event",
+                 {TearDown(1000), TearDown(10'000), TearDown(100'000)}, 15);
 }
 
 void RunFrames(Report& report) {
@@ -102,10 +156,11 @@ Costs HandleObjects(int count) {
 }
 
 void Scale(Report& report) {
-    const Costs few = HandleObjects(200), many = HandleObjects(2000);
-    report.AtMostTimes("loading 2,000 objects / 200", many.load, few.load, 12);
-    report.AtMostTimes("copying 2,000 objects / 200", many.copy, few.copy, 12);
-    report.AtMostTimes("destroying 2,000 objects / 200", many.destroy, few.destroy, 12);
+    const std::array<Costs, 3> costs{HandleObjects(100), HandleObjects(1000), HandleObjects(10'000)};
+    const auto each = [&](double Costs::* cost) { return std::array{costs[0].*cost, costs[1].*cost, costs[2].*cost}; };
+    report.Grows("loading 100, 1,000 and 10,000 objects", each(&Costs::load), 12);
+    report.Grows("copying 100, 1,000 and 10,000 objects", each(&Costs::copy), 12);
+    report.Grows("destroying 100, 1,000 and 10,000 objects", each(&Costs::destroy), 12);
 }
 
 } // namespace
@@ -114,7 +169,8 @@ void Scale(Report& report) {
 int main() {
     using namespace Zelvo::Bench;
     Report report;
-    RaiseAnEvent(report);
+    RaiseEvents(report);
+    TearDownListeners(report);
     RunFrames(report);
     Scale(report);
     return report.ExitCode();

@@ -34,20 +34,27 @@ void MeasureDownload(Report& report) {
     server.Route("GET /package", Servers::Response{.file = source});
     const std::string url = server.Url("/package");
 
-    // The loader's file is on the disk when it reports, so curl's has to get there too.
-    const std::string command = fmt::format("curl -sf --noproxy '*' -o '{0}' {1} && sync '{0}'", target, url);
+    // The loader's file is on the disk when it reports, so curl's has to get there too; curl alone shows what that
+    // costs.
+    const std::string alone = fmt::format("curl -sf --noproxy '*' -o '{}' {}", target, url);
+    const std::string synced = fmt::format("{0} && sync '{1}'", alone, target);
     const auto curl = [&] {
-        if (std::system(command.c_str()) != 0) throw std::runtime_error("curl failed.");
+        if (std::system(synced.c_str()) != 0) throw std::runtime_error("curl failed.");
+    };
+    const auto curlAlone = [&] {
+        if (std::system(alone.c_str()) != 0) throw std::runtime_error("curl failed.");
     };
     double longestFrame = 0;
     const auto load = [&] { longestFrame = std::max(longestFrame, DownloadWhileStepping(url, app.folder.Path())); };
     const auto clear = [&] { Files::Delete(target); };
 
     const double growth = static_cast<double>(PeakGrowth(load)) / MiB;
-    const double curlSeconds = Time(curl, Rounds, clear);
-    report.AtMostTimes("Downloading 1 GiB, against curl", Time(load, Rounds, clear), curlSeconds, 1 / 0.9);
-    report.AtMost("Memory taken by that download", growth, 16, "MiB");
-    report.AtMost("Longest frame during it", longestFrame * 1000, 14, "ms");
+    const double curlSeconds = Time(curl, Rounds, clear), curlAloneSeconds = Time(curlAlone, Rounds, clear);
+    const double loadSeconds = Time(load, Rounds, clear);
+    report.AtMostTimes("Downloading 1 GiB, against curl and sync", loadSeconds, curlSeconds, 0.8);
+    report.AtMostTimes("Downloading 1 GiB, against curl alone", loadSeconds, curlAloneSeconds, 2);
+    report.AtMost("Memory taken by that download", growth, 6, "MiB");
+    report.AtMost("Longest frame during it", longestFrame * 1000, 5, "ms");
 }
 
 constexpr const char* LibraryAssets = R"(
@@ -135,8 +142,8 @@ double TimeLibrary(int applications) {
 }
 
 void MeasureLibrary(Report& report) {
-    const double hundred = TimeLibrary(100);
-    report.AtMostTimes("A library of 1,000 applications, against 100", TimeLibrary(1000), hundred, 15);
+    report.Grows("A library of 100, 1,000 and 10,000 applications",
+                 {TimeLibrary(100), TimeLibrary(1000), TimeLibrary(10'000)}, 12);
 }
 
 } // namespace

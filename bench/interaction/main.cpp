@@ -68,7 +68,7 @@ struct GrabCounter : Tracked {
 };
 
 /// The hands sweep along two rows, reaching near and far, and grab and let go as they pass.
-double SecondsPerFrame(int tools) {
+double SecondsPerFrame(int tools, int rounds) {
     Bench::BenchApp app;
     SceneObject::Create("Rules")->AddComponent<RestrictedDropInteractionManager>();
     FillShelves(tools);
@@ -88,7 +88,7 @@ double SecondsPerFrame(int tools) {
                 app.application.Step(FrameSeconds);
             }
         },
-        15);
+        rounds);
     if (counter.grabs == 0) throw std::logic_error("The hands grabbed nothing.");
     return seconds / FramesPerRound;
 }
@@ -96,9 +96,10 @@ double SecondsPerFrame(int tools) {
 } // namespace
 
 int main() {
-    const double small = SecondsPerFrame(200), large = SecondsPerFrame(2000);
+    const double small = SecondsPerFrame(200, 15), large = SecondsPerFrame(2000, 15),
+                 largest = SecondsPerFrame(20'000, 3);
     Bench::Report report;
-    report.AtMostTimes("A frame with 2,000 interactables and 500 sockets, against 200 and 50", large, small, 12);
-    report.AtMost("The smaller frame's share of a 90 Hz frame", 100 * small / FrameSeconds, 10, "%");
+    report.Grows("A frame among 200, 2,000 and 20,000 gadgets, 1/4 as many sockets", {small, large, largest}, 12);
+    report.AtMost("The smallest frame's share of a 90 Hz frame", 100 * small / FrameSeconds, 2, "%");
     return report.ExitCode();
 }

@@ -83,10 +83,11 @@ int main() {
         return Bench::Time([&] { backlog.Bundle(); }, 5, [&] { backlog.Prepare(bytes); });
     };
     Bench::Report report;
-    report.AtMostTimes("Bundling 50 MB of records, against 5 MB", timeFor(50 * Megabyte), timeFor(5 * Megabyte), 12);
+    report.Grows("Bundling 0.5, 5 and 50 MB of records",
+                 {timeFor(Megabyte / 2), timeFor(5 * Megabyte), timeFor(50 * Megabyte)}, 12);
 
     backlog.Prepare(50 * Megabyte);
     const auto peak = static_cast<double>(Bench::PeakGrowth([&] { backlog.Bundle(); }));
-    report.AtMost("Peak memory while bundling 50 MB", peak / (50 * Megabyte), 5, "times their size");
+    report.AtMost("Peak memory while bundling 50 MB", peak / (50 * Megabyte), 4, "times their size");
     return report.ExitCode();
 }

@@ -4,6 +4,7 @@
 #include "device/desktop/processes/ChildProcess.h"
 #include "sandbox/Sandbox.h"
 #include "support/Bench.h"
+#include "support/VirtualDisplay.h"
 
 #include <sys/resource.h>
 
@@ -29,28 +30,49 @@ double ProcessorSeconds(const std::function<void()>& runChildren) {
     return soFar() - before;
 }
 
+/// Starts the hub, and ends it once its login screen has shown for so long.
+class HubProcess {
+public:
+    HubProcess() { Files::Replace(_folder / "settings.json", _sandbox.ClientSettings().Dump()); }
+
+    void ShowLogin(int restSeconds) const {
+        Files::Replace(_folder / "zelvo-hub.tour", fmt::format("see ByEmail/Form\nrest {}", restSeconds));
+        // Without a display unless one is lent to this process.
+        const char* display = std::getenv("DISPLAY");
+        const Devices::ChildProcess hub(
+            {.program = ZELVO_HUB,
+             .arguments = {"--device", _folder / "device", "--settings", _folder / "settings.json"},
+             .environment = {"ZELVO_TOUR=" + _folder.Path(), fmt::format("DISPLAY={}", display ? display : "")}});
+        if (hub.Wait() != 0) throw std::runtime_error("the hub did not reach its login screen");
+    }
+
+private:
+    const Testing::TemporaryFolder _folder;
+    const Servers::Sandbox _sandbox{_folder / "sandbox", {}};
+};
+
+/// Start-up, memory and the idle share of a core, as the hub is now shown.
+void Measure(Bench::Report& report, std::string_view shown, double startLimit, double idleLimit) {
+    const HubProcess hub;
+    const double start = Bench::Time([&] { hub.ShowLogin(0); }, 3);
+    report.AtMost(fmt::format("The hub {}: start, login screen, end", shown), start, startLimit, "s");
+    report.AtMost("Its memory", ChildrensUsage().ru_maxrss / 1024.0, 64, "MiB");
+
+    constexpr int IdleSeconds = 10;
+    const double idle =
+        ProcessorSeconds([&] { hub.ShowLogin(IdleSeconds); }) - ProcessorSeconds([&] { hub.ShowLogin(0); });
+    report.AtMost("Its idle login screen", 100 * idle / IdleSeconds, idleLimit, "% of a core");
+}
+
 } // namespace
 
 int main() {
-    const Testing::TemporaryFolder folder;
-    const Servers::Sandbox sandbox(folder / "sandbox", {});
-    Files::Replace(folder / "settings.json", sandbox.ClientSettings().Dump());
-
-    const auto showLogin = [&](int restSeconds) {
-        Files::Replace(folder / "zelvo-hub.tour", fmt::format("see ByEmail/Form\nrest {}", restSeconds));
-        const Devices::ChildProcess hub(
-            {.program = ZELVO_HUB,
-             .arguments = {"--device", folder / "device", "--settings", folder / "settings.json"},
-             .environment = {"ZELVO_TOUR=" + folder.Path()}});
-        if (hub.Wait() != 0) throw std::runtime_error("the hub did not reach its login screen");
-    };
-
     Bench::Report report;
-    report.AtMost("Starting the hub, to its login screen and out again", Bench::Time([&] { showLogin(0); }, 3), 1, "s");
-    report.AtMost("Its memory", ChildrensUsage().ru_maxrss / 1024.0, 150, "MiB");
-
-    constexpr int IdleSeconds = 10;
-    const double idle = ProcessorSeconds([&] { showLogin(IdleSeconds); }) - ProcessorSeconds([&] { showLogin(0); });
-    report.AtMost("Its idle login screen", 100 * idle / IdleSeconds, 2, "% of a core");
+    unsetenv("DISPLAY");
+    Measure(report, "without a display", 0.5, 1);
+    {
+        const Testing::VirtualDisplay display;
+        Measure(report, "in a window", 0.5, 2);
+    }
     return report.ExitCode();
 }

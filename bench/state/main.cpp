@@ -53,8 +53,13 @@ int main() {
     report.AtMost("A million such writes", static_cast<double>(Bench::Allocations(Writing(untracked))), 0,
                   "allocations");
 
+    // As shipped: every write is also recorded. Once the log is full it takes the place of the oldest record.
+    tracked.OnValueChanged.Add(&counter, &Counter::Count);
     Writing(tracked, 2 * ScriptableVariable::MaxRuntimeEvents)();
-    report.AtMost("Memory gained over a million tracked writes",
+    report.AtMostTimes("A recorded write with one listener against a plain setter",
+                       Bench::Time(Writing(tracked), 25) / Writes, Bench::Time(Writing(plain), 25) / Writes, 10);
+    report.AtMost("A million such writes", static_cast<double>(Bench::Allocations(Writing(tracked))), 0, "allocations");
+    report.AtMost("Memory gained over a million recorded writes",
                   static_cast<double>(Bench::PeakGrowth(Writing(tracked))) / 1024, 256, "KiB");
     return report.ExitCode();
 }

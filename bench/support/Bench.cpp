@@ -72,6 +72,12 @@ void Report::AtMost(std::string_view what, double measured, double limit, std::s
     Print(what, fmt::format("{:.4g} {}, limit {:.4g}", measured, unit, limit), measured <= limit);
 }
 
+void Report::Grows(std::string_view what, const std::array<double, 3>& seconds, double factor) {
+    const double first = seconds[1] / seconds[0], second = seconds[2] / seconds[1];
+    Print(what, fmt::format("{}, then {:.2f}x and {:.2f}x, limit {:.3g}x", Duration(seconds[0]), first, second, factor),
+          second <= factor);
+}
+
 void Report::Print(std::string_view what, const std::string& figures, bool isMet) {
     fmt::print("{:<62} {:<50} {}\n", what, figures, isMet ? "ok" : "short");
     _isShort |= !isMet;

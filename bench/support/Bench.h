@@ -29,6 +29,9 @@ public:
     /// Both in seconds.
     void AtMostTimes(std::string_view what, double measured, double baseline, double factor);
     void AtMost(std::string_view what, double measured, double limit, std::string_view unit);
+    /// The seconds that something takes at three sizes, each ten times the one before. It is judged from the larger
+    /// step, as the smallest size is mostly fixed costs: a cost that grows faster than the size reads short.
+    void Grows(std::string_view what, const std::array<double, 3>& seconds, double factor);
     int ExitCode() const { return _isShort ? 1 : 0; }
 
 private:

@@ -24,7 +24,7 @@ struct Frame {
     std::int64_t allocations;
 };
 
-Frame MeasurePipelines(int count) {
+Frame MeasurePipelines(int count, int rounds) {
     constexpr int Frames = 50;
     Bench::BenchApp bench;
     Training::RegisterTypes(App().Types());
@@ -36,7 +36,7 @@ Frame MeasurePipelines(int count) {
     const auto run = [] {
         for (int frame = 0; frame < Frames; ++frame) App().Step(1.0f / 72);
     };
-    const double seconds = Bench::Time(run, 25) / Frames;
+    const double seconds = Bench::Time(run, rounds) / Frames;
     if (SceneObject::Find("Panel")->GetTransform().Position().x < 1.29f) throw std::logic_error("No pipeline ran.");
     return {seconds, Bench::Allocations(run)};
 }
@@ -44,9 +44,9 @@ Frame MeasurePipelines(int count) {
 } // namespace
 
 int main() {
-    const Frame few = MeasurePipelines(100), many = MeasurePipelines(1000);
+    const Frame few = MeasurePipelines(100, 25), many = MeasurePipelines(1000, 25), most = MeasurePipelines(10'000, 5);
     Bench::Report report;
-    report.AtMostTimes("A frame of 1,000 pipelines against 100", many.seconds, few.seconds, 12);
+    report.Grows("A frame of 100, 1,000 and 10,000 pipelines", {few.seconds, many.seconds, most.seconds}, 12);
     report.AtMost("Frames of 1,000 pipelines", static_cast<double>(many.allocations), 0, "allocations");
     return report.ExitCode();
 }

@@ -70,19 +70,19 @@ int main() {
     WriteContent(app.folder);
 
     Bench::Report report;
-    report.AtMostTimes("Showing 4,000 cards against 1,000", TimeToShow(4000), TimeToShow(1000), 6);
+    report.Grows("Showing 100, 1,000 and 10,000 cards", {TimeToShow(100), TimeToShow(1000), TimeToShow(10'000)}, 12);
 
     std::optional<Windowing::Window> window;
     if (Windowing::Window::HasDisplay()) window.emplace("Library");
     TimeToShow(1000);
-    report.AtMost(window ? "An idle window of 1,000 cards" : "1,000 idle cards, without a display", IdleLoad(), 2,
-                  "% of a core");
+    report.AtMost(window ? "An idle window of 1,000 cards" : "1,000 idle cards, without a display", IdleLoad(),
+                  window ? 2 : 0.5, "% of a core");
 
     float notches = 1;
     const auto scroll = [&] {
         UiDriver::Scroll("List", notches = -notches);
         App().Step(FrameSeconds);
     };
-    report.AtMost("A frame of scrolling them", 1000 * Bench::Time(scroll), 16, "ms");
+    report.AtMost("A frame of scrolling them", 1000 * Bench::Time(scroll), 4, "ms");
     return report.ExitCode();
 }

@@ -21,8 +21,23 @@ void ScriptableVariable::Unsubscribe(Ref<const Object> subscriber, const Callbac
     if (subscriber) OnValueChanged.Remove(callback);
 }
 
+std::vector<ScriptableVariable::RuntimeEvent> ScriptableVariable::RuntimeEvents() const {
+    std::vector<RuntimeEvent> events;
+    events.reserve(_records.size());
+    for (std::size_t i = 0; i < _records.size(); ++i) {
+        const std::size_t place = (_oldestRecord + i) % _records.size();
+        const auto [type, framestamp] = _records[place];
+        std::string text = type == RuntimeEvent::EventType::Lock     ? "Variable locked"
+                           : type == RuntimeEvent::EventType::Unlock ? "Variable unlocked"
+                                                                     : RecordText(place, type);
+        events.emplace_back(type, std::move(text), nullptr).Framestamp = framestamp;
+    }
+    return events;
+}
+
 void ScriptableVariable::ClearRuntimeEvents() {
-    _runtimeEvents.clear();
+    _records.clear();
+    _oldestRecord = 0;
     DebugManager::Log("Cleared runtime events for " + Name());
 }
 
@@ -39,13 +54,18 @@ void ScriptableVariable::SetLocked(bool locked) {
     if (std::exchange(_locked, locked) == locked) return;
     OnVariableLocked.Invoke(locked);
     if (!_trackRuntimeEvents) return;
-    Record(locked ? RuntimeEvent::EventType::Lock : RuntimeEvent::EventType::Unlock,
-           locked ? "Variable locked" : "Variable unlocked");
+    Record(locked ? RuntimeEvent::EventType::Lock : RuntimeEvent::EventType::Unlock);
 }
 
-void ScriptableVariable::Record(RuntimeEvent::EventType type, std::string description) {
-    if (_runtimeEvents.size() == MaxRuntimeEvents) _runtimeEvents.pop_front();
-    _runtimeEvents.emplace_back(type, std::move(description), nullptr);
+std::size_t ScriptableVariable::Record(RuntimeEvent::EventType type) {
+    const RecordHead head{type, static_cast<float>(App().GetClock().FrameCount())};
+    if (_records.size() < MaxRuntimeEvents) {
+        _records.push_back(head);
+        return _records.size() - 1;
+    }
+    const std::size_t place = std::exchange(_oldestRecord, (_oldestRecord + 1) % MaxRuntimeEvents);
+    _records[place] = head;
+    return place;
 }
 
 template class ScriptableVariableOf<bool>;

@@ -5,8 +5,6 @@
 #include "state/variables/VariableInspection.h"
 #include "state/variables/VariableValues.h"
 
-#include <deque>
-
 namespace Zelvo::Utils::ScriptableVariables {
 
 using BoolEvent = SceneEvent<bool>;
@@ -30,8 +28,9 @@ public:
     void Subscribe(Ref<const Object> subscriber, const Callback<>& callback);
     void Unsubscribe(Ref<const Object> subscriber, const Callback<>& callback);
 
-    /// Oldest first.
-    const std::deque<RuntimeEvent>& RuntimeEvents() const { return _runtimeEvents; }
+    /// Oldest first. Their texts are written now, from what each record kept of the values.
+    std::vector<RuntimeEvent> RuntimeEvents() const;
+    std::size_t RuntimeEventCount() const { return _records.size(); }
     void ClearRuntimeEvents();
     void ClearSubscribers();
     void FindReferencesInScene() const;
@@ -45,12 +44,23 @@ protected:
     void TrackUnsubscription(Ref<const Object> /*subscriber*/) {}
 
     void SetLocked(bool locked);
-    void Record(RuntimeEvent::EventType type, std::string description);
+    /// Appends a record of the frame and `type`, in place of the oldest once there are MaxRuntimeEvents, and gives its
+    /// place, where the variable keeps the values that its text needs.
+    std::size_t Record(RuntimeEvent::EventType type);
+    /// The text of the record at `place`, of a type other than Lock and Unlock.
+    virtual std::string RecordText(std::size_t /*place*/, RuntimeEvent::EventType /*type*/) const { return {}; }
 
     bool _trackRuntimeEvents = true;
 
 private:
-    std::deque<RuntimeEvent> _runtimeEvents;
+    struct RecordHead {
+        RuntimeEvent::EventType type;
+        float framestamp;
+    };
+
+    /// The runtime-event log, as a ring: once it is full the oldest is at _oldestRecord.
+    std::vector<RecordHead> _records;
+    std::size_t _oldestRecord = 0;
     std::vector<SubscriberInfo> _currentSubscribers;
     std::vector<ReferenceInfo> _referencesInScene;
     bool _locked = false;
@@ -103,16 +113,24 @@ protected:
 
     bool _debugToConsole = false;
 
+    std::string RecordText(std::size_t place, RuntimeEvent::EventType type) const override;
+
 private:
+    /// What a record keeps of a value: the value itself where its text depends on nothing else, so that the text is
+    /// written only when it is read, and otherwise the text.
+    using Kept = std::conditional_t<HasOwnText<T>, T, std::string>;
+
     /// Flattened, so that an event that nobody hears costs two tests and no call.
     [[gnu::flatten]] void RaiseChanged();
     void Force(T value, bool isReset);
+    void RecordValues(RuntimeEvent::EventType type, const T& first, const T& second = {});
 
     T _value{};
     /// Keeps the asset loaded, and puts its first value back when it is unloaded after all.
     bool _keepValueBetweenScenes = false;
     T _previousValue{};
     T _onEnableValue{};
+    std::vector<std::pair<Kept, Kept>> _recordedValues; ///< By the place of their record.
 };
 
 template <class T>
@@ -151,9 +169,7 @@ void ScriptableVariableOf<T>::SetValue(T value) {
     if (_debugToConsole) DebugManager::Log("Value of " + Name() + " has changed to " + ValueText(value));
     _previousValue = std::exchange(_value, std::move(value));
     RaiseChanged();
-    if (!_trackRuntimeEvents) return;
-    Record(RuntimeEvent::EventType::SetValue,
-           "Value changed from " + ValueText(_previousValue) + " to " + ValueText(_value));
+    if (_trackRuntimeEvents) RecordValues(RuntimeEvent::EventType::SetValue, _previousValue, _value);
 }
 
 template <class T>
@@ -168,9 +184,7 @@ void ScriptableVariableOf<T>::SetValueAndNotify(T value) {
         SetValue(std::move(value));
         return;
     }
-    if (_trackRuntimeEvents) {
-        Record(RuntimeEvent::EventType::SetValueAndNotify, "Value notified (unchanged): " + ValueText(_value));
-    }
+    if (_trackRuntimeEvents) RecordValues(RuntimeEvent::EventType::SetValueAndNotify, _value);
     RaiseChanged();
 }
 
@@ -235,11 +249,42 @@ void ScriptableVariableOf<T>::Force(T value, bool isReset) {
     if (_debugToConsole) {
         DebugManager::Log("Value of " + Name() + " has been FORCED to " + (isReset ? "default" : ValueText(_value)));
     }
-    if (_trackRuntimeEvents) {
-        Record(RuntimeEvent::EventType::ForceValueWithoutNotify,
-               "Value forced to " + ValueText(_value) + " without notify");
-    }
+    if (_trackRuntimeEvents) RecordValues(RuntimeEvent::EventType::ForceValueWithoutNotify, _value);
     Unlock();
+}
+
+template <class T>
+void ScriptableVariableOf<T>::RecordValues(RuntimeEvent::EventType type, const T& first, const T& second) {
+    const std::size_t place = Record(type);
+    if (place >= _recordedValues.size()) _recordedValues.resize(place + 1);
+    const auto keep = [](Kept& kept, const T& value) {
+        if constexpr (HasOwnText<T>) {
+            kept = value;
+        } else {
+            kept = ValueText(value);
+        }
+    };
+    auto& [keptFirst, keptSecond] = _recordedValues[place];
+    keep(keptFirst, first);
+    if (type == RuntimeEvent::EventType::SetValue) keep(keptSecond, second);
+}
+
+template <class T>
+std::string ScriptableVariableOf<T>::RecordText(std::size_t place, RuntimeEvent::EventType type) const {
+    const auto text = [](const Kept& kept) {
+        if constexpr (HasOwnText<T>) {
+            return ValueText(kept);
+        } else {
+            return kept;
+        }
+    };
+    const auto& [first, second] = _recordedValues.at(place);
+    switch (type) {
+    case RuntimeEvent::EventType::SetValue: return "Value changed from " + text(first) + " to " + text(second);
+    case RuntimeEvent::EventType::SetValueAndNotify: return "Value notified (unchanged): " + text(first);
+    case RuntimeEvent::EventType::ForceValueWithoutNotify: return "Value forced to " + text(first) + " without notify";
+    default: return {};
+    }
 }
 
 // The common ones are compiled once.

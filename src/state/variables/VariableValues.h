@@ -29,6 +29,11 @@ bool IsNone(const T& value) {
     }
 }
 
+/// Whether a value's text depends on nothing but the value, which a copy therefore keeps.
+template <class T>
+constexpr bool HasOwnText = std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_same_v<T, OptionalText> ||
+                            std::is_same_v<T, std::string> || std::is_same_v<T, Vector2> || std::is_same_v<T, Vector3>;
+
 /// A value as log lines show it: empty for none, and the name of its type where it has no text of its own.
 template <class T>
 std::string ValueText(const T& value) {

@@ -1,5 +1,7 @@
 #include "Probes.h"
 
+#include <random>
+
 namespace Zelvo::Testing {
 namespace {
 
@@ -56,6 +58,115 @@ TEST_F(Events, ARaiseRunsOnASnapshotButSkipsTheDead) {
     });
     alone->Invoke(3);
     EXPECT_EQ(Journal::Take(), "");
+}
+
+TEST_F(Events, LongListsKeepTheOrderAndTheRemovalRulesAsTheyEmpty) {
+    // Long enough to be indexed, and emptied in the order of adding, as a scene's teardown does.
+    std::vector<std::unique_ptr<Ear>> crowd(60);
+    Event<> plain;
+    SceneEvent<> scene;
+    for (int i = 0; i < 60; ++i) crowd[i] = std::make_unique<Ear>("e" + ToText(i));
+    for (const auto& ear : crowd) {
+        plain.Add(ear, &Ear::Nod);
+        scene.Add(ear, &Ear::Nod);
+    }
+    plain.Add(crowd[0], &Ear::Nod);
+    scene.Add(crowd[0], &Ear::Nod);
+
+    plain.Remove(crowd[0], &Ear::Nod);
+    scene.Remove(crowd[0], &Ear::Nod);
+    for (int i = 1; i < 60; ++i) {
+        if (i % 10 == 0) continue;
+        plain.Remove(crowd[i], &Ear::Nod);
+        scene.Remove(crowd[i], &Ear::Nod);
+    }
+    crowd[20].reset();
+    plain.Invoke();
+    scene.Invoke();
+    EXPECT_EQ(Journal::Take(), "e0, e10, e30, e40, e50, e10, e30, e40, e50");
+    EXPECT_EQ(plain.ListenerCount(), 5);
+    EXPECT_TRUE(plain.Contains(Callback<>(crowd[0], &Ear::Nod)));
+    EXPECT_FALSE(scene.Contains(Callback<>(crowd[0], &Ear::Nod)));
+    EXPECT_FALSE(scene.Contains(Callback<>(crowd[1], &Ear::Nod)));
+
+    for (const int i : {0, 10, 30, 40, 50}) plain.Remove(crowd[i], &Ear::Nod);
+    EXPECT_EQ(plain.ListenerCount(), 0);
+    plain.Add(crowd[1], &Ear::Nod);
+    plain.Invoke();
+    EXPECT_EQ(Journal::Take(), "e1");
+}
+
+TEST_F(Events, ALongListRemovedFromWhileItRunsStillRunsItsSnapshot) {
+    std::vector<std::unique_ptr<Ear>> crowd(40);
+    SceneEvent<int> event;
+    for (int i = 0; i < 40; ++i) crowd[i] = std::make_unique<Ear>(i == 1 ? "last" : "e");
+    const Spy leaver(event, [&](int) {
+        for (const auto& ear : crowd) event.Remove(ear, &Ear::Hear);
+        event.Add(crowd[1], &Ear::Hear);
+    });
+    for (const auto& ear : crowd) event.Add(ear, &Ear::Hear);
+
+    event.Invoke(1);
+    std::string everyone = "e1, last1";
+    for (int i = 2; i < 40; ++i) everyone += ", e1";
+    EXPECT_EQ(Journal::Take(), everyone);
+    event.Invoke(2);
+    EXPECT_EQ(Journal::Take(), "last2");
+}
+
+// Many listeners, most of them several times, added, removed and killed at random: each kind of event runs those
+// that a plain list of them says it should, in the same order.
+TEST_F(Events, ManyListenersComeAndGoAsAPlainListSays) {
+    constexpr int Ears = 150;
+    std::vector<std::unique_ptr<Ear>> ears(Ears);
+    for (int i = 0; i < Ears; ++i) ears[i] = std::make_unique<Ear>(ToText(i));
+    Event<> plain;
+    SceneEvent<> scene;
+    std::vector<int> plainModel, sceneModel;
+    const auto expected = [](const std::vector<int>& model) {
+        std::vector<std::string> names(model.size());
+        std::ranges::transform(model, names.begin(), [](int ear) { return ToText(ear); });
+        return Join(names, ", ");
+    };
+
+    std::mt19937 draw(7);
+    for (int step = 0; step < 4000; ++step) {
+        const int ear = static_cast<int>(draw() % Ears);
+        switch (draw() % 8) {
+        case 0:
+        case 1:
+        case 2:
+            plain.Add(ears[ear], &Ear::Nod);
+            scene.Add(ears[ear], &Ear::Nod);
+            plainModel.push_back(ear);
+            sceneModel.push_back(ear);
+            break;
+        case 3:
+        case 4:
+            plain.Remove(ears[ear], &Ear::Nod);
+            if (const auto last = std::ranges::find(plainModel.rbegin(), plainModel.rend(), ear);
+                last != plainModel.rend()) {
+                plainModel.erase(std::next(last).base());
+            }
+            break;
+        case 5:
+            scene.Remove(ears[ear], &Ear::Nod);
+            std::erase(sceneModel, ear);
+            break;
+        case 6:
+            ears[ear] = std::make_unique<Ear>(ToText(ear));
+            std::erase(plainModel, ear);
+            std::erase(sceneModel, ear);
+            break;
+        default:
+            plain.Invoke();
+            ASSERT_EQ(Journal::Take(), expected(plainModel)) << "at step " << step;
+            scene.Invoke();
+            ASSERT_EQ(Journal::Take(), expected(sceneModel)) << "at step " << step;
+            ASSERT_EQ(plain.ListenerCount(), static_cast<int>(plainModel.size()));
+            ASSERT_EQ(scene.Contains(Callback<>(ears[ear], &Ear::Nod)), std::ranges::count(sceneModel, ear) > 0);
+        }
+    }
 }
 
 TEST_F(Events, WiredCallsChooseTheirOverloadAndRunFirst) {

@@ -1,6 +1,7 @@
 #include "state/RegisterTypes.h"
 #include "state/variables/FloatVariable.h"
 #include "state/variables/IntVariable.h"
+#include "state/variables/ObjectVariables.h"
 #include "state/variables/StringVariable.h"
 #include "support/Testing.h"
 
@@ -86,11 +87,37 @@ TEST_F(Variables, AreWiredInAssetFilesAndLogUnderTheirFilesNames) {
                     "Zelvo.Utils.ScriptableVariables.IntVariable to Zelvo.Utils.ScriptableVariables.FloatVariable"));
 }
 
-TEST_F(Variables, TheRuntimeEventLogKeepsOnlyTheLatest) {
-    for (int i = 0; i < 1500; ++i) score->ModifyValueBy(1);
+TEST_F(Variables, TheRuntimeEventLogKeepsTheLatestAsTheyWereMade) {
+    std::vector<std::string> made;
+    for (int i = 0; i < 1500; ++i) {
+        score->ModifyValueBy(1);
+        made.push_back(fmt::format("Value changed from {} to {}", i, i + 1));
+        if (i % 100 != 0) continue;
+        score->Lock();
+        score->Unlock();
+        made.insert(made.end(), {"Variable locked", "Variable unlocked"});
+        app.Step();
+    }
+    const std::vector<std::string> latest(made.end() - ScriptableVariable::MaxRuntimeEvents, made.end());
+    const float lastFrame = static_cast<float>(App().GetClock().FrameCount());
+    app.Step();
+    EXPECT_EQ(History(score), latest);
+    EXPECT_EQ(score->RuntimeEvents().back().Framestamp, lastFrame);
+    EXPECT_EQ(score->RuntimeEvents().front().Framestamp, lastFrame - 9);
 
-    EXPECT_EQ(score->RuntimeEvents().size(), ScriptableVariable::MaxRuntimeEvents);
-    EXPECT_EQ(History(score).back(), "Value changed from 1499 to 1500");
+    score->ClearRuntimeEvents();
+    score->SetValueAndNotify(score->Value());
+    EXPECT_THAT(History(score), ElementsAre("Value notified (unchanged): 1500"));
+}
+
+TEST_F(Variables, AValueHeldByReferenceIsRecordedAsItWasThen) {
+    const auto held = CreateAsset<AssetObjectVariable>("Held");
+    held->SetValue(score);
+    score->SetName("Renamed");
+    held->ForceValueWithoutNotify(nullptr);
+
+    EXPECT_THAT(History(held), ElementsAre("Value changed from  to Score (Zelvo.Utils.ScriptableVariables.IntVariable)",
+                                           "Value forced to  without notify"));
 }
 
 } // namespace

@@ -27,6 +27,7 @@ public:
     }
 
     bool operator==(const ErasedPointer&) const = default;
+    std::size_t Hash() const { return _words[0] ^ (_words[1] * 31); }
 
 private:
     std::array<std::uintptr_t, 2> _words{};
