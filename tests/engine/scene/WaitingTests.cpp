@@ -1,6 +1,10 @@
 #include "Probes.h"
 #include "base/ScopeExit.h"
 
+#include <mutex>
+#include <optional>
+#include <thread>
+
 namespace Zelvo::Testing {
 namespace {
 
@@ -147,6 +151,37 @@ TEST_F(Waiting, WorkOnThePoolComesBackWithItsResultOrFailure) {
     worker->Add(OnWorker(fail));
     ASSERT_TRUE(app.Await([&] { return app.Logged("on purpose") == 1; }));
     app.TakeExceptions();
+}
+
+TEST_F(Waiting, ALifetimeAskedOnAnotherThreadNamesItsOwnObjectOrNone) {
+    struct Mark : Tracked {};
+    std::mutex mutex;
+    std::pair<Lifetime, const Tracked*> latest;
+    std::atomic<bool> isDone = false;
+    std::atomic<int> wrong = 0;
+    std::thread asker([&] {
+        while (!isDone) {
+            const auto [lifetime, subject] = [&] {
+                const std::scoped_lock lock(mutex);
+                return latest;
+            }();
+            if (const Tracked* seen = lifetime.Subject(); seen && seen != subject) ++wrong;
+        }
+    });
+    // Each mark takes the cell of the one before, at another address.
+    std::optional<Mark> marks[2];
+    for (int i = 0; i < 20000; ++i) {
+        std::optional<Mark>& mark = marks[i % 2];
+        mark.emplace();
+        {
+            const std::scoped_lock lock(mutex);
+            latest = {mark->GetLifetime(), &*mark};
+        }
+        mark.reset();
+    }
+    isDone = true;
+    asker.join();
+    EXPECT_EQ(wrong, 0);
 }
 
 TEST_F(Waiting, DelayedCallsStackRepeatAndAreCancelledByName) {
