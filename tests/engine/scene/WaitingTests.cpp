@@ -1,6 +1,7 @@
 #include "Probes.h"
 #include "base/ScopeExit.h"
 
+#include <future>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -151,6 +152,45 @@ TEST_F(Waiting, WorkOnThePoolComesBackWithItsResultOrFailure) {
     worker->Add(OnWorker(fail));
     ASSERT_TRUE(app.Await([&] { return app.Logged("on purpose") == 1; }));
     app.TakeExceptions();
+}
+
+/// Notes the thread that destroys it; what it was moved from notes nothing.
+struct Witness {
+    explicit Witness(std::shared_ptr<std::atomic<std::thread::id>> note) : freedOn(std::move(note)) {}
+    Witness(const Witness&) = default;
+    Witness(Witness&&) noexcept = default;
+    ~Witness() {
+        if (freedOn) *freedOn = std::this_thread::get_id();
+    }
+
+    std::shared_ptr<std::atomic<std::thread::id>> freedOn;
+};
+
+/// Holds back the thread that destroys it until it is opened.
+struct Gate {
+    explicit Gate(std::shared_future<void> opening) : opened(std::move(opening)) {}
+    Gate(const Gate&) = default;
+    Gate(Gate&&) noexcept = default;
+    ~Gate() {
+        if (opened.valid()) opened.wait_for(std::chrono::seconds(10));
+    }
+
+    std::shared_future<void> opened;
+};
+
+TEST_F(Waiting, TheResultOfWorkOnThePoolIsFreedOnTheMainThread) {
+    const auto freedOn = std::make_shared<std::atomic<std::thread::id>>();
+    std::promise<void> opening;
+    {
+        // The pool's thread is held while it lets go of the job, after the result has come back.
+        const Async<Witness> work =
+            OnWorker([gate = Gate(opening.get_future().share()), freedOn] { return Witness(freedOn); });
+        ASSERT_TRUE(app.Await([&] { return work.IsDone(); }));
+    }
+    opening.set_value();
+
+    ASSERT_TRUE(app.Await([&] { return freedOn->load() != std::thread::id(); }));
+    EXPECT_EQ(freedOn->load(), std::this_thread::get_id());
 }
 
 TEST_F(Waiting, ALifetimeAskedOnAnotherThreadNamesItsOwnObjectOrNone) {
