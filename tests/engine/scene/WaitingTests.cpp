@@ -43,9 +43,15 @@ public:
         Journal::Note("unreachable");
     }
 
-    Async<int> Add(Async<int> input) {
+    OwnedAsync<int> Add(Async<int> input) {
         const ScopeExit leaving([this] { Journal::Note(Name() + " left"); });
         co_return co_await input + _addend;
+    }
+
+    /// Not a member coroutine, so the worker that it is given does not own it.
+    static Async<> Errand(Worker& worker, Async<int> input) {
+        const std::string name = worker.Name();
+        Journal::Note(name + " sent " + ToText(co_await input));
     }
 
     void Tick() { Journal::Note("tick " + ToText(App().GetClock().Time())); }
@@ -139,6 +145,18 @@ TEST_F(Waiting, AnAsyncNeverResumesInADestroyedComponent) {
     input.Resolve(41);
     EXPECT_EQ(app.Await(sum), 42);
     EXPECT_THROW(app.Await(dependent), Cancelled);
+}
+
+TEST_F(Waiting, AStaticAsyncFinishesThoughTheComponentThatItWasGivenDies) {
+    const Completion<int> input;
+    const auto worker = Make<Worker>("Worker");
+    const Async<> errand = Worker::Errand(*worker, input.Awaitable());
+    Destroy(worker->Owner());
+    app.Step();
+
+    input.Resolve(7);
+    EXPECT_NO_THROW(app.Await(errand));
+    EXPECT_EQ(Journal::Take(), "Worker sent 7");
 }
 
 TEST_F(Waiting, WorkOnThePoolComesBackWithItsResultOrFailure) {
