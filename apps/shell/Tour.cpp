@@ -66,7 +66,7 @@ void Tour::RequireFinished() const {
     Files::Replace(Path::Join(_folder, _program + ".passed"), "");
 }
 
-Async<> Tour::Walk() {
+OwnedAsync<> Tour::Walk() {
     for (const std::string& step : _steps) {
         co_await NextFrame();
         ++_stepsBegun;
@@ -84,7 +84,7 @@ Async<> Tour::Walk() {
     App().RequestQuit();
 }
 
-Async<> Tour::Take(std::string verb, std::string rest) {
+OwnedAsync<> Tour::Take(std::string verb, std::string rest) {
     const auto [target, text] = SplitFirst(rest);
     if (verb == "say") {
         fmt::print("{}\n", rest);
@@ -117,7 +117,7 @@ Async<> Tour::Take(std::string verb, std::string rest) {
     }
 }
 
-Async<> Tour::Await(std::function<bool()> condition) {
+OwnedAsync<> Tour::Await(std::function<bool()> condition) {
     const auto deadline = std::chrono::steady_clock::now() + Patience;
     _isWaiting = true;
     while (!condition()) {
@@ -127,7 +127,7 @@ Async<> Tour::Await(std::function<bool()> condition) {
     _isWaiting = false;
 }
 
-Async<Ref<SceneObject>> Tour::AwaitUsable(std::string target) {
+OwnedAsync<Ref<SceneObject>> Tour::AwaitUsable(std::string target) {
     Ref<SceneObject> usable;
     co_await Await([&] {
         const auto objects = Reachable(target);
@@ -137,7 +137,7 @@ Async<Ref<SceneObject>> Tour::AwaitUsable(std::string target) {
     co_return usable;
 }
 
-Async<> Tour::AwaitLogged(std::string text) {
+OwnedAsync<> Tour::AwaitLogged(std::string text) {
     co_await Await([&] {
         const std::scoped_lock lock(_mutex);
         const auto line =

@@ -37,11 +37,11 @@ public:
     void RequireFinished() const;
 
 private:
-    Async<> Walk();
-    Async<> Take(std::string verb, std::string rest);
-    Async<> Await(std::function<bool()> condition);
-    Async<Ref<SceneObject>> AwaitUsable(std::string target);
-    Async<> AwaitLogged(std::string text);
+    OwnedAsync<> Walk();
+    OwnedAsync<> Take(std::string verb, std::string rest);
+    OwnedAsync<> Await(std::function<bool()> condition);
+    OwnedAsync<Ref<SceneObject>> AwaitUsable(std::string target);
+    OwnedAsync<> AwaitLogged(std::string text);
     void Record(const LogEntry& entry);
     void SaveScreenshot(const std::string& name) const;
 

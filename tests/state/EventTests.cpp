@@ -108,6 +108,19 @@ TEST_F(Channels, OnlyWhatIsKeptSurvivesASceneChange) {
     EXPECT_EQ(changed.Count(), 0);
 }
 
+TEST_F(Channels, AChannelThatPersistsKeepsOnlyTheLatestRaises) {
+    Declare("Lasting: { ScriptableEvent: { persistBetweenScenes: true } }");
+    const auto lasting = App().Assets().LoadForReference("Lasting").As<ScriptableEvent>();
+    lasting->Raise(score);
+    for (std::size_t i = 0; i < ScriptableEvent::MaxHistoricRecords; ++i) lasting->Raise(nullptr);
+    lasting->Raise(flag);
+
+    EXPECT_EQ(lasting->HistoricRecord().size(), ScriptableEvent::MaxHistoricRecords);
+    EXPECT_EQ(lasting->HistoricRecord().front().logList.front().sceneObjectName, "anonym");
+    EXPECT_EQ(lasting->HistoricRecord().back().logList.front().sceneObjectName, flag->Name());
+    EXPECT_EQ(lasting->TimesRaised(), static_cast<int>(ScriptableEvent::MaxHistoricRecords) + 2);
+}
+
 TEST_F(Channels, ARaiseGoesToThoseWhoListenedWhenItBeganWhateverTheyDo) {
     Hearer removed, added;
     Hearer meddler([&] {

@@ -93,6 +93,25 @@ TEST_F(SoundTest, FarmOperations) {
     }
 }
 
+TEST_F(SoundTest, ASourceDestroyedSinceTheLastFrameIsPassedOver) {
+    const std::pair<std::function<void(AudioFarm&)>, std::string> cases[] = {
+        {[](AudioFarm& farm) { farm.StopAll(); }, "-"},
+        {[](AudioFarm& farm) { farm.StopLoops(); }, "-"},
+        {[](AudioFarm& farm) { farm.Stop("c"); }, "-"},
+        {[](AudioFarm& farm) { farm.StopAll("c"); }, "-"},
+        {[](AudioFarm& farm) { farm.Play("b"); }, "cb"},
+        {[](AudioFarm& farm) { EXPECT_TRUE(farm.IsPlayingClip("c")); }, "c"},
+    };
+    for (const auto& [act, expected] : cases) {
+        const auto farm = BuildFarm();
+        farm->Play("b");
+        farm->Loop("c");
+        DestroyNow(app.Find("Farm")->GetComponent<AudioSource>());
+        EXPECT_NO_THROW(act(*farm));
+        EXPECT_EQ(Playing(), expected);
+    }
+}
+
 TEST_F(SoundTest, SlidingWhileMutedReleasesTheToggleAndKeepsTheNewLevel) {
     app.AddAssets("Level: { IntVariable: { _value: 70 } }\nMuted: Sprite\nLoud: Sprite");
     app.Load(R"(

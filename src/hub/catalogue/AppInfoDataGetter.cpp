@@ -54,7 +54,7 @@ void AppInfoDataGetter::Describe(Type<AppInfoDataGetter>& type) {
 
 const std::string& AppInfoDataGetter::fileName() { return App().Shared<Statics>().fileName; }
 
-Async<> AppInfoDataGetter::GetProducts() {
+OwnedAsync<> AppInfoDataGetter::GetProducts() {
     CreateFileName();
     AppInfoList catalogue;
     try {
@@ -86,7 +86,7 @@ std::string AppInfoDataGetter::ResolveEndpoint() const {
            EscapeUriData(platformVersion->Text());
 }
 
-Async<AppInfoList> AppInfoDataGetter::GetAppInfo(std::string endPoint) const {
+OwnedAsync<AppInfoList> AppInfoDataGetter::GetAppInfo(std::string endPoint) const {
     const std::string url = currentUrl->Text();
     DebugManager::Log("GetAppInfo -> " + url + endPoint);
     try {
@@ -101,7 +101,7 @@ Async<AppInfoList> AppInfoDataGetter::GetAppInfo(std::string endPoint) const {
     }
 }
 
-Async<AppInfoList> AppInfoDataGetter::FetchOrRecall() {
+OwnedAsync<AppInfoList> AppInfoDataGetter::FetchOrRecall() {
     const bool hasCache = !fileName().empty();
     const std::string cachePath = Path::Join(App().PersistentDataPath(), fileName());
 

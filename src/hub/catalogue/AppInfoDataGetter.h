@@ -15,12 +15,12 @@ public:
     static const std::string& fileName();
 
     /// The outcome is announced by AppInfoDataObject's events, and then by OnAppInfoDataLoadingFinished.
-    Async<> GetProducts();
+    OwnedAsync<> GetProducts();
     /// An empty user id keeps the earlier name; one that is not safe in a path leaves none.
     void CreateFileName();
     std::string ResolveEndpoint() const;
     /// None when the server gives no list, for whatever reason.
-    Async<AppInfoList> GetAppInfo(std::string endPoint) const;
+    OwnedAsync<AppInfoList> GetAppInfo(std::string endPoint) const;
 
     /// Raised at the end of every load, also of one that failed.
     SceneEvent<> OnAppInfoDataLoadingFinished;
@@ -29,7 +29,7 @@ private:
     friend class AppInfoDataGetterDebug;
 
     /// None when there is neither an answer nor a cache.
-    Async<AppInfoList> FetchOrRecall();
+    OwnedAsync<AppInfoList> FetchOrRecall();
     void Announce(AppInfoList catalogue);
     void AnnounceFailure();
 

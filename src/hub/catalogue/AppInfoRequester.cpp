@@ -12,7 +12,7 @@ AppInfoRequester::AppInfoRequester(std::string baseUrl, std::string endpoint, st
       refreshToken(std::move(refreshToken)),
       currentAccessToken(std::move(accessToken)) {}
 
-Async<AppInfoList> AppInfoRequester::GetAppInfoWithRefreshAsync() {
+OwnedAsync<AppInfoList> AppInfoRequester::GetAppInfoWithRefreshAsync() {
     HTTPResponse response = co_await CallGetAppInfoAsync();
     if (response.httpStatusCode == 401 && co_await RefreshTokenAsync()) response = co_await CallGetAppInfoAsync();
     co_return response.succeeded ? ParseAppInfoList(response.data) : nullptr;
@@ -27,7 +27,7 @@ Async<HTTPResponse> AppInfoRequester::CallGetAppInfoAsync() const {
         .BuildAsync();
 }
 
-Async<bool> AppInfoRequester::RefreshTokenAsync() {
+OwnedAsync<bool> AppInfoRequester::RefreshTokenAsync() {
     try {
         const HTTPResponse response = co_await AuthenticationRequest(refreshEndpoint)
                                           .WithPostMethod()

@@ -15,9 +15,9 @@ public:
     const std::string& CurrentAccessToken() const { return currentAccessToken; }
 
     /// None when the server refuses. After a 401 it refreshes the token and tries again, once. Fails with JsonError.
-    Async<AppInfoList> GetAppInfoWithRefreshAsync();
+    OwnedAsync<AppInfoList> GetAppInfoWithRefreshAsync();
     Async<HTTPResponse> CallGetAppInfoAsync() const;
-    Async<bool> RefreshTokenAsync();
+    OwnedAsync<bool> RefreshTokenAsync();
 
 private:
     bool AcceptRefreshedToken(const std::string& answer);

@@ -27,7 +27,7 @@ void JsonDownloader::TryDownload() {
     }
 }
 
-Async<> JsonDownloader::Download(bool force) {
+OwnedAsync<> JsonDownloader::Download(bool force) {
     Log::Info(fmt::format("[JsonDownloader][{}] Downloading from url -> {}", Name(), MaskSecrets(url->Text())));
     const std::string path =
         co_await FileLoader().Load(url->Text(), destinyPath->Text(), fileName->Text(), force, timeoutMs);

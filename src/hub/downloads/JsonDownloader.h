@@ -14,7 +14,7 @@ public:
     /// Offline it finishes at once, with false.
     void TryDownload();
     void ForceDownload() { Download(true); }
-    Async<> Download(bool force);
+    OwnedAsync<> Download(bool force);
     void HandleDownloadFinished(bool succeed);
 
     /// Whether there is a local copy after the attempt.

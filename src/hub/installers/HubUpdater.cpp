@@ -100,7 +100,7 @@ bool HubUpdater::IsUpdateAvailable() {
     return isUpdateAvailable;
 }
 
-Async<> HubUpdater::Download() {
+OwnedAsync<> HubUpdater::Download() {
     if (!IsNetworkAvailable()) {
         Log::Info("[HubUpdater] Abort Download last version because is a offline session");
         co_return;

@@ -38,7 +38,7 @@ private:
     void ActOnCatalogue(bool downloadIfAvailable, const std::string& logPrefix);
     /// Also chooses the build.
     bool IsUpdateAvailable();
-    Async<> Download();
+    OwnedAsync<> Download();
     std::string InstallerName() const;
 
     Ref<AppStatusObject> appStatusObject;        ///< Its current headset chooses the build.

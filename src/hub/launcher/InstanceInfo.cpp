@@ -60,7 +60,7 @@ void InstanceInfoManager::Describe(Type<InstanceInfoManager>& type) {
         .Operation("Set", &InstanceInfoManager::Set);
 }
 
-Async<> InstanceInfoManager::Load() { co_await InstanceInfo::LoadDataAsync(); }
+OwnedAsync<> InstanceInfoManager::Load() { co_await InstanceInfo::LoadDataAsync(); }
 
 void InstanceInfoManager::Set() {
     const OptionalText code = clientCode->Value();

@@ -37,7 +37,7 @@ class InstanceInfoManager : public Component {
 public:
     static void Describe(Type<InstanceInfoManager>& type);
 
-    Async<> Load();
+    OwnedAsync<> Load();
     /// Writes also what is empty, with an error for each.
     void Set();
 

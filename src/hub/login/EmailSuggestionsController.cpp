@@ -24,7 +24,7 @@ void EmailSuggestionsController::TryGetEmailSuggestions() {
     RunAfterNetworkChecked([this] { GetEmailSuggestionsFromApi(); });
 }
 
-Async<> EmailSuggestionsController::GetEmailSuggestionsApiCall() {
+OwnedAsync<> EmailSuggestionsController::GetEmailSuggestionsApiCall() {
     if (IsNetworkAvailable()) {
         const HTTPResponse response = co_await AuthenticationRequest(GetEmailSuggestionsURL()).BuildAsync();
         offlineEmailSuggestions = !Accept(response);

@@ -16,7 +16,7 @@ public:
     /// Waits for the first network check.
     void TryGetEmailSuggestions();
     void GetEmailSuggestionsFromApi() { GetEmailSuggestionsApiCall(); }
-    Async<> GetEmailSuggestionsApiCall();
+    OwnedAsync<> GetEmailSuggestionsApiCall();
     std::string GetEmailSuggestionsURL() const;
 
     /// Empty when the copy is missing or damaged.

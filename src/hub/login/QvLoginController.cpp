@@ -84,7 +84,7 @@ void QvLoginController::PrepareLoginAfterUpdate() {
     RunAfterNetworkChecked([this] { SetLoginView(); });
 }
 
-Async<> QvLoginController::UpdateCredentialsToLoginByCode() {
+OwnedAsync<> QvLoginController::UpdateCredentialsToLoginByCode() {
     const auto inUse = _codeLoginMethod;
     if (IsNetworkAvailable()) co_await CodeLogin().UpdateCredentialsFromApi();
     isLoginByCredentialEnabled->SetValueAndNotify(CodeLogin().IsLoginByCredentialEnabled());
@@ -172,7 +172,7 @@ Async<> QvLoginController::LoginByEmailAsync() {
     }
 }
 
-Async<bool> QvLoginController::IsConnectionToLoginServerAvailable() const {
+OwnedAsync<bool> QvLoginController::IsConnectionToLoginServerAvailable() const {
     if (!IsNetworkAvailable()) {
         Log::Info("[LoginController] IsConnectionToLoginServerAvailable: the connection is too poor to log in online");
         co_return false;
@@ -208,7 +208,7 @@ Async<> QvLoginController::LoginOnlineByEmail() {
     onLoginFailed.Invoke();
 }
 
-Async<LoginMethodResult> QvLoginController::AskServer(OptionalText email, OptionalText password) {
+OwnedAsync<LoginMethodResult> QvLoginController::AskServer(OptionalText email, OptionalText password) {
     const auto inUse = _emailLoginMethod;
     try {
         co_return co_await EmailLogin().LoginOnline(std::move(email), std::move(password));

@@ -19,7 +19,7 @@ public:
     void PrepareLogin();
     /// Refills the forms now, and shows one of them once the network has been checked.
     void PrepareLoginAfterUpdate();
-    Async<> UpdateCredentialsToLoginByCode();
+    OwnedAsync<> UpdateCredentialsToLoginByCode();
     void LoadSaveData();
     /// Shows the form that was shown last, if it is still on offer.
     void SetLoginView();
@@ -28,7 +28,7 @@ public:
 
     void TryLoginByEmail();
     Async<> LoginByEmailAsync();
-    Async<bool> IsConnectionToLoginServerAvailable() const;
+    OwnedAsync<bool> IsConnectionToLoginServerAvailable() const;
     Async<> LoginOnlineByEmail();
     void LoginOfflineByEmail();
     bool IsProcessingLogin() const { return _proccesingLogin; }
@@ -74,7 +74,7 @@ private:
     void OnVrThenPc(ViewOperation operation);
     void OnPcThenVr(ViewOperation operation);
 
-    Async<LoginMethodResult> AskServer(OptionalText email, OptionalText password);
+    OwnedAsync<LoginMethodResult> AskServer(OptionalText email, OptionalText password);
     void AcceptOnlineLogin(const LoginResultAdapted& user, const OptionalText& email, const OptionalText& password);
     void AcceptOfflineLogin(const LoginResultAdapted& user, const OptionalText& email);
     void AllowAsCode(OptionalText email);

@@ -38,7 +38,7 @@ void SimulationDownloadOperation::CancelDownload(const std::string& appName) con
     if (const auto loader = _fileLoaders.find(appName); loader != _fileLoaders.end()) loader->second.CancelDownload();
 }
 
-Async<> SimulationInstallOperation::InstallApp(std::string appName, std::string headsetName) {
+OwnedAsync<> SimulationInstallOperation::InstallApp(std::string appName, std::string headsetName) {
     isInstallFinish = false;
     Log::Info("[ZelvoHubXR] InstallApp");
     const std::string fileName = AppSteps::InstallerName(_appStatusObject->appInfoDataObject, appName);
@@ -67,7 +67,7 @@ void SimulationInstallOperation::Install(Ref<SimulationInstallOperation> operati
     });
 }
 
-Async<> SimulationUninstallOperation::UninstallApp(std::string appName, std::string) const {
+OwnedAsync<> SimulationUninstallOperation::UninstallApp(std::string appName, std::string) const {
     AppExecutorRetriever::GetAppInstaller()->Uninstall(appName, _appStatusObject->appInfoDataObject, {});
     const Deadline deadline(UninstallLimitSeconds);
     while (deadline.IsAhead() && _appStatusObject->IsAppInstalled(appName)) co_await RealSeconds(PollSeconds);

@@ -30,7 +30,7 @@ class SimulationInstallOperation : public Tracked {
 public:
     explicit SimulationInstallOperation(Ref<AppStatusObject> appStatusObject) : _appStatusObject(appStatusObject) {}
 
-    Async<> InstallApp(std::string appName, std::string headsetName);
+    OwnedAsync<> InstallApp(std::string appName, std::string headsetName);
 
 private:
     // These two install also when the operation is gone.
@@ -48,7 +48,7 @@ class SimulationUninstallOperation : public Tracked {
 public:
     explicit SimulationUninstallOperation(Ref<AppStatusObject> appStatusObject) : _appStatusObject(appStatusObject) {}
 
-    Async<> UninstallApp(std::string appName, std::string headsetName) const;
+    OwnedAsync<> UninstallApp(std::string appName, std::string headsetName) const;
 
 private:
     Ref<AppStatusObject> _appStatusObject;

@@ -151,7 +151,7 @@ void SimulationsController::OpenSimulation(const std::string& appName) {
     if (const std::optional<bool> isTraining = AppSteps::IsTraining()) Service().ExecuteApp(appName, *isTraining);
 }
 
-Async<> SimulationsController::TryDownload(std::string appName) {
+OwnedAsync<> SimulationsController::TryDownload(std::string appName) {
     if (!IsOnlineSession->Value()) {
         OnBothViews(&SimulationView::ShowConnectionNeededForDownloadPopup);
         co_return;

@@ -34,7 +34,7 @@ public:
     /// Needs the asset "TrainingMode/IsTraining".
     void OpenSimulation(const std::string& appName);
     /// Installs too.
-    Async<> TryDownload(std::string appName);
+    OwnedAsync<> TryDownload(std::string appName);
     /// Downloads first, if need be.
     Async<> TryInstall(std::string appName);
     Async<> TryUpdate(std::string appName);

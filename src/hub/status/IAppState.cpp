@@ -39,7 +39,7 @@ void IAppState::HandleDownloadFinished(bool) { throw NotSupported(); }
 void IAppState::HandleInstallFinished(bool) { throw NotSupported(); }
 void IAppState::HandleUninstallFinished(bool) { throw NotSupported(); }
 
-Async<> IAppState::DownloadIfOnline() {
+OwnedAsync<> IAppState::DownloadIfOnline() {
     if (!co_await IsInternetConnectionAvailable()) {
         AppContext::ShowNoConnectionPopup();
         co_return;
@@ -51,7 +51,7 @@ Async<> IAppState::DownloadIfOnline() {
     downloading->Start();
 }
 
-Async<> IAppState::DownloadApp(FileLoader fileLoader) {
+OwnedAsync<> IAppState::DownloadApp(FileLoader fileLoader) {
     const Ending finish = EndingIn(&IAppState::HandleDownloadFinished);
     finish(co_await AppSteps::Download(fileLoader, _appStatusObject->appInfoDataObject, _appName));
 }
@@ -69,7 +69,7 @@ void IAppState::InstallApp() {
     }
 }
 
-Async<> IAppState::InstallAppDelayed(std::string fileName, std::string bundleId) {
+OwnedAsync<> IAppState::InstallAppDelayed(std::string fileName, std::string bundleId) {
     Log::Info("[ZelvoHubXR] InstallAppDelayed");
     const Ending finish = EndingIn(&IAppState::HandleInstallFinished);
     co_await RealSeconds(AppSteps::InstallDelaySeconds);

@@ -29,9 +29,9 @@ public:
 
 protected:
     /// Enters a DownloadingState that falls back to this one; offline, it only shows the popup.
-    Async<> DownloadIfOnline();
+    OwnedAsync<> DownloadIfOnline();
     // Each ends in the handler of its name.
-    Async<> DownloadApp(FileLoader fileLoader);
+    OwnedAsync<> DownloadApp(FileLoader fileLoader);
     void InstallApp();
     void UninstallApp();
     void ExecuteApp() const;
@@ -50,7 +50,7 @@ private:
 
     /// One of this state's handlers, which keeps the state and its context alive.
     Ending EndingIn(void (IAppState::*handler)(bool));
-    Async<> InstallAppDelayed(std::string fileName, std::string bundleId);
+    OwnedAsync<> InstallAppDelayed(std::string fileName, std::string bundleId);
 };
 
 /// Empty for none.

@@ -50,7 +50,7 @@ void ExerciseRegistrationManager::CheckRegistrationEmail() {
     }
 }
 
-Async<> ExerciseRegistrationManager::CheckWithServer() {
+OwnedAsync<> ExerciseRegistrationManager::CheckWithServer() {
     if (!co_await SubmitEmail()) co_return Proceed(OnShowCompanyRegistrationSlide);
     if (emailResponse->data->registeredEmail) co_return Proceed(OnUserRegistrationComplete);
     if (IsValidEmail())
@@ -59,7 +59,7 @@ Async<> ExerciseRegistrationManager::CheckWithServer() {
     OnNotValidEmail.Invoke();
 }
 
-Async<bool> ExerciseRegistrationManager::SubmitEmail() {
+OwnedAsync<bool> ExerciseRegistrationManager::SubmitEmail() {
     try {
         const EmailRegistrationRequestDTO request{_currentRegistrationEmail->Value(), _currentLanguage->Value()};
         const Utils::ApiResponse response =

@@ -33,8 +33,8 @@ private:
     using Self = ExerciseRegistrationManager;
     using Queue = RegistrationQueue<UserRegistrationRequestDTO>;
 
-    Async<> CheckWithServer();
-    Async<bool> SubmitEmail();
+    OwnedAsync<> CheckWithServer();
+    OwnedAsync<bool> SubmitEmail();
     /// Names the exercise's user with the form's address, and raises the event.
     void Proceed(const SceneEvent<>& next) const;
     Queue PendingAccounts() const { return {registrationRequestDTOVariable, registrationRequestSerializePlugin}; }

@@ -73,7 +73,7 @@ void SessionUploader::ResolveDependencies() {
     SessionFileProcessor::Apps() = {checkingApps, excludedApps};
 }
 
-Async<> SessionUploader::RunAsync() {
+OwnedAsync<> SessionUploader::RunAsync() {
     SessionFileProcessor::Settled settled = CompleteSessions();
     const Guid name = guid = Guid::New();
     std::shared_ptr<const ExtractedData> data;

@@ -45,7 +45,7 @@ private:
 
     static constexpr std::string_view StagingName = "Sessions";
 
-    Async<> RunAsync();
+    OwnedAsync<> RunAsync();
     /// Each session file that could be read, with the text it holds once complete, or none when its completion could
     /// not be written: that one is left for the next run, and so is one that a simulation rewrites before it is read.
     SessionFileProcessor::Settled CompleteSessions();

@@ -17,7 +17,8 @@ void ComponentWithNetworkFeatures::OnDisable() {
 }
 
 void ComponentWithNetworkFeatures::RunAfterNetworkChecked(std::function<void()> action) {
-    if (OnNetworkCheckerFinishCheck->EventRaised()) {
+    // Without the checker's event there is no check to wait for.
+    if (!OnNetworkCheckerFinishCheck || OnNetworkCheckerFinishCheck->EventRaised()) {
         action();
         return;
     }
@@ -31,9 +32,13 @@ void ComponentWithNetworkFeatures::OnEventRaised(Ref<ScriptableEvent>, Ref<Objec
     DebugManager::Log(fmt::format("IsNetworkAvailable = {}.", ToText(isOnline)));
 
     if (isFirstCheck) {
-        // An action that throws leaves the whole queue for the next check.
-        for (const auto& action : std::vector(_actionQueue)) action();
-        _actionQueue.clear();
+        // Each action leaves the queue before it runs. One that throws ends this handling, and only those after it wait
+        // for the next check.
+        while (!_actionQueue.empty()) {
+            const std::function<void()> action = std::move(_actionQueue.front());
+            _actionQueue.erase(_actionQueue.begin());
+            action();
+        }
         isFirstCheck = false;
     } else if (isOnline != lastIsOnlineSessionValue) {
         DebugManager::Log(

@@ -15,7 +15,8 @@ public:
     void OnEventRaised(Ref<ScriptableEvent> scriptableEvent, Ref<Object> sender) override;
 
     bool IsNetworkAvailable() const { return IsOnlineSession->Value(); }
-    /// At once if a check has finished. Work that waits is dropped when the component is enabled anew.
+    /// At once if a check has finished, or if there is no checker's event to wait for. Work that waits runs once, in
+    /// order, and is dropped when the component is enabled anew.
     void RunAfterNetworkChecked(std::function<void()> action);
 
 protected:

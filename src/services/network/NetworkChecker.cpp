@@ -70,7 +70,7 @@ Routine NetworkChecker::CheckConnectivity() {
     Record("Conexión de red en estado: " + EnumName(_networkStatus));
 }
 
-Async<bool> NetworkChecker::CheckSpeed(std::string url) {
+OwnedAsync<bool> NetworkChecker::CheckSpeed(std::string url) {
     Record("Iniciando prueba de velocidad.");
     HttpClient& client = App().Shared<Statics>()._httpClient;
     try {

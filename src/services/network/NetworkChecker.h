@@ -22,7 +22,7 @@ public:
     void SetIsConnectionEnough(bool checkValues) { StartRoutine(Check(checkValues)); }
     void ForceNetworkMode(bool isOnline);
     /// Times a GET, after one that opens the connection. Gives whether it was answered with a success; never fails.
-    Async<bool> CheckSpeed(std::string url);
+    OwnedAsync<bool> CheckSpeed(std::string url);
 
 protected:
     void OnCreate() override;

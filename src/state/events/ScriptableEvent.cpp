@@ -55,6 +55,7 @@ void ScriptableEvent::OnDisable() { App().Scenes().OnSceneLoaded.Remove(this, &S
 
 void ScriptableEvent::AddNewRecord(Ref<Object> object, Event_User role) {
     const DateTime now = App().GetClock().Now();
+    if (historicRecord.size() == MaxHistoricRecords) historicRecord.pop_front();
     historicRecord.push_back({fmt::format("{}:{}:{}:{}", now.Hour(), now.Minute(), now.Second(), now.Millisecond()),
                               {ScriptableEventLog(object, role)}});
 }

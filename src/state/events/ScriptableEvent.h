@@ -2,6 +2,8 @@
 
 #include "engine/Engine.h"
 
+#include <deque>
+
 namespace Zelvo::Utils::ScriptableEvents {
 
 class ScriptableEvent;
@@ -41,6 +43,10 @@ class ScriptableEvent : public Asset {
 public:
     using Event_User = ScriptableEventLog::Event_User;
 
+    /// The history keeps this many of the latest raises, so that a channel that persists and is raised for hours does
+    /// not grow without end.
+    static constexpr std::size_t MaxHistoricRecords = 1000;
+
     static void Describe(Type<ScriptableEvent>& type);
 
     /// Counts the raise, then calls those who were registered when it began. A listener's exception is logged.
@@ -53,7 +59,7 @@ public:
     bool EventRaised() const { return eventRaised; }
     int TimesRaised() const { return timesRaised; }
     /// Oldest first.
-    const std::vector<ScriptableEventRecord>& HistoricRecord() const { return historicRecord; }
+    const std::deque<ScriptableEventRecord>& HistoricRecord() const { return historicRecord; }
     /// Does nothing while there is no record.
     void AddToLastRecord(Ref<Object> object, Event_User role);
     /// Forgets the raises, but not the listeners.
@@ -74,7 +80,7 @@ private:
     std::vector<Ref<SceneObject>> _listenersDebug; ///< One for each of `listeners`.
     bool eventRaised = false;
     int timesRaised = 0;
-    std::vector<ScriptableEventRecord> historicRecord;
+    std::deque<ScriptableEventRecord> historicRecord;
 };
 
 } // namespace Zelvo::Utils::ScriptableEvents

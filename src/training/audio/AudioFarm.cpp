@@ -47,7 +47,6 @@ void AudioFarm::OnStart() {
 }
 
 void AudioFarm::OnFrame() {
-    std::erase(sources, nullptr);
     CleanFinishedSources();
     NextInQueue();
 }
@@ -136,12 +135,14 @@ void AudioFarm::StopAllOfEach(const std::vector<std::string>& ids) {
 
 void AudioFarm::StopAll() {
     if (!IsEnabled()) return;
+    ForgetDestroyedSources();
     for (const Ref<AudioSource>& source : sources) Stop(*source);
     _isPlaying = false;
 }
 
 void AudioFarm::StopLoops() {
     if (!IsEnabled()) return;
+    ForgetDestroyedSources();
     for (const Ref<AudioSource>& source : sources) {
         if (source->Loop()) Stop(*source);
     }
@@ -166,6 +167,7 @@ void AudioFarm::RemoveClipId(const std::string& clipId) {
 }
 
 Ref<AudioSource> AudioFarm::GetAvailableSource(bool simpleSearch) {
+    ForgetDestroyedSources();
     for (const Ref<AudioSource>& source : sources) {
         if (!source->IsPlaying()) return source;
     }
@@ -180,19 +182,22 @@ Ref<AudioSource> AudioFarm::CreateAudioSource() {
 }
 
 Ref<AudioSource> AudioFarm::GetSourcePlaying(Ref<AudioClip> clip) const {
-    const auto found = std::ranges::find(sources, clip, [](const Ref<AudioSource>& source) { return source->Clip(); });
-    return found == sources.end() ? nullptr : *found;
+    for (const Ref<AudioSource>& source : sources) {
+        if (source && source->Clip() == clip) return source;
+    }
+    return nullptr;
 }
 
 std::vector<Ref<AudioSource>> AudioFarm::GetSourcesPlaying(const std::string& id) const {
     std::vector<Ref<AudioSource>> found;
     for (const Ref<AudioSource>& source : sources) {
-        if (ClipManager::Matches(source->Clip(), id, allowPartialIds)) found.push_back(source);
+        if (source && ClipManager::Matches(source->Clip(), id, allowPartialIds)) found.push_back(source);
     }
     return found;
 }
 
 void AudioFarm::CleanFinishedSources() {
+    ForgetDestroyedSources();
     if (!std::exchange(_isPlaying, false)) return;
     for (const Ref<AudioSource>& source : sources) {
         if (source->IsPlaying()) {

@@ -82,6 +82,9 @@ private:
     std::vector<std::string> SplitIds(const std::string& ids) const;
     std::vector<std::string> WholeEntry(int index) const;
 
+    /// Sources may be destroyed at any time by others; the searches pass over them, and what changes the pool drops
+    /// them.
+    void ForgetDestroyedSources() { std::erase(sources, nullptr); }
     void Start(const std::string& ids, bool loop);
     void StopFirstOfEach(const std::vector<std::string>& ids);
     void StopAllOfEach(const std::vector<std::string>& ids);

@@ -117,6 +117,26 @@ TEST_F(LifeCycle, ReparentingKeepsTheWorldOrTheLocalPose) {
     EXPECT_THROW(box->SetParent(lid), std::invalid_argument);
 }
 
+TEST_F(LifeCycle, APathIsFollowedThroughEveryObjectOfEachName) {
+    app.Load(R"(
+        - { name: Rig }
+        - name: Rig
+          children:
+            - { name: Hand, children: [{ name: Palm }] }
+            - { name: Hand, active: false, children: [{ name: Finger, children: [{ name: Tip }] }] }
+            - { name: Hand, children: [{ name: Finger, children: [{ name: Tip }] }] }
+    )");
+    const Ref<SceneObject> tip = SceneObject::Find("Rig/Hand/Finger/Tip");
+    ASSERT_TRUE(tip);
+    EXPECT_TRUE(tip->IsActiveInScene());
+
+    const Transform& rig = tip->GetTransform().Root();
+    EXPECT_EQ(rig.Find("Hand/Finger/Tip", Include::ActiveOnly), &tip->GetTransform());
+    EXPECT_FALSE(rig.Find("Hand/Finger/Tip")->Owner().IsActiveInScene());
+    EXPECT_EQ(rig.Find("Hand/Palm"), &app.Find("Rig/Hand/Palm")->GetTransform());
+    EXPECT_FALSE(rig.Find("Hand/Thumb"));
+}
+
 TEST_F(LifeCycle, ALoadAskedForByTheOldSceneReplacesAllButWhatIsKept) {
     app.AddScene("Next", "[{ name: New, components: [Probe] }]");
     app.Load(R"(

@@ -1,6 +1,11 @@
 #include "Probes.h"
 #include "base/ScopeExit.h"
 
+#include <future>
+#include <mutex>
+#include <optional>
+#include <thread>
+
 namespace Zelvo::Testing {
 namespace {
 
@@ -38,9 +43,15 @@ public:
         Journal::Note("unreachable");
     }
 
-    Async<int> Add(Async<int> input) {
+    OwnedAsync<int> Add(Async<int> input) {
         const ScopeExit leaving([this] { Journal::Note(Name() + " left"); });
         co_return co_await input + _addend;
+    }
+
+    /// Not a member coroutine, so the worker that it is given does not own it.
+    static Async<> Errand(Worker& worker, Async<int> input) {
+        const std::string name = worker.Name();
+        Journal::Note(name + " sent " + ToText(co_await input));
     }
 
     void Tick() { Journal::Note("tick " + ToText(App().GetClock().Time())); }
@@ -136,6 +147,18 @@ TEST_F(Waiting, AnAsyncNeverResumesInADestroyedComponent) {
     EXPECT_THROW(app.Await(dependent), Cancelled);
 }
 
+TEST_F(Waiting, AStaticAsyncFinishesThoughTheComponentThatItWasGivenDies) {
+    const Completion<int> input;
+    const auto worker = Make<Worker>("Worker");
+    const Async<> errand = Worker::Errand(*worker, input.Awaitable());
+    Destroy(worker->Owner());
+    app.Step();
+
+    input.Resolve(7);
+    EXPECT_NO_THROW(app.Await(errand));
+    EXPECT_EQ(Journal::Take(), "Worker sent 7");
+}
+
 TEST_F(Waiting, WorkOnThePoolComesBackWithItsResultOrFailure) {
     const auto fail = []() -> int { throw std::runtime_error("on purpose"); };
     const auto worker = Make<Worker>("Worker");
@@ -147,6 +170,76 @@ TEST_F(Waiting, WorkOnThePoolComesBackWithItsResultOrFailure) {
     worker->Add(OnWorker(fail));
     ASSERT_TRUE(app.Await([&] { return app.Logged("on purpose") == 1; }));
     app.TakeExceptions();
+}
+
+/// Notes the thread that destroys it; what it was moved from notes nothing.
+struct Witness {
+    explicit Witness(std::shared_ptr<std::atomic<std::thread::id>> note) : freedOn(std::move(note)) {}
+    Witness(const Witness&) = default;
+    Witness(Witness&&) noexcept = default;
+    ~Witness() {
+        if (freedOn) *freedOn = std::this_thread::get_id();
+    }
+
+    std::shared_ptr<std::atomic<std::thread::id>> freedOn;
+};
+
+/// Holds back the thread that destroys it until it is opened.
+struct Gate {
+    explicit Gate(std::shared_future<void> opening) : opened(std::move(opening)) {}
+    Gate(const Gate&) = default;
+    Gate(Gate&&) noexcept = default;
+    ~Gate() {
+        if (opened.valid()) opened.wait_for(std::chrono::seconds(10));
+    }
+
+    std::shared_future<void> opened;
+};
+
+TEST_F(Waiting, TheResultOfWorkOnThePoolIsFreedOnTheMainThread) {
+    const auto freedOn = std::make_shared<std::atomic<std::thread::id>>();
+    std::promise<void> opening;
+    {
+        // The pool's thread is held while it lets go of the job, after the result has come back.
+        const Async<Witness> work =
+            OnWorker([gate = Gate(opening.get_future().share()), freedOn] { return Witness(freedOn); });
+        ASSERT_TRUE(app.Await([&] { return work.IsDone(); }));
+    }
+    opening.set_value();
+
+    ASSERT_TRUE(app.Await([&] { return freedOn->load() != std::thread::id(); }));
+    EXPECT_EQ(freedOn->load(), std::this_thread::get_id());
+}
+
+TEST_F(Waiting, ALifetimeAskedOnAnotherThreadNamesItsOwnObjectOrNone) {
+    struct Mark : Tracked {};
+    std::mutex mutex;
+    std::pair<Lifetime, const Tracked*> latest;
+    std::atomic<bool> isDone = false;
+    std::atomic<int> wrong = 0;
+    std::thread asker([&] {
+        while (!isDone) {
+            const auto [lifetime, subject] = [&] {
+                const std::scoped_lock lock(mutex);
+                return latest;
+            }();
+            if (const Tracked* seen = lifetime.Subject(); seen && seen != subject) ++wrong;
+        }
+    });
+    // Each mark takes the cell of the one before, at another address.
+    std::optional<Mark> marks[2];
+    for (int i = 0; i < 20000; ++i) {
+        std::optional<Mark>& mark = marks[i % 2];
+        mark.emplace();
+        {
+            const std::scoped_lock lock(mutex);
+            latest = {mark->GetLifetime(), &*mark};
+        }
+        mark.reset();
+    }
+    isDone = true;
+    asker.join();
+    EXPECT_EQ(wrong, 0);
 }
 
 TEST_F(Waiting, DelayedCallsStackRepeatAndAreCancelledByName) {

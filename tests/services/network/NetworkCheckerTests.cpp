@@ -96,6 +96,34 @@ TEST_F(Network, QueuedWorkRunsAtTheFirstCheckAndLaterOnlyChangesAreTold) {
     EXPECT_EQ(user->heard, "A B lost back ");
 }
 
+TEST_F(Network, EachQueuedActionRunsOnceThoughOneFails) {
+    App().Types().Add<NetworkUser>();
+    app.AddAssets("{ Finished: ScriptableEvent, Online: BoolVariable }");
+    app.Load(R"(
+        - { name: Waiting, components: [NetworkUser: { OnNetworkCheckerFinishCheck: asset:Finished, IsOnlineSession: asset:Online }] }
+        - { name: Alone, components: [NetworkUser] }
+    )");
+    const auto user = app.Get<NetworkUser>("Waiting");
+    user->RunAfterNetworkChecked([&] { user->heard += "A "; });
+    user->RunAfterNetworkChecked([&] {
+        user->heard += "B ";
+        throw std::runtime_error("on purpose");
+    });
+    user->RunAfterNetworkChecked([&] { user->heard += "C "; });
+
+    const auto finished = app.GetAsset<ScriptableEvent>("Finished");
+    finished->Raise(nullptr);
+    EXPECT_EQ(user->heard, "A B ");
+    EXPECT_THAT(app.Messages(LogLevel::Error), ElementsAre(HasSubstr("on purpose")));
+    finished->Raise(nullptr);
+    finished->Raise(nullptr);
+    EXPECT_EQ(user->heard, "A B C ");
+
+    const auto alone = app.Get<NetworkUser>("Alone");
+    alone->RunAfterNetworkChecked([&] { alone->heard += "at once "; });
+    EXPECT_EQ(alone->heard, "at once ");
+}
+
 TEST_F(Network, AStalledOrAbsentServerIsUnreached) {
     Load(400);
     server.Inject("/Status", Fault::Stall());

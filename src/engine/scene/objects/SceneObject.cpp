@@ -32,8 +32,7 @@ Ref<SceneObject> SceneObject::Find(std::string_view path, Include include) {
         if (candidate->Name() != path.substr(0, slash)) continue;
         if (slash == std::string_view::npos) return candidate->Owner();
         if (candidate->Parent()) continue;
-        const Ref<Transform> found = candidate->Find(path.substr(slash + 1));
-        if (found && (include == Include::Inactive || found->Owner().IsActiveInScene())) return found->Owner();
+        if (const Ref<Transform> found = candidate->Find(path.substr(slash + 1), include)) return found->Owner();
     }
     return {};
 }

@@ -15,7 +15,8 @@ public:
 
     /// An empty, active object: under `parent`, or else at the top of the active scene.
     static Ref<SceneObject> Create(std::string name, Ref<Transform> parent = {});
-    /// An active object by its path from a scene's top ("Menu/Start"), or at any depth by a plain name.
+    /// An active object by its path from a scene's top ("Menu/Start"), or at any depth by a plain name. Objects that
+    /// share a name are tried in turn, as Transform::Find does below the top.
     static Ref<SceneObject> Find(std::string_view path, Include include = Include::ActiveOnly);
     static Ref<SceneObject> FindWithTag(std::string_view tag);
 

@@ -37,7 +37,7 @@ private:
 
 Tracked::Tracked() {
     auto* cell = CellPool::Instance().Take();
-    cell->subject = this;
+    cell->subject.store(this, std::memory_order_release);
     _lifetime = {cell, cell->generation.load(std::memory_order_relaxed)};
     Census::Note(*this, true);
 }

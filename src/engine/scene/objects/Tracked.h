@@ -17,7 +17,14 @@ public:
     bool IsAlive() const { return _cell->generation.load(std::memory_order_relaxed) == _generation; }
     /// Whether this ever named an object, alive or not.
     bool IsSet() const { return *this != Lifetime(); }
-    Tracked* Subject() const { return IsAlive() ? _cell->subject : nullptr; }
+    /// The object while it is alive, or none; never another object that has taken its cell since. Off the main
+    /// thread, the object may die as soon as this returns.
+    Tracked* Subject() const {
+        // A cell gets its next subject only after its generation has moved on, so a subject read before a generation
+        // that still matches is this lifetime's own.
+        Tracked* const subject = _cell->subject.load(std::memory_order_acquire);
+        return IsAlive() ? subject : nullptr;
+    }
     std::size_t Hash() const { return reinterpret_cast<std::uintptr_t>(_cell) / sizeof(Cell) + _generation; }
     bool operator==(const Lifetime&) const = default;
 
@@ -28,7 +35,7 @@ private:
     /// Cells are reused but never freed, so a stale Lifetime can always be read.
     struct Cell {
         std::atomic<std::uint64_t> generation;
-        Tracked* subject;
+        std::atomic<Tracked*> subject;
     };
 
     Lifetime(Cell* cell, std::uint64_t generation) : _cell(cell), _generation(generation) {}

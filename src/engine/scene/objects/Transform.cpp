@@ -104,11 +104,15 @@ Transform& Transform::Child(int index) const {
 
 std::vector<Ref<Transform>> Transform::Children() const { return {_children.Items().begin(), _children.Items().end()}; }
 
-Ref<Transform> Transform::Find(std::string_view path) const {
+Ref<Transform> Transform::Find(std::string_view path, Include include) const {
     const std::size_t slash = path.find('/');
     for (Transform* child : _children.Items()) {
         if (child->Name() != path.substr(0, slash)) continue;
-        return slash == std::string_view::npos ? child : child->Find(path.substr(slash + 1));
+        if (slash != std::string_view::npos) {
+            if (const Ref<Transform> found = child->Find(path.substr(slash + 1), include)) return found;
+        } else if (include == Include::Inactive || child->Owner().IsActiveInScene()) {
+            return child;
+        }
     }
     return {};
 }

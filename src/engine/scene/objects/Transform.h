@@ -29,8 +29,11 @@ public:
     /// A copy, so the hierarchy may change during a walk.
     std::vector<Ref<Transform>> Children() const;
     const SiblingList& ChildList() const { return _children; }
-    /// A descendant, active or not, by a path of names such as "Panel/Title".
-    Ref<Transform> Find(std::string_view path) const;
+    /// A descendant, active or not, by a path of names such as "Panel/Title". Where siblings share a name, each is
+    /// tried in order until the rest of the path is found below one.
+    Ref<Transform> Find(std::string_view path) const { return Find(path, Include::Inactive); }
+    /// As Find, of an object that is also active in its scene unless `include` says otherwise.
+    Ref<Transform> Find(std::string_view path, Include include) const;
 
     int SiblingIndex() const;
     void SetSiblingIndex(int index);

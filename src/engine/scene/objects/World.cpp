@@ -10,7 +10,7 @@ namespace Zelvo::Engine {
 namespace {
 
 /// Empties the list, also of what `action` adds. A large batch does not stay in the cache, so each object is asked for
-/// a few turns before its own.
+/// a few turns before its own: as much of it as every Object has, since a handle does not say what more it is.
 template <class Handle, class Action>
 void Drain(std::vector<Handle>& list, Action action) {
     constexpr std::size_t Lead = 4, CacheLine = 64;
@@ -19,7 +19,7 @@ void Drain(std::vector<Handle>& list, Action action) {
         for (std::size_t i = 0; i < batch.size(); ++i) {
             if (i + Lead < batch.size() && batch[i + Lead]) {
                 const auto* bytes = reinterpret_cast<const char*>(&*batch[i + Lead]);
-                for (std::size_t at = 0; at < sizeof(SceneObject); at += CacheLine) __builtin_prefetch(bytes + at);
+                for (std::size_t at = 0; at < sizeof(Object); at += CacheLine) __builtin_prefetch(bytes + at);
             }
             action(batch[i]);
         }

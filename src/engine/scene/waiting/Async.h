@@ -82,27 +82,19 @@ public:
 /// resumes on the main thread. It goes on when the Async that names it is dropped. Its exception reaches whoever awaits
 /// it, or else the log. It may co_await a Wait, a RoutineHandle or another Async.
 ///
-/// As a member function of a Tracked object, so of any component or asset, it never resumes once that object has died:
-/// it is abandoned where it waits. Work that has to finish regardless belongs in a free or static function.
+/// It finishes whatever becomes of the objects that it was given, also when it is a free or static function whose
+/// first parameter is a component. A member function of a component or an asset returns OwnedAsync instead.
 template <class T = void>
 class Async {
 public:
     class promise_type final : public AsyncPromiseOf<T> {
     public:
-        promise_type() : promise_type(nullptr) {}
-        template <class Self, class... Rest>
-            requires std::is_convertible_v<Self*, const Tracked*>
-        promise_type(Self& self, Rest&...) : promise_type(static_cast<const Tracked*>(&self)) {}
+        promise_type() : AsyncPromiseOf<T>(std::make_shared<AsyncResult<T>>(), nullptr) {}
 
         Async get_return_object() {
             this->_handle = std::coroutine_handle<promise_type>::from_promise(*this);
             return Async(std::static_pointer_cast<AsyncResult<T>>(this->_outcome));
         }
-
-    private:
-        template <class P>
-            requires std::is_same_v<P, const Tracked*> || std::is_null_pointer_v<P>
-        explicit promise_type(P&& self) : AsyncPromiseOf<T>(std::make_shared<AsyncResult<T>>(), self) {}
     };
 
     explicit Async(std::shared_ptr<AsyncResult<T>> result) : _result(std::move(result)) {}
@@ -124,6 +116,29 @@ public:
 
 private:
     std::shared_ptr<AsyncResult<T>> _result;
+};
+
+/// An Async that a member function of a Tracked object returns, so of any component or asset: that object owns it.
+/// It never resumes once its owner has died: it is abandoned where it waits, and its waiters get Cancelled. The owner
+/// is `this`; C++ hands it to the coroutine as it would a first parameter, so this type is what says that there is one.
+template <class T = void>
+class OwnedAsync : public Async<T> {
+public:
+    class promise_type final : public AsyncPromiseOf<T> {
+    public:
+        template <class Self, class... Rest>
+        explicit promise_type(Self& self, Rest&...) : AsyncPromiseOf<T>(std::make_shared<AsyncResult<T>>(), &self) {
+            static_assert(std::is_convertible_v<Self*, const Tracked*>,
+                          "An OwnedAsync is a member function of a Tracked object.");
+        }
+
+        OwnedAsync get_return_object() {
+            this->_handle = std::coroutine_handle<promise_type>::from_promise(*this);
+            return OwnedAsync(std::static_pointer_cast<AsyncResult<T>>(this->_outcome));
+        }
+    };
+
+    using Async<T>::Async;
 };
 
 } // namespace Zelvo::Engine

@@ -3,14 +3,24 @@
 #include "engine/scene/application/Application.h"
 #include "engine/scene/waiting/Async.h"
 
+#include <thread>
+
 namespace Zelvo::Engine {
 
 /// An Async that ends when it is told to: the bridge from callbacks and other threads. Make it on the main thread.
 /// Copies name the same work, and any thread may end it; the first ending counts, and reaches the waiters with the
-/// frame's finished async work.
+/// frame's finished async work. A copy that ends on another thread hands its hold on the work to the main thread, so
+/// that the work and its value, which are the main thread's, are never freed elsewhere.
 template <class T = void>
 class Completion {
 public:
+    Completion() = default;
+    Completion(const Completion&) = default;
+    Completion& operator=(const Completion&) = delete;
+    ~Completion() {
+        if (std::this_thread::get_id() != _mainThread) _mailbox->Post([result = std::move(_result)] {});
+    }
+
     Async<T> Awaitable() const { return Async<T>(_result); }
 
     /// Takes the value, or nothing for void.
@@ -34,6 +44,7 @@ public:
 private:
     std::shared_ptr<AsyncResult<T>> _result = std::make_shared<AsyncResult<T>>();
     std::shared_ptr<Mailbox> _mailbox = App().GetMailbox();
+    std::thread::id _mainThread = std::this_thread::get_id();
 };
 
 /// Runs `job` on a pool thread; its result or exception comes back on the main thread. The job owns what it uses.

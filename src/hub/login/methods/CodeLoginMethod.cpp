@@ -40,7 +40,7 @@ CodeLoginMethod::CodeLoginMethod(std::string loginByCodeEndPoint, std::string ma
       credentialsFileName(std::move(credentialsFileName)),
       _codeCryptoDataLoader("CodeCredentials", std::move(machineId)) {}
 
-Async<LoginMethodResult> CodeLoginMethod::UpdateCredentialsFromApi() const {
+OwnedAsync<LoginMethodResult> CodeLoginMethod::UpdateCredentialsFromApi() const {
     const HTTPResponse response = co_await AuthenticationRequest(GetLoginByCodeURL())
                                       .WithInternalServerErrorCallback(LogServerError)
                                       .BuildAsync();

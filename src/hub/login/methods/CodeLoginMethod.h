@@ -14,7 +14,7 @@ public:
                     std::string credentialsFileName);
 
     /// UnknownUser when the request fails, ServerError when its answer is of no use. The file then stays as it is.
-    Async<LoginMethodResult> UpdateCredentialsFromApi() const;
+    OwnedAsync<LoginMethodResult> UpdateCredentialsFromApi() const;
     std::string GetLoginByCodeURL() const { return UrlForMachine(loginByCodeEndPoint, machineId); }
 
     /// ServerError when there is no list of codes.

@@ -72,7 +72,7 @@ EmailLoginMethod::EmailLoginMethod(std::string loginEndPoint, std::string userDa
       persistentDataPath(std::move(persistentDataPath)),
       _emailPasswordCryptoDataLoader("EmailCredentials", std::move(machineId)) {}
 
-Async<LoginMethodResult> EmailLoginMethod::LoginOnline(OptionalText email, OptionalText pass) {
+OwnedAsync<LoginMethodResult> EmailLoginMethod::LoginOnline(OptionalText email, OptionalText pass) {
     loginData.email = std::move(email);
     loginData.password = std::move(pass);
 
@@ -114,7 +114,7 @@ Async<HTTPResponse> EmailLoginMethod::GetTokenFromApi() const {
     return Post(loginEndPoint, loginData, "GetTokenFromApi");
 }
 
-Async<HTTPResponse> EmailLoginMethod::GetDataUserInformation(OptionalText accessToken) const {
+OwnedAsync<HTTPResponse> EmailLoginMethod::GetDataUserInformation(OptionalText accessToken) const {
     DebugManager::Log("[EmailLoginMethod] Try to GetDataUserInformation");
     try {
         co_return co_await Post(userDataEndPoint, TokenData{.accessToken = accessToken}, "LoginApiCall");

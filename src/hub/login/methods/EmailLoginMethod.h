@@ -13,7 +13,7 @@ public:
 
     /// A token request that is refused, or gets no answer, gives UnknownUser; what goes wrong later, ServerError.
     /// Success writes the token file, but does not remember the login.
-    Async<LoginMethodResult> LoginOnline(OptionalText email, OptionalText pass);
+    OwnedAsync<LoginMethodResult> LoginOnline(OptionalText email, OptionalText pass);
     LoginMethodResult LoginOffline(const std::string& email, const std::string& password) const;
 
     std::optional<LoginData> GetUserPreviouslyLoggedIn(const std::string& email) const;
@@ -21,7 +21,7 @@ public:
                                     OptionalText name);
 
     Async<HTTPResponse> GetTokenFromApi() const;
-    Async<HTTPResponse> GetDataUserInformation(OptionalText accessToken) const;
+    OwnedAsync<HTTPResponse> GetDataUserInformation(OptionalText accessToken) const;
     static std::optional<LoginResult> DeserializeToken(const HTTPResponse& apiResponse);
 
     /// Only its owner can read the file. A failure is logged.
