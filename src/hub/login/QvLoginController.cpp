@@ -159,7 +159,7 @@ void QvLoginController::TryLoginByEmail() {
     OnPcThenVr(&LoginView::ShowWrongFormat);
 }
 
-Async<> QvLoginController::LoginByEmailAsync() {
+OwnedAsync<> QvLoginController::LoginByEmailAsync() {
     _proccesingLogin = true;
     const ScopeExit finish([self = Ref(this)] {
         if (self) self->_proccesingLogin = false;
@@ -188,7 +188,7 @@ OwnedAsync<bool> QvLoginController::IsConnectionToLoginServerAvailable() const {
     co_return isAvailable;
 }
 
-Async<> QvLoginController::LoginOnlineByEmail() {
+OwnedAsync<> QvLoginController::LoginOnlineByEmail() {
     Log::Info("[LoginController] LoginOnlineByEmail: Try to login online");
     // The user may go on typing while the server answers.
     const OptionalText email = loginDataManager->UserEmail(), password = loginDataManager->UserPassword();

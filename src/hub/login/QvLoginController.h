@@ -27,9 +27,9 @@ public:
     void ShowLoginByCode();
 
     void TryLoginByEmail();
-    Async<> LoginByEmailAsync();
+    OwnedAsync<> LoginByEmailAsync();
     OwnedAsync<bool> IsConnectionToLoginServerAvailable() const;
-    Async<> LoginOnlineByEmail();
+    OwnedAsync<> LoginOnlineByEmail();
     void LoginOfflineByEmail();
     bool IsProcessingLogin() const { return _proccesingLogin; }
 

@@ -114,7 +114,7 @@ bool SimulationsController::IsBusy(const std::string& appName) const {
     return _downloadProgress.contains(appName) || _installing.contains(appName);
 }
 
-Async<bool> SimulationsController::Download(std::string appName) {
+OwnedAsync<bool> SimulationsController::Download(std::string appName) {
     _downloadProgress.try_emplace(appName, 0.0f);
     bool isDownloaded = false;
     try {
@@ -167,7 +167,7 @@ OwnedAsync<> SimulationsController::TryDownload(std::string appName) {
     if (isDownloaded) co_await TryInstall(appName);
 }
 
-Async<> SimulationsController::TryInstall(std::string appName) {
+OwnedAsync<> SimulationsController::TryInstall(std::string appName) {
     if (IsBusy(appName)) co_return;
     _installing.insert(appName);
     try {
@@ -190,7 +190,7 @@ Async<> SimulationsController::TryUpdate(std::string appName) {
     return IsDownloaded(appName) ? TryInstall(appName) : TryDownload(appName);
 }
 
-Async<> SimulationsController::TryUninstall(std::string appName) {
+OwnedAsync<> SimulationsController::TryUninstall(std::string appName) {
     co_await Service().UninstallApp(appName);
     Reconcile(appName);
     FinishUninstall();

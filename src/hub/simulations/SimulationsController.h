@@ -36,9 +36,9 @@ public:
     /// Installs too.
     OwnedAsync<> TryDownload(std::string appName);
     /// Downloads first, if need be.
-    Async<> TryInstall(std::string appName);
+    OwnedAsync<> TryInstall(std::string appName);
     Async<> TryUpdate(std::string appName);
-    Async<> TryUninstall(std::string appName);
+    OwnedAsync<> TryUninstall(std::string appName);
     void FinishUninstall() { Reclassify(); }
     /// From 0 to 100.
     void UpdateDownloadProgressBar(float progress);
@@ -71,7 +71,7 @@ private:
     void HandleDownloadProgress(const std::string& appName, float progress);
     void Reclassify();
     /// Keeps the download's progress while it runs.
-    Async<bool> Download(std::string appName);
+    OwnedAsync<bool> Download(std::string appName);
     /// Its download or install runs.
     bool IsBusy(const std::string& appName) const;
     /// The service works past the application's state machine, which the library's buttons follow.
