@@ -53,8 +53,8 @@ TEST_F(SimulationScreen, AnUninstallNeedsConsentAndIsWaitedFor) {
     app.RunFor(5);
     EXPECT_EQ(Shown(), "Start Uninstall");
     Script().holdsAnswers = false;
-    app.RunFor(0.6f);
-    EXPECT_EQ(Shown(), "Install");
+    // The package is removed on the device's worker, in real time.
+    EXPECT_TRUE(app.Await([&] { return Shown() == "Install"; })) << Shown();
 }
 
 TEST_F(SimulationScreen, AWaitEndsAtItsDeadline) {
