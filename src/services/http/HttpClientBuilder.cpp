@@ -1,5 +1,6 @@
 #include "services/http/HttpClientBuilder.h"
 
+#include "services/http/Limits.h"
 #include "services/http/Secrets.h"
 #include "state/logging/DebugManager.h"
 
@@ -63,6 +64,7 @@ Async<HTTPResponse> HttpClientBuilder::BuildAsync(const Tracked& owner) const {
 Async<HTTPResponse> HttpClientBuilder::Send(std::shared_ptr<HttpClientBuilder> builder, Lifetime owner) {
     builder->_httpClient.SetBaseAddress(builder->Url);
     builder->_httpClient.SetTimeout(builder->TimeOut);
+    builder->_httpClient.SetLargestAnswer(Limits::AnswerBytes());
     HTTPResponse response = co_await SendForText(builder->_httpClient, builder->BuildRequest());
     if (!owner.IsAlive()) throw Cancelled();
 
@@ -87,7 +89,7 @@ HttpRequest HttpClientBuilder::BuildRequest() const {
 }
 
 void HttpClientBuilder::ProcessSuccessRequest(const HTTPResponse& response) const {
-    const std::string shown = MaskSecrets(response.data);
+    const std::string shown = ShownBody(response.data);
     if (JsonResponseBrokenCallback && response.IsDataJsonBroken()) {
         JsonResponseBrokenCallback(response.data);
         DebugManager::LogWarning("JsonResponseBroken. " + shown);
