@@ -1,11 +1,8 @@
 #include "base/text/Encoding.h"
 #include "engine/graphics/Texture.h"
 #include "support/BlankPng.h"
+#include "support/HeapPeak.h"
 #include "support/Testing.h"
-
-#include <sanitizer/allocator_interface.h>
-
-#include <atomic>
 
 namespace Zelvo::Testing {
 namespace {
@@ -105,39 +102,6 @@ TEST(Bitmaps, AShrunkPixelIsTheMeanOfThoseUnderIt) {
     EXPECT_THAT(shrunk->rgba, ElementsAre(128, 128, 128, 255, 100, 100, 100, 255));
 }
 
-#if defined(__has_feature) && __has_feature(address_sanitizer)
-
-/// The most heap that the process held at once while it lived, above what it held at its start.
-class HeapPeak {
-public:
-    HeapPeak() {
-        // Hooks cannot be taken out again, so they are put in once and count only while a peak is measured.
-        static const bool isHooked = __sanitizer_install_malloc_and_free_hooks(&OnAllocate, &OnFree) != 0;
-        EXPECT_TRUE(isHooked);
-        _held = 0;
-        _peak = 0;
-        _isCounting = true;
-    }
-    ~HeapPeak() { _isCounting = false; }
-    std::int64_t Bytes() const { return _peak; }
-
-private:
-    static void OnAllocate(const volatile void*, std::size_t size) {
-        if (!_isCounting) return;
-        const std::int64_t held = _held += static_cast<std::int64_t>(size);
-        for (std::int64_t peak = _peak; held > peak && !_peak.compare_exchange_weak(peak, held);) {
-        }
-    }
-    static void OnFree(const volatile void* pointer) {
-        if (_isCounting) {
-            _held -= static_cast<std::int64_t>(__sanitizer_get_allocated_size(const_cast<const void*>(pointer)));
-        }
-    }
-
-    static inline std::atomic<bool> _isCounting = false;
-    static inline std::atomic<std::int64_t> _held, _peak;
-};
-
 TEST(Bitmaps, AVeryLargePictureCostsLittleMoreThanItsResult) {
     constexpr std::int64_t Result = std::int64_t{2048} * 2048 * 4;
     for (const bool isInterlaced : {false, true}) {
@@ -149,11 +113,9 @@ TEST(Bitmaps, AVeryLargePictureCostsLittleMoreThanItsResult) {
         ASSERT_TRUE(bitmap) << isInterlaced;
         EXPECT_EQ(bitmap->width, 2048);
         EXPECT_EQ(bitmap->height, 2048);
-        EXPECT_LT(peak.Bytes(), Result + (2 << 20)) << isInterlaced;
+        if (HeapPeak::IsMeasured()) EXPECT_LT(peak.Bytes(), Result + (2 << 20)) << isInterlaced;
     }
 }
-
-#endif
 
 } // namespace
 } // namespace Zelvo::Testing
