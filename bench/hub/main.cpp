@@ -1,3 +1,4 @@
+#include "Pictures.h"
 #include "hub/RegisterTypes.h"
 #include "hub/catalogue/AppInfoDataGetter.h"
 #include "hub/downloads/FileLoader.h"
@@ -145,5 +146,6 @@ int main() {
     Zelvo::Bench::Report report;
     Zelvo::Bench::MeasureDownload(report);
     Zelvo::Bench::MeasureLibrary(report);
+    Zelvo::Bench::MeasurePictures(report);
     return report.ExitCode();
 }
