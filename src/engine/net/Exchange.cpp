@@ -138,10 +138,10 @@ void Exchange::EndHeaders() {
 
     response.status = static_cast<int>(status);
     _expected = response.ContentLength().value_or(0);
-    // What is sure to be too large is refused before it comes.
-    if (!_transfer.sink && !_hasEnough && _transfer.request.method != "HEAD") RefuseLargerThan(_expected);
     _hasEnough = _transfer.reading == HttpReading::HeadersOnly ||
                  (_transfer.reading == HttpReading::BodyOfSuccessOnly && !response.IsSuccess());
+    // What is sure to be too large is refused before it comes.
+    if (!_transfer.sink && !_hasEnough && _transfer.request.method != "HEAD") RefuseLargerThan(_expected);
 }
 
 void Exchange::TakeBody(std::string_view bytes) {

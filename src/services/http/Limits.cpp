@@ -1,6 +1,10 @@
 #include "services/http/Limits.h"
 
+#include "base/text/Parse.h"
 #include "engine/Engine.h"
+
+#include <mutex>
+#include <set>
 
 namespace Zelvo::Utils {
 namespace {
@@ -9,13 +13,19 @@ std::int64_t Setting(std::string_view name, std::int64_t fallback, std::int64_t 
     const std::string key = fmt::format("limits.{}", name);
     const Json* value = App().GetSettings().Find(key);
     if (!value) return fallback;
-    try {
-        if (const std::int64_t chosen = value->AsInt64(); value->IsNumber() && chosen > 0 && chosen <= most) {
-            return chosen;
-        }
-    } catch (const JsonError&) { // NOLINT(bugprone-empty-catch): warned below
+    if (const auto chosen = value->IsNumber() ? ParseInt64(value->Scalar()) : std::nullopt;
+        chosen && *chosen > 0 && *chosen <= most) {
+        return *chosen;
     }
-    Log::Warning(fmt::format("The setting {} is not a number from 1 to {}, so it is {}.", key, most, fallback));
+    struct Warned {
+        std::mutex mutex;
+        std::set<std::string> keys;
+    };
+    Warned& warned = App().Shared<Warned>();
+    const std::scoped_lock lock(warned.mutex);
+    if (warned.keys.insert(key).second) {
+        Log::Warning(fmt::format("The setting {} is not a number from 1 to {}, so it is {}.", key, most, fallback));
+    }
     return fallback;
 }
 

@@ -5,7 +5,7 @@
 namespace Zelvo::Utils {
 
 /// How much of what servers send the application takes. Each is a setting under "limits", read when it is needed; one
-/// that is missing, or not a number above zero, is the default, with a warning.
+/// that is missing, or not a whole number above zero, is the default; the latter with a warning, once. Any thread.
 struct Limits {
     /// A JSON answer that is held in memory, such as the catalogue, a login or the login codes: 4 MiB.
     static std::int64_t AnswerBytes();

@@ -129,6 +129,10 @@ TEST_F(HttpClientBuilderTest, AnAnswerPastTheLimitIsRefusedAndALongOneIsLoggedCu
                                                           "whatever 200 The answer is larger than 10000 bytes."));
     }
 
+    server.Route("/api/call", Response{.status = 404, .body = answer(20'000)});
+    EXPECT_EQ(app.Await(Builder().BuildAsync()).data, "NotFound") << "the body of a failure is not read";
+    calls.clear();
+
     const std::string fits = answer(5000);
     server.Route("/api/call", Response{.body = fits});
     EXPECT_EQ(app.Await(Builder().BuildAsync()).data, fits);
