@@ -23,6 +23,7 @@ bool HTTPResponse::IsDataJsonBroken() const {
 }
 
 Async<HTTPResponse> SendForText(HttpClient client, HttpRequest request) {
+    client.SetLargestAnswer(Limits::AnswerBytes());
     try {
         const HttpResponse answer = co_await client.Send(std::move(request), HttpReading::BodyOfSuccessOnly);
         co_return {answer.IsSuccess(), answer.status,
@@ -64,7 +65,6 @@ Async<HTTPResponse> HttpClientBuilder::BuildAsync(const Tracked& owner) const {
 Async<HTTPResponse> HttpClientBuilder::Send(std::shared_ptr<HttpClientBuilder> builder, Lifetime owner) {
     builder->_httpClient.SetBaseAddress(builder->Url);
     builder->_httpClient.SetTimeout(builder->TimeOut);
-    builder->_httpClient.SetLargestAnswer(Limits::AnswerBytes());
     HTTPResponse response = co_await SendForText(builder->_httpClient, builder->BuildRequest());
     if (!owner.IsAlive()) throw Cancelled();
 
