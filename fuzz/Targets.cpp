@@ -2,8 +2,10 @@
 
 #include "base/files/Files.h"
 #include "base/files/Path.h"
+#include "base/text/Encoding.h"
 #include "device/desktop/packages/PackageArchive.h"
 #include "device/desktop/packages/PackageStore.h"
+#include "engine/graphics/Bitmap.h"
 #include "engine/scene/content/ContentFile.h"
 #include "engine/ui/text/Text.h"
 #include "hub/catalogue/AppInfoDataObject.h"
@@ -187,6 +189,37 @@ void FeedRichText(const std::string& bytes) {
     Windowing::TakeScreenshot();
 }
 
+// An interlaced PNG with a palette, and a progressive JPEG: the formats' less common ways.
+std::string PngSeed() {
+    return *FromBase64(
+        "iVBORw0KGgoAAAANSUhEUgAAACAAAAAQCAMAAAE32b39AAAADFBMVEX/AAAAAP8A/wD///9bHO1dAAAAQ0lEQVQokWNgYGBkZGBi"
+        "YmZmQGaB2GAeiI8sgimFogYmDVeLIsAEBcxQgClA2Axq2EK8O9ANx7CVhgqY0AAzGqCDAgDCjAMB2vyAPQAAAABJRU5ErkJggg==");
+}
+
+std::string JpegSeed() {
+    return *FromBase64(
+        "/9j/4AAQSkZJRgABAQAAAQABAAD/2wBDAAIBAQEBAQIBAQECAgICAgQDAgICAgUEBAMEBgUGBgYFBgYGBwkIBgcJBwYGCAsICQoK"
+        "CgoKBggLDAsKDAkKCgr/2wBDAQICAgICAgUDAwUKBwYHCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoK"
+        "CgoKCgoKCgr/wgARCAAQACADASIAAhEBAxEB/8QAFwABAQEBAAAAAAAAAAAAAAAAAAgHCf/EABcBAAMBAAAAAAAAAAAAAAAAAAUG"
+        "Bwj/2gAMAwEAAhADEAAAAcXUogBSDXcRv5W//8QAFBABAAAAAAAAAAAAAAAAAAAAMP/aAAgBAQABBQIP/8QAHBEAAQMFAAAAAAAA"
+        "AAAAAAAAABUYYmWhpOHk/9oACAEDAQE/AXqUHK5xMlbZ/8QAHBEAAQMFAAAAAAAAAAAAAAAAABYXY2Who+Hj/9oACAECAQE/AVLF"
+        "fQ+dPy8z/8QAFBABAAAAAAAAAAAAAAAAAAAAMP/aAAgBAQAGPwIP/8QAFBABAAAAAAAAAAAAAAAAAAAAMP/aAAgBAQABPyEP/9oA"
+        "DAMBAAIAAwAAABAAD//EABQRAQAAAAAAAAAAAAAAAAAAABD/2gAIAQMBAT8QBT//xAAUEQEAAAAAAAAAAAAAAAAAAAAQ/9oACAEC"
+        "AQE/EAz/AP/EABQQAQAAAAAAAAAAAAAAAAAAADD/2gAIAQEAAT8QD//Z");
+}
+
+/// A picture from a server: whole, and shrunk as the screens would and much further.
+void FeedPicture(const std::string& bytes) {
+    for (const int side : {Bitmap::AnySize, 2048, 5}) {
+        const std::optional<Bitmap> bitmap = Bitmap::Decode(bytes, side);
+        if (!bitmap) continue;
+        if (bitmap->width < 1 || bitmap->height < 1 || std::max(bitmap->width, bitmap->height) > side ||
+            std::ssize(bitmap->rgba) != std::int64_t{bitmap->width} * bitmap->height * 4) {
+            throw std::logic_error(fmt::format("a bitmap of {}x{} within {}", bitmap->width, bitmap->height, side));
+        }
+    }
+}
+
 } // namespace
 
 const std::vector<Target>& Targets() {
@@ -201,6 +234,8 @@ const std::vector<Target>& Targets() {
         {"manifest", ManifestSeed, FeedManifest},
         {"scene", SceneSeed, FeedScene},
         {"richtext", RichTextSeed, FeedRichText},
+        {"png", PngSeed, FeedPicture},
+        {"jpeg", JpegSeed, FeedPicture},
     };
     return targets;
 }

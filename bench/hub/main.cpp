@@ -1,3 +1,4 @@
+#include "Pictures.h"
 #include "StalledServer.h"
 #include "hub/RegisterTypes.h"
 #include "hub/catalogue/AppInfoDataGetter.h"
@@ -154,5 +155,6 @@ int main() {
     Zelvo::Bench::MeasureDownload(report);
     Zelvo::Bench::MeasureLibrary(report);
     Zelvo::Bench::MeasureStalledSize(report);
+    Zelvo::Bench::MeasurePictures(report);
     return report.ExitCode();
 }

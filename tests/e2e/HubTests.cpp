@@ -125,6 +125,25 @@ TEST_F(TheHub, TellsWhatIsWrongWithALoginAndLetsTheUserTryAgain) {
     ExpectNoSecretInTheLogs();
 }
 
+TEST_F(TheHub, SaysWhenTheLoginsKeptOnTheDeviceCannotBeReadRatherThanAskForAFirstSignIn) {
+    ASSERT_TRUE(Walks(LogIn));
+    // The store of e-mail logins is named by the MD5 of "EmailCredentials".
+    const std::string store =
+        Path::Join(device, "Android/data/com.Zelvo.ZelvoPlatform/files/0748c56995f80bda767519d54c426716");
+    ASSERT_TRUE(Files::Exists(store));
+    Files::Replace(store, Files::ReadBytes(store).substr(0, 20));
+
+    sandbox.Stop();
+    EXPECT_TRUE(Walks(fmt::format(R"(
+        see Header/Offline
+        fill Form/Email {}
+        fill Form/Password {}
+        click SubmitEmail
+        see SavedLoginUnreadable
+        gone NoServer)",
+                                  Demo::Email, Demo::Password)));
+}
+
 TEST_F(TheHub, RemembersALoginUntilTheLogoutAndThenShowsEachSimulationOnce) {
     ASSERT_TRUE(Walks("click RememberEmail\n" + LogIn));
     EXPECT_TRUE(Walks(R"(

@@ -1,20 +1,11 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "engine/graphics/Bitmap.h"
 
 #include <span>
 
 namespace Zelvo::Engine {
-
-/// Pixels in memory: red, green, blue and alpha bytes, not premultiplied, in rows from the top.
-struct Bitmap {
-    int width = 0, height = 0;
-    std::vector<std::uint8_t> rgba;
-
-    /// Reads a PNG or a JPEG, on any thread. None for anything else, and for a damaged or absurdly large picture.
-    static std::optional<Bitmap> Decode(std::string_view bytes);
-    std::string EncodePng() const;
-};
 
 /// A picture whose pixels never change.
 class Texture : public Asset {

@@ -140,20 +140,26 @@ void Exchange::EndHeaders() {
     _expected = response.ContentLength().value_or(0);
     _hasEnough = _transfer.reading == HttpReading::HeadersOnly ||
                  (_transfer.reading == HttpReading::BodyOfSuccessOnly && !response.IsSuccess());
+    // What is sure to be too large is refused before it comes.
+    if (!_transfer.sink && !_hasEnough && _transfer.request.method != "HEAD") RefuseLargerThan(_expected);
 }
 
 void Exchange::TakeBody(std::string_view bytes) {
     _received += std::ssize(bytes);
     if (_transfer.sink) {
         _transfer.sink(bytes);
-    } else if (_received < LargestBodyInMemory) {
-        _result.response.body += bytes;
     } else {
-        throw std::length_error("The answer is too large.");
+        RefuseLargerThan(_received);
+        _result.response.body += bytes;
     }
     if (_transfer.onProgress && _expected >= _received && _expected > 0) {
         _transfer.onProgress(static_cast<double>(_received) / static_cast<double>(_expected));
     }
+}
+
+void Exchange::RefuseLargerThan(std::int64_t bytes) const {
+    const std::int64_t most = _transfer.largestBody > 0 ? _transfer.largestBody : LargestBodyInMemory;
+    if (bytes > most) throw std::length_error(fmt::format("The answer is larger than {} bytes.", most));
 }
 
 void Exchange::End(CURLcode code) {

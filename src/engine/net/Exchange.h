@@ -37,6 +37,8 @@ private:
     void TakeHeaderLine(std::string_view line);
     void EndHeaders();
     void TakeBody(std::string_view bytes);
+    /// Throws for a body of that many bytes that is not to be kept.
+    void RefuseLargerThan(std::int64_t bytes) const;
 
     template <class Step>
     bool Attempt(Step step);

@@ -37,7 +37,8 @@ Async<HttpResponse> HttpClient::Send(HttpRequest request, HttpReading reading) c
     for (const auto& [name, value] : _defaultHeaders) {
         if (!request.headers.Find(name)) request.headers.Set(name, value);
     }
-    return Carry({.request = std::move(request), .timeout = _timeout, .reading = reading});
+    return Carry(
+        {.request = std::move(request), .timeout = _timeout, .reading = reading, .largestBody = _largestAnswer});
 }
 
 } // namespace Zelvo::Engine

@@ -14,6 +14,8 @@ public:
     void SetBaseAddress(std::string_view url);
     /// For the whole exchange, in real time; 100 s at first. Throws std::invalid_argument unless it is above zero.
     void SetTimeout(double milliseconds);
+    /// The most bytes of an answer's body, beyond which the request fails with HttpError (Other); 2 GiB at first.
+    void SetLargestAnswer(std::int64_t bytes) { _largestAnswer = bytes; }
     /// Sent with every request that has no header of that name.
     HttpHeaders& DefaultHeaders() { return _defaultHeaders; }
 
@@ -24,6 +26,7 @@ public:
 private:
     std::optional<Url> _baseAddress;
     std::chrono::milliseconds _timeout = std::chrono::seconds(100);
+    std::int64_t _largestAnswer = 0;
     HttpHeaders _defaultHeaders;
 };
 

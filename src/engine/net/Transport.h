@@ -22,6 +22,8 @@ struct Transfer {
     /// For the whole exchange, in real time. Zero is no limit.
     std::chrono::milliseconds timeout{0};
     HttpReading reading = HttpReading::Everything;
+    /// The most bytes of a body kept in the response, beyond which the transfer fails. 0 is 2 GiB. Not for a sink.
+    std::int64_t largestBody = 0;
     /// Takes the body in place of the response. An exception fails the transfer. It is destroyed before `onEnd` runs.
     std::function<void(std::string_view bytes)> sink;
     /// The share of the body that has come, from 0 to 1. Not called when the length is unknown.

@@ -3,6 +3,7 @@
 #include "base/files/Files.h"
 #include "base/text/Encoding.h"
 #include "base/text/Text.h"
+#include "engine/net/Url.h"
 #include "engine/scene/application/Application.h"
 
 #include <atomic>
@@ -11,7 +12,8 @@ namespace Zelvo::Engine {
 namespace {
 
 /// The file that a request reads, or none when it is for the network.
-std::optional<std::string> LocalPathOf(const HttpRequest& request) {
+std::optional<std::string> LocalPathOf(const HttpRequest& request, bool readsFiles) {
+    if (!readsFiles) return std::nullopt;
     constexpr std::string_view FileScheme = "file://";
     if (request.method != "GET" && request.method != "HEAD") return std::nullopt;
     if (!Contains(request.url, "://")) return request.url;
@@ -83,14 +85,17 @@ Until WebRequest::Send() {
     const auto onEnd = [state = _state, mailbox = App().GetMailbox()](TransferResult ending) {
         mailbox->Post([state, ending = std::move(ending)]() mutable { state->End(std::move(ending)); });
     };
-    if (const auto path = LocalPathOf(_request)) {
+    if (const auto path = LocalPathOf(_request, _readsFiles)) {
         _state->isLocal = true;
         App().Workers().Post(
             [onEnd, path = *path, wantsBody = _request.method == "GET"] { onEnd(ReadLocalFile(path, wantsBody)); });
+    } else if (!Url::Parse(_request.url)) {
+        _state->End({.error = HttpError(HttpError::Kind::Transport, "Refused: not an http or https address")});
     } else {
         _transfer = Transport::Shared().Start({
             .request = {_request.method, _request.url, _request.headers, std::move(_request.body)},
             .timeout = _timeout,
+            .largestBody = _largestBody,
             .onProgress = [state = _state](double share) { state->progress = static_cast<float>(share); },
             .onEnd = onEnd,
         });

@@ -9,7 +9,8 @@ namespace Zelvo::Engine {
 /// One request for a routine to wait on: `co_await request.Send()`. Main thread only; its state changes with a frame's
 /// finished async work. Destroying it aborts it, so a routine that is stopped releases the request that it holds.
 ///
-/// A GET or HEAD also takes a plain path or a "file://" address, and answers 404 for a file that is missing.
+/// Its address is an http or https one: any other ends it at once with a connection error, unread. Only a request for
+/// the application's own content may read a file (SetReadsFiles).
 class WebRequest {
 public:
     enum class Result {
@@ -31,6 +32,11 @@ public:
     void SetForm(const WebForm& form);
     /// In real time. 0, as at first, is no limit.
     void SetTimeout(int seconds) { _timeout = std::chrono::seconds(seconds); }
+    /// The most bytes of the answer's body, beyond which it fails as DataProcessingError; 2 GiB at first.
+    void SetLargestBody(std::int64_t bytes) { _largestBody = bytes; }
+    /// Lets a GET or HEAD also take a plain path or a "file://" address, and answer 404 for a file that is missing.
+    /// Never for an address that came from outside, such as a server's answer.
+    void SetReadsFiles(bool readsFiles) { _readsFiles = readsFiles; }
 
     /// Starts it, and gives the wait for its end. Throws std::logic_error when it has been sent before.
     Until Send();
@@ -54,9 +60,11 @@ private:
 
     HttpRequest _request;
     std::chrono::seconds _timeout{0};
+    std::int64_t _largestBody = 0;
     std::shared_ptr<State> _state;
     Transport::Handle _transfer;
     bool _isSent = false;
+    bool _readsFiles = false;
 };
 
 } // namespace Zelvo::Engine

@@ -58,6 +58,16 @@ std::optional<Versions> AppInfo::ParseVersions() const {
     return Versions ? ParseJson<std::optional<Models::Versions>>(*Versions) : std::nullopt;
 }
 
+bool ReadEntry(const AppInfo& entry, const std::function<void()>& action) {
+    try {
+        action();
+        return true;
+    } catch (const JsonError& error) {
+        Log::Warning(fmt::format("The catalogue's entry {:?} is passed over: {}", entry.AppName, error.what()));
+        return false;
+    }
+}
+
 AppInfoList ParseAppInfoList(std::string_view json) { return ParseJson<std::shared_ptr<std::vector<AppInfo>>>(json); }
 
 } // namespace ZelvoRarOD::Data::Models

@@ -59,6 +59,10 @@ struct AppInfo {
 /// Never edited, so whoever holds one keeps a consistent catalogue, on any thread.
 using AppInfoList = std::shared_ptr<const std::vector<AppInfo>>;
 
+/// Runs `action`, which reads something of `entry`, such as its builds or its pictures. When that is malformed
+/// (JsonError), warns that the entry is passed over, with its name, and gives false; other exceptions go on.
+bool ReadEntry(const AppInfo& entry, const std::function<void()>& action);
+
 /// None for "null". Throws JsonError for all else that is not a list of entries.
 AppInfoList ParseAppInfoList(std::string_view json);
 

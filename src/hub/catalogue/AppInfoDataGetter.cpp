@@ -93,7 +93,7 @@ OwnedAsync<AppInfoList> AppInfoDataGetter::GetAppInfo(std::string endPoint) cons
         const HTTPResponse response =
             co_await HttpClientBuilder().WithUrl(url).WithEndpoint(endPoint).WithTimeOutDefault().BuildAsync();
         if (!response.succeeded) co_return nullptr;
-        DebugManager::Log(MaskSecrets(response.data));
+        DebugManager::Log(ShownBody(response.data));
         co_return ParseAppInfoList(response.data);
     } catch (const std::exception& error) {
         DebugManager::Log(fmt::format("Exception: {}", error.what()));

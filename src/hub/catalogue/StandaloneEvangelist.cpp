@@ -32,7 +32,7 @@ void StandaloneEvangelist::NoteOpenables(OrderedMap<std::string, bool>& openable
     Log::Info("[StandaloneEvangelist] Tu headset es " + headset);
     for (const AppInfoList entries = catalogue->AppInfoData(); const AppInfo& entry : *entries) {
         // One malformed entry must not leave those after it unjudged.
-        Contained(catalogue,
+        ReadEntry(entry,
                   [&] { openables.Set(entry.AppName, catalogue->IsAvailableToHeadset(entry.AppName, headset)); });
     }
 

@@ -54,7 +54,7 @@ EmailSuggestionsController::DeserializeEmailSuggestionResult(const std::string& 
         if (!result.data || !result.data->emails || !result.data->emails->data) throw JsonError("there is no list");
         return result;
     } catch (const JsonError& error) {
-        Log::Error(fmt::format("Email suggestion deserialization error: {} -> {}", error.what(), MaskSecrets(data)));
+        Log::Error(fmt::format("Email suggestion deserialization error: {} -> {}", error.what(), ShownBody(data)));
         return std::nullopt;
     }
 }

@@ -3,8 +3,11 @@
 namespace Zelvo::Hub {
 namespace {
 
+/// Leaves out the messages that the scene does not have.
 void ShowOnly(Ref<SceneObject> shown, std::initializer_list<Ref<SceneObject>> messages) {
-    for (const Ref<SceneObject>& message : messages) message->SetActive(message == shown);
+    for (const Ref<SceneObject>& message : messages) {
+        if (message) message->SetActive(message == shown);
+    }
 }
 
 } // namespace
@@ -46,6 +49,7 @@ void LoginView::Describe(Type<LoginView>& type) {
         .Field("loginSubtitleErrorsParent", &Self::loginSubtitleErrorsParent)
         .Field("emailApiErrorText", &Self::emailApiErrorText)
         .Field("emailNoInternetErrorText", &Self::emailNoInternetErrorText)
+        .Field("emailSavedLoginUnreadableText", &Self::emailSavedLoginUnreadableText)
         .Field("emailSubtitleText", &Self::emailSubtitleText)
         .Field("emailActionButton", &Self::emailActionButton)
         .Field("emailCanvasFiller", &Self::emailCanvasFiller)
@@ -67,11 +71,16 @@ void LoginView::Describe(Type<LoginView>& type) {
         .Operation("ShowErrorNoInternetCode", &Self::ShowErrorNoInternetCode)
         .Operation("ShowErrorNoInternet", &Self::ShowErrorNoInternet)
         .Operation("ShowErrorWrongPassword", &Self::ShowErrorWrongPassword)
+        .Operation("ShowErrorSavedLoginUnreadable", &Self::ShowErrorSavedLoginUnreadable)
         .Operation("ShowWrongFormat", &Self::ShowWrongFormat);
 }
 
 void LoginView::FillEmailData(const std::string& email, const std::string& password) {
     emailCanvasFiller->FillLoginCanvas(email, password);
+}
+
+void LoginView::ShowErrorSavedLoginUnreadable() {
+    ShowEmailError(emailSavedLoginUnreadableText ? emailSavedLoginUnreadableText : emailNoInternetErrorText);
 }
 
 void LoginView::ShowWrongFormat() {
@@ -86,7 +95,8 @@ void LoginView::ShowCodeError(Ref<SceneObject> error) {
 }
 
 void LoginView::ShowEmailError(Ref<SceneObject> error) {
-    ShowOnly(error, {emailErrorFormatText, emailApiErrorText, emailNoInternetErrorText, emailSubtitleText});
+    ShowOnly(error, {emailErrorFormatText, emailApiErrorText, emailNoInternetErrorText, emailSavedLoginUnreadableText,
+                     emailSubtitleText});
     loginSubtitleErrorsParent->SetActive(true);
     emailActionButton->SetInteractable(true);
 }

@@ -50,6 +50,9 @@ public:
     // On the e-mail form.
     void ShowErrorNoInternet() { ShowEmailError(emailNoInternetErrorText); }
     void ShowErrorWrongPassword() { ShowEmailError(emailApiErrorText); }
+    /// That the logins kept on the device cannot be read, so a connection is needed to log in again. Without its own
+    /// message in the scene, the one of ShowErrorNoInternet.
+    void ShowErrorSavedLoginUnreadable();
     void ShowWrongFormat();
 
 private:
@@ -60,6 +63,7 @@ private:
 
     Ref<SceneObject> emailErrorFormatText, emailSubtitleText;
     Ref<SceneObject> loginSubtitleErrorsParent, emailApiErrorText, emailNoInternetErrorText;
+    Ref<SceneObject> emailSavedLoginUnreadableText; ///< May be unset.
     Ref<Toggle> emailActionButton;
     Ref<LoginCanvasFillerWithToken> emailCanvasFiller;
 

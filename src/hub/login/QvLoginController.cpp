@@ -242,6 +242,11 @@ void QvLoginController::LoginOfflineByEmail() {
         Log::Error("[LoginController] LoginOfflineByEmail: Login failed. Wrong password");
         onLoginFailed.Invoke();
         OnPcThenVr(&LoginView::ShowErrorWrongPassword);
+    } else if (EmailLogin().IsStoreUnreadable()) {
+        Log::Error(
+            "[LoginController] LoginOfflineByEmail: Login failed. The logins kept on this device cannot be read");
+        onLoginFailed.Invoke();
+        OnVrThenPc(&LoginView::ShowErrorSavedLoginUnreadable);
     } else {
         Log::Error("[LoginController] LoginOfflineByEmail: Login failed. Server error or unknown user");
         onLoginFailed.Invoke();

@@ -3,22 +3,39 @@
 #include "base/ItemAt.h"
 #include "base/files/Files.h"
 #include "base/files/Path.h"
+#include "engine/net/Url.h"
 #include "engine/net/WebRequest.h"
+#include "services/http/HttpClientBuilder.h"
+#include "services/http/Limits.h"
+#include "services/http/Secrets.h"
 
 namespace Zelvo::Hub {
 namespace {
 
 constexpr double PollSeconds = 0.05;
+/// As long as the catalogue's own request may take.
+constexpr int TimeOutSeconds = Utils::HttpClientBuilder::DefaultTimeOut / 1000;
 
-/// Where a picture is kept, in a folder that exists. Both names are the server's, so it is empty for an unsafe one.
+/// Where a picture is kept, in a folder that exists. The address and both names are the server's, so it is empty for
+/// an address that is not http or https, or a name that is not safe.
 std::string PrepareLocalFile(const std::string& appName, const std::string& url) {
+    if (!Url::Parse(url)) {
+        Log::Warning(fmt::format("Picture refused: {:?} of {:?} is not an http or https address",
+                                 Utils::MaskSecrets(url), appName));
+        return "";
+    }
     const std::string fileName = url.substr(url.rfind('/') + 1);
     if (!Path::IsSafeName(appName) || !Path::IsSafeName(fileName)) {
         Log::Warning(fmt::format("Picture refused: {:?} of {:?} is not a file name", fileName, appName));
         return "";
     }
     const std::string folder = Path::Join(App().PersistentDataPath(), "thumbnails", appName);
-    Files::CreateFolder(folder);
+    try {
+        Files::CreateFolder(folder);
+    } catch (const FileError& error) {
+        Log::Warning(fmt::format("Picture refused: {}", error.what()));
+        return "";
+    }
     return Path::Join(folder, fileName);
 }
 
@@ -38,7 +55,13 @@ std::string AsyncImageLoader::GetImageUrl(const std::string& appName, SpriteType
 Routine AsyncImageLoader::C_LoadSprite(std::string appName, SpriteType spriteType,
                                        SpriteCallback loadedCallback) const {
     _spritesDataObject->SetSpriteLoadingState(appName, spriteType, true);
-    const std::string url = GetImageUrl(appName, spriteType);
+    std::string url;
+    try {
+        url = GetImageUrl(appName, spriteType);
+    } catch (const JsonError& error) {
+        Log::Warning(fmt::format("Picture refused: the pictures of {:?} cannot be read: {}", appName, error.what()));
+        co_return;
+    }
     const std::string file = url.empty() ? "" : PrepareLocalFile(appName, url);
     if (file.empty()) co_return;
 
@@ -77,6 +100,7 @@ Routine AsyncImageLoader::WaitForLoading(std::string appName, SpriteType spriteT
 Routine AsyncImageLoader::CheckFileSize(std::string spriteUrl, std::string filePath,
                                         std::function<void(bool)> callback) {
     WebRequest request(spriteUrl, "HEAD");
+    request.SetTimeout(TimeOutSeconds);
     co_await request.Send();
     if (!Succeeded(request)) {
         Log::Info("Error While Getting Length: " + request.Error());
@@ -92,6 +116,8 @@ Routine AsyncImageLoader::CheckFileSize(std::string spriteUrl, std::string fileP
 
 Routine AsyncImageLoader::DownloadTexture(std::string url, std::string filePath) {
     WebRequest request(url);
+    request.SetTimeout(TimeOutSeconds);
+    request.SetLargestBody(Utils::Limits::PictureBytes());
     co_await request.Send();
     if (!Succeeded(request)) {
         Log::Error(request.Error());
@@ -103,7 +129,9 @@ Routine AsyncImageLoader::DownloadTexture(std::string url, std::string filePath)
 Routine AsyncImageLoader::LoadTextureFromFile(std::string filePath, SpriteCallback callback) {
     std::optional<Bitmap> bitmap;
     try {
-        bitmap = co_await OnWorker([filePath] { return Bitmap::Decode(Files::ReadBytes(filePath)); });
+        bitmap = co_await OnWorker([filePath, side = Utils::Limits::PictureSide()] {
+            return Bitmap::Decode(Files::ReadBytes(filePath), side);
+        });
         if (!bitmap) Log::Error(filePath + " is not a picture");
     } catch (const FileError& error) {
         Log::Error(error.what());

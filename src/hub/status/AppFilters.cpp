@@ -7,8 +7,11 @@ namespace Zelvo::Hub {
 void AppInfoDataInstalledFilter::Filter(Ref<AppInfoDataObject> data) {
     data->KeepOnly([&](const AppInfo& entry) {
         bool isInstalled = false;
-        Contained(Ref(this),
-                  [&] { isInstalled = AppExecutorRetriever::GetAppExecutor()->IsAppInstalled(entry.AppName, data); });
+        Contained(Ref(this), [&] {
+            ReadEntry(entry, [&] {
+                isInstalled = AppExecutorRetriever::GetAppExecutor()->IsAppInstalled(entry.AppName, data);
+            });
+        });
         return isInstalled;
     });
 }

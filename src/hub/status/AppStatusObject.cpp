@@ -74,7 +74,8 @@ void AppStatusCreator::Create() {
     statuses.clear();
     for (const AppInfoList entries = appInfoDataObject->AppInfoData(); const AppInfo& entry : *entries) {
         Contained(Ref(this), [&] {
-            const std::optional<Versions> versions = entry.ParseVersions();
+            std::optional<Versions> versions;
+            if (!ReadEntry(entry, [&] { versions = entry.ParseVersions(); })) return;
             if (!versions || !versions->ForHeadset(headsetName)) return;
             statuses.push_back(std::make_shared<AppStatus>(entry.AppName, appStatusObject));
         });

@@ -1,5 +1,6 @@
 #include "services/http/HttpClientBuilder.h"
 
+#include "services/http/Limits.h"
 #include "services/http/Secrets.h"
 #include "state/logging/DebugManager.h"
 
@@ -22,6 +23,7 @@ bool HTTPResponse::IsDataJsonBroken() const {
 }
 
 Async<HTTPResponse> SendForText(HttpClient client, HttpRequest request) {
+    client.SetLargestAnswer(Limits::AnswerBytes());
     try {
         const HttpResponse answer = co_await client.Send(std::move(request), HttpReading::BodyOfSuccessOnly);
         co_return {answer.IsSuccess(), answer.status,
@@ -87,7 +89,7 @@ HttpRequest HttpClientBuilder::BuildRequest() const {
 }
 
 void HttpClientBuilder::ProcessSuccessRequest(const HTTPResponse& response) const {
-    const std::string shown = MaskSecrets(response.data);
+    const std::string shown = ShownBody(response.data);
     if (JsonResponseBrokenCallback && response.IsDataJsonBroken()) {
         JsonResponseBrokenCallback(response.data);
         DebugManager::LogWarning("JsonResponseBroken. " + shown);

@@ -100,7 +100,8 @@ private:
     HttpClient _httpClient;
 };
 
-/// Sends a request and words its outcome. It does not fail, and leaves `builderUsed` empty.
+/// Sends a request and words its outcome. It does not fail, and leaves `builderUsed` empty. An answer larger than
+/// Limits::AnswerBytes fails.
 Async<HTTPResponse> SendForText(HttpClient client, HttpRequest request);
 
 } // namespace Zelvo::Utils

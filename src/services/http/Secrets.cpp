@@ -1,6 +1,7 @@
 #include "services/http/Secrets.h"
 
 #include "base/text/Text.h"
+#include "services/http/Limits.h"
 
 #include <fmt/format.h>
 
@@ -124,6 +125,15 @@ std::string MaskSecrets(std::string_view text) {
 std::string DescribeReplacedHeader(std::string_view key, std::string_view oldValue, std::string_view newValue) {
     if (IsSecretName(key)) oldValue = newValue = SecretMask;
     return fmt::format("Key {} already exist. Replace value from {} to {}", key, oldValue, newValue);
+}
+
+std::string ShownBody(std::string_view body) {
+    const auto most = static_cast<std::size_t>(Limits::LoggedBodyBytes());
+    if (body.size() <= most) return MaskSecrets(body);
+    // Masking copes with a text that is cut off, even inside a secret.
+    std::size_t end = most;
+    while (end > 0 && (static_cast<unsigned char>(body[end]) & 0xC0) == 0x80) --end;
+    return fmt::format("{}... ({} bytes)", MaskSecrets(body.substr(0, end)), body.size());
 }
 
 } // namespace Zelvo::Utils

@@ -52,6 +52,7 @@ Routine WebRequestBuilder::Run(WebRequestBuilder builder) {
 void WebRequestBuilder::BuildRequest(WebRequest& request) const {
     for (const auto& [key, value] : HeaderList) request.SetHeader(key, value);
     request.SetTimeout(TimeOut);
+    request.SetReadsFiles(ReadsFiles);
     if (JsonBody) request.SetBody(*JsonBody);
     DebugManager::Log(fmt::format("Build {} request to URL {}", WebMethodUsed, MaskSecrets(Url)));
 }
@@ -60,7 +61,7 @@ void WebRequestBuilder::ProcessSuccessRequest(const WebRequest& request) const {
     const std::string text = request.Response().Text();
     CallIfSet(SuccessCallback, text);
     CallIfSet(BinarySuccessCallback, request.Response().body);
-    DebugManager::Log("Success Request. " + MaskSecrets(text));
+    DebugManager::Log("Success Request. " + ShownBody(text));
 }
 
 void WebRequestBuilder::ProcessFailRequest(const WebRequest& request) const {

@@ -51,6 +51,8 @@ public:
         return With(ProtocolErrorCallback, std::move(call));
     }
     Self& WithProgressCallback(ProcessProgressCallback call) { return With(ProgressCallback, std::move(call)); }
+    /// Lets a GET also take the path of one of the application's own files; never an address from outside.
+    Self& WithLocalFiles() { return With(ReadsFiles, true); }
 
     /// Sends the request as it stands now, and ends after the callbacks; the builder need not outlive the call.
     /// Stopping the routine aborts the request.
@@ -62,6 +64,7 @@ public:
     OrderedMap<std::string, std::string> HeaderList;
     /// The bytes to send, JSON or not.
     std::optional<std::string> JsonBody;
+    bool ReadsFiles = false;
 
     ProcessBinarySuccessCallback BinarySuccessCallback;
     ProcessProgressCallback ProgressCallback;

@@ -70,6 +70,7 @@ Routine WebRequestControllerTEMP::C_Delete(std::string url, Success success, Fai
 Routine WebRequestControllerTEMP::C_Download(std::string url, BinarySuccess success, Failure failure,
                                              Progress progress) {
     return ForBytes(WebMethod::GET, std::move(url), std::move(success), std::move(failure), std::move(progress))
+        .WithLocalFiles()
         .BuildRoutine();
 }
 

@@ -37,6 +37,7 @@ public:
     /// Gives what the file holds, and makes it Data. A file that is missing or damaged leaves Data as it is.
     T Decrypt() {
         _unreadName.reset();
+        _isUnreadable = false;
         if (!_file.Exists()) {
             Log::Info(DataName() + " cannot be found");
             return GetDefaultValue();
@@ -44,8 +45,11 @@ public:
         try {
             std::string text = _file.Read();
             if (text.starts_with('"')) text = Json::Parse(text).AsText();
+            // What this writes is never empty, so a file that deciphers to nothing is damaged.
+            _isUnreadable = text.empty();
             return _data = text.empty() ? GetDefaultValue() : ParseJson<T>(text);
         } catch (const std::exception& error) {
+            _isUnreadable = true;
             if (dynamic_cast<const FileError*>(&error)) _unreadName = DataName();
             Log::Error(
                 fmt::format("{} cannot be loaded: {}: {}", DataName(), ShortTypeName(typeid(error)), error.what()));
@@ -59,6 +63,7 @@ public:
         try {
             if (_unreadName == DataName() && _file.Exists()) throw std::runtime_error("It could not be read before.");
             _file.Write(ToJson(_data).Dump());
+            _isUnreadable = false;
             return true;
         } catch (const std::exception& error) {
             Log::Info(DataName() + " cannot be persisted");
@@ -66,6 +71,10 @@ public:
             return false;
         }
     }
+
+    /// Whether the record was on the device but could not be read, damaged or under another password, when it was last
+    /// loaded; until a write replaces it.
+    bool IsUnreadable() const { return _isUnreadable; }
 
     std::string GetFileName() const { return _file.FileName(); }
     std::string GetFilePath() const { return _file.FilePath(); }
@@ -85,6 +94,7 @@ private:
     Zelvo::Security::EncipheredFile _file;
     T _data{};
     OptionalText _unreadName; ///< Of a record that is on the disk but not in Data.
+    bool _isUnreadable = false;
 };
 
 } // namespace ZelvoXRLibrarySubmodule::Security::Scripts

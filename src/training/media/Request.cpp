@@ -13,6 +13,7 @@ bool IsWebPlayer() { return App().GetSettings().platform == DataFolder::WebPlaye
 
 Routine Fetch(std::string path, std::shared_ptr<std::optional<std::string>> bytes) {
     WebRequest request(std::move(path));
+    request.SetReadsFiles(true);
     co_await request.Send();
     if (request.GetResult() == WebRequest::Result::Success) {
         *bytes = request.Response().body;

@@ -41,7 +41,7 @@ TEST_F(WebRequestTest, ShowsProgressAndAnAbortIsFinal) {
     EXPECT_EQ(request.Error(), "Request aborted");
 }
 
-TEST_F(WebRequestTest, ReadsLocalFilesButNeverTakesAnUploadToOneForASuccess) {
+TEST_F(WebRequestTest, ReadsLocalFilesWhenAllowedButNeverTakesAnUploadToOneForASuccess) {
     const std::string path = app.AddFile("a b.json", "{}");
     const struct {
         std::string url, method;
@@ -55,6 +55,7 @@ TEST_F(WebRequestTest, ReadsLocalFilesButNeverTakesAnUploadToOneForASuccess) {
                  {path, "PUT", Result::ConnectionError}};
     for (const auto& [url, method, result, body] : cases) {
         WebRequest request(url, method);
+        request.SetReadsFiles(true);
         EXPECT_EQ(Run(request), result) << url;
         EXPECT_EQ(request.Response().body, body) << url;
     }
@@ -62,7 +63,25 @@ TEST_F(WebRequestTest, ReadsLocalFilesButNeverTakesAnUploadToOneForASuccess) {
     const FileFaults unreadable(
         [](FileOperation operation, const std::string&) { return operation == FileOperation::Read ? EIO : 0; });
     WebRequest request(path);
+    request.SetReadsFiles(true);
     EXPECT_EQ(Run(request), Result::DataProcessingError);
+}
+
+TEST_F(WebRequestTest, RefusesAnyAddressButHttpAndHttpsUnlessAllowedFiles) {
+    const std::string path = app.AddFile("token.txt", "secret");
+    const std::string relative = std::filesystem::relative(path).string();
+    for (const std::string& url : std::vector<std::string>{path, "file://" + path, relative, "FILE://" + path,
+                                                           "ftp://127.0.0.1/token.txt", "gopher://127.0.0.1/", ""}) {
+        for (const std::string method : {"GET", "HEAD"}) {
+            WebRequest request(url, method);
+            EXPECT_EQ(Run(request), Result::ConnectionError) << url;
+            EXPECT_EQ(request.Error(), "Refused: not an http or https address") << url;
+            EXPECT_EQ(request.Response().status, 0) << url;
+            EXPECT_EQ(request.Response().body, "") << url;
+        }
+    }
+    WebRequest web(server.Url("/hello"));
+    EXPECT_EQ(Run(web), Result::Success);
 }
 
 TEST(WebForm, BecomesMultipartWithAFileAndKeepsNamesInsideTheirQuotes) {

@@ -121,7 +121,7 @@ TEST_F(Catalogue, AProductsFormerNameIsOpenableWhenItsCurrentOneIs) {
     EXPECT_FALSE(openable->GetValue("Crane", true));
     EXPECT_TRUE(openable->GetValue("Unknown", true));
     EXPECT_EQ(app.Logged("No entry found for"), 1);
-    EXPECT_EQ(app.TakeExceptions().size(), 1u);
+    EXPECT_EQ(app.Logged("The catalogue's entry \"Broken\" is passed over"), 1);
 }
 
 TEST_F(Catalogue, AnEmptyListReplacesTheCache) {

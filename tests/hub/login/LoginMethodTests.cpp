@@ -33,7 +33,8 @@ TEST_F(LoginMethods, AnOnlineLoginThatGoesWrongHasAResultAndWritesNoToken) {
         {Paths::UserData, {.body = R"({"Data": {"UserToken": "a.e30.c"}})"}, ServerError},
         {Paths::Login, {.body = R"({"status": 200, "data": null})"}, ServerError},
         {Paths::Login, {.status = 401}, UnknownUser},
-        {Paths::Login, {.status = 520}, UnknownUser},
+        {Paths::Login, {.status = 403}, UnknownUser},
+        {Paths::Login, {.status = 520}, ServerError},
     };
     for (const auto& [path, answer, result] : cases) {
         SCOPED_TRACE(fmt::format("{} {} {}", path, answer.status, answer.body));

@@ -1,6 +1,7 @@
 #include "hub/catalogue/AppInfoDataGetter.h"
 #include "hub/login/EmailSuggestionsController.h"
 #include "hub/login/LoginTest.h"
+#include "hub/login/stores/EmailPasswordCryptoDataLoader.h"
 
 namespace Zelvo::Testing {
 namespace {
@@ -10,8 +11,8 @@ struct LoginScreen : LoginTest {
     std::string ShownErrors() const {
         const auto shownOn = [&](std::string_view view) {
             std::string shown;
-            for (const char* error :
-                 {"Errors/WrongPassword", "Errors/NoInternet", "BadFormat", "UnknownCode", "NoCodes"}) {
+            for (const char* error : {"Errors/WrongPassword", "Errors/NoInternet", "Errors/SavedLoginUnreadable",
+                                      "BadFormat", "UnknownCode", "NoCodes"}) {
                 if (app.Find(Path::Join(view, error))->IsActiveInScene()) shown += Path::FileName(error);
             }
             return shown;
@@ -134,6 +135,56 @@ TEST_F(LoginScreen, EachFailureShowsItsOwnErrorOnBothViews) {
     login->RemoveCredential();
     EXPECT_EQ(LogIn("CODE-A"), "failed");
     EXPECT_EQ(ShownErrors(), "BadFormatNoCodes");
+}
+
+TEST_F(LoginScreen, OnlyARefusedLoginSaysThePasswordIsWrongAndAFaultOfTheServerSaysSo) {
+    app.Restart([](Settings& settings) { settings.values.Set("limits", Json::Object({{"answerBytes", 10'000}})); });
+    Launch(true);
+    const std::pair<Response, const char*> answers[] = {
+        {{.status = 401}, "WrongPassword"},
+        {{.status = 400}, "WrongPassword"},
+        {{.body = "<html>"}, "NoInternet"},
+        {{.body = R"({"data": 7})"}, "NoInternet"},
+        {{.body = std::string(20'000, ' ') + "{}"}, "NoInternet"},
+        {{.status = 500}, "NoInternet"},
+        {{.status = 503}, "NoInternet"},
+        {{.status = 504}, "NoInternet"},
+    };
+    for (const auto& [answer, error] : answers) {
+        SCOPED_TRACE(fmt::format("{} {:.20}", answer.status, answer.body));
+        sandbox.Route("POST " + Paths::Login, answer);
+        EXPECT_EQ(LogIn(Email, Password), "failed");
+        EXPECT_EQ(ShownErrors(), error);
+    }
+    sandbox.Inject("POST " + Paths::Login, Fault::Stall());
+    EXPECT_EQ(LogIn(Email, Password), "failed");
+    EXPECT_EQ(ShownErrors(), "NoInternet");
+    sandbox.ClearFaults();
+    EXPECT_EQ(app.Logged("LoginOnlineByEmail: Login failed. Server error"), 7);
+    EXPECT_EQ(app.Logged("LoginOnlineByEmail: Login failed. Wrong password or unknown user"), 2);
+}
+
+TEST_F(LoginScreen, ADamagedStoreOfLoginsSaysThatItCannotBeReadAndAConnectionIsNeeded) {
+    Launch(true);
+    EXPECT_EQ(LogIn(Email, Password), "success Ana");
+    const std::string store = EmailPasswordCryptoDataLoader("EmailCredentials", "machine").GetFilePath();
+    const std::string whole = Files::ReadBytes(store);
+    for (const std::string& damaged : {whole.substr(0, whole.size() / 2), std::string("damaged")}) {
+        Files::Replace(store, damaged);
+        Launch(false);
+        EXPECT_EQ(LogIn(Email, Password), "failed");
+        EXPECT_EQ(ShownErrors(), "SavedLoginUnreadable");
+        Flag("Online")->SetValue(true);
+        EXPECT_EQ(LogIn(Email, Password), "success Ana");
+        Flag("Online")->SetValue(false);
+        EXPECT_EQ(LogIn(Email, Password), "success -") << "the store is whole again";
+    }
+    EXPECT_EQ(app.Logged("Login failed. The logins kept on this device cannot be read"), 2);
+
+    Files::Delete(store);
+    Launch(false);
+    EXPECT_EQ(LogIn(Email, Password), "failed");
+    EXPECT_EQ(ShownErrors(), "NoInternet") << "a first login needs a connection";
 }
 
 TEST_F(LoginScreen, WhatIsTypedWhileTheServerAnswersIsNotRemembered) {

@@ -94,6 +94,7 @@ EmailsFile: { StringVariable: { _value: emails.json } }
               loginSubtitleErrorsParent: Errors
               emailApiErrorText: Errors/WrongPassword
               emailNoInternetErrorText: Errors/NoInternet
+              emailSavedLoginUnreadableText: Errors/SavedLoginUnreadable
               emailSubtitleText: Subtitle
               emailActionButton: Submit
               emailCanvasFiller: .
@@ -111,7 +112,9 @@ EmailsFile: { StringVariable: { _value: emails.json } }
           - { name: Reveal, components: [Toggle] }
           - { name: Submit, components: [Toggle] }
           - { name: Subtitle }
-          - { name: Errors, active: false, children: [{ name: WrongPassword }, { name: NoInternet }] }
+          - name: Errors
+            active: false
+            children: [{ name: WrongPassword }, { name: NoInternet }, { name: SavedLoginUnreadable }]
           - { name: BadFormat, active: false }
           - { name: UnknownCode, active: false }
           - { name: NoCodes, active: false }

@@ -70,7 +70,7 @@ TEST_F(AppStates, AMalformedEntryIsLeftOutAndTheRestStay) {
 
     CreateAsset<AppInfoDataInstalledFilter>()->Filter(catalogue);
     EXPECT_THAT(*catalogue->AppInfoData(), ElementsAre(testing::Field(&AppInfo::AppName, "Fire")));
-    EXPECT_EQ(app.TakeExceptions().size(), 2u);
+    EXPECT_EQ(app.Logged("The catalogue's entry \"Broken\" is passed over"), 2);
 }
 
 TEST_F(AppStates, OfflineAClickOnlyShowsThePopup) {

@@ -113,6 +113,34 @@ TEST_F(HttpClientBuilderTest, AStalledOrCutAnswerIsAFailure) {
     EXPECT_THAT(calls, ElementsAre(HasSubstr("unhandled 200 "), HasSubstr("whatever 200 ")));
 }
 
+TEST_F(HttpClientBuilderTest, AnAnswerPastTheLimitIsRefusedAndALongOneIsLoggedCutAndMasked) {
+    app.Restart([](Settings& settings) {
+        settings.values = Json::Parse(R"({"limits": {"answerBytes": 10000, "loggedBodyBytes": 100}})");
+    });
+    const auto answer = [](int padding) {
+        return R"({"accessToken":"hidden","pad":")" + std::string(static_cast<std::size_t>(padding), 'x') + "\"}";
+    };
+    for (const bool statesLength : {true, false}) {
+        server.Route("/api/call", Response{.body = answer(20'000), .statesLength = statesLength});
+        const HTTPResponse response = app.Await(Builder().BuildAsync());
+        EXPECT_FALSE(response.succeeded);
+        EXPECT_EQ(response.data, "The answer is larger than 10000 bytes.");
+        EXPECT_THAT(std::exchange(calls, {}), ElementsAre("unhandled 200 The answer is larger than 10000 bytes.",
+                                                          "whatever 200 The answer is larger than 10000 bytes."));
+    }
+
+    server.Route("/api/call", Response{.status = 404, .body = answer(20'000)});
+    EXPECT_EQ(app.Await(Builder().BuildAsync()).data, "NotFound") << "the body of a failure is not read";
+    calls.clear();
+
+    const std::string fits = answer(5000);
+    server.Route("/api/call", Response{.body = fits});
+    EXPECT_EQ(app.Await(Builder().BuildAsync()).data, fits);
+    const std::string shown = ReplaceAll(fits.substr(0, 100), "hidden", "***");
+    EXPECT_THAT(app.Messages(), testing::Contains(fmt::format("[HttpClientBuilder] Success Request. {}... ({} bytes)",
+                                                              shown, fits.size())));
+}
+
 TEST_F(HttpClientBuilderTest, BadSettingsAndThrowingCallbacksFailTheWork) {
     EXPECT_THROW(app.Await(Builder().WithUrl("").BuildAsync()), std::invalid_argument);
     EXPECT_THROW(app.Await(Builder().Reset().WithUrl(server.Url()).BuildAsync()), std::invalid_argument);

@@ -1,5 +1,6 @@
 #include "services/http/Secrets.h"
 
+#include "services/http/Limits.h"
 #include "support/Testing.h"
 
 namespace Zelvo::Testing {
@@ -23,6 +24,21 @@ TEST(Secrets, MasksTheValuesOfSecretMembersInAnyStateOfRepair) {
     for (const char* harmless : {"", "token", "token:", R"({"loginByCredentialEnabled": true, "refreshToken": null })",
                                  R"(["password", "design: ñ"])"}) {
         EXPECT_EQ(Utils::MaskSecrets(harmless), harmless);
+    }
+}
+
+TEST(Limits, ASettingThatIsNotANumberAboveZeroIsItsDefaultWithAWarning) {
+    const std::pair<Json, std::int64_t> cases[] = {
+        {Json(), 4 << 20},   {Json(1000), 1000},   {Json("1000"), 4 << 20}, {Json(0), 4 << 20},
+        {Json(-5), 4 << 20}, {Json(2.5), 4 << 20}, {Json::Array(), 4 << 20}};
+    for (const auto& [value, expected] : cases) {
+        TestApp app({}, [&](Settings& settings) {
+            if (!value.IsNull()) settings.values.Set("limits", Json::Object({{"answerBytes", value}}));
+        });
+        EXPECT_EQ(Utils::Limits::AnswerBytes(), expected) << value.Dump();
+        EXPECT_EQ(app.Logged("The setting limits.answerBytes is not a number"),
+                  expected == 1000 || value.IsNull() ? 0 : 1)
+            << value.Dump();
     }
 }
 

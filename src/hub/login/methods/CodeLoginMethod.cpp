@@ -115,7 +115,7 @@ std::optional<LoginCodeResult> CodeLoginMethod::DeserializeLoginCodeResult(const
     try {
         return ParseCredentials(text);
     } catch (const JsonError&) {
-        DebugManager::LogError("Login by code deserialization error: " + MaskSecrets(text));
+        DebugManager::LogError("Login by code deserialization error: " + ShownBody(text));
         return std::nullopt;
     }
 }

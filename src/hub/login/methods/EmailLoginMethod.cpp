@@ -51,6 +51,15 @@ LoginResultAdapted Adapt(const UserTokenPayload& user, const TokenData& tokens) 
     };
 }
 
+/// Whether a token request that gave no login was turned down or went unanswered, which the screen shows as a wrong
+/// password or an unknown user. A timeout, a failure of the server and an answer that cannot be read are the
+/// server's fault instead.
+bool IsRefusedOrUnreachable(const HTTPResponse& answer) {
+    if (ContainsIgnoreCase(answer.data, "timeout")) return false; // also the names of 408 and 504
+    const int status = answer.httpStatusCode;
+    return status == 0 || (status >= 400 && status < 500);
+}
+
 /// `call` is its name in the log.
 template <class Body>
 Async<HTTPResponse> Post(std::string url, const Body& body, std::string_view call) {
@@ -76,8 +85,10 @@ OwnedAsync<LoginMethodResult> EmailLoginMethod::LoginOnline(OptionalText email, 
     loginData.email = std::move(email);
     loginData.password = std::move(pass);
 
-    const std::optional<LoginResult> login = DeserializeToken(co_await GetTokenFromApi());
-    if (!login) co_return {LoginResultType::UnknownUser};
+    const HTTPResponse answer = co_await GetTokenFromApi();
+    const std::optional<LoginResult> login = DeserializeToken(answer);
+    if (!login)
+        co_return {IsRefusedOrUnreachable(answer) ? LoginResultType::UnknownUser : LoginResultType::ServerError};
     if (!login->data) {
         Log::Error("ERROR GetDataUserInformation: the token answer has no data");
         co_return {LoginResultType::ServerError};

@@ -11,12 +11,15 @@ public:
     EmailLoginMethod(std::string loginEndPoint, std::string userDataEndPoint, std::string persistentDataPath,
                      std::string machineId);
 
-    /// A token request that is refused, or gets no answer, gives UnknownUser; what goes wrong later, ServerError.
-    /// Success writes the token file, but does not remember the login.
+    /// A token request that is refused (a status of 400 to 499), or cannot reach the server, gives UnknownUser; one
+    /// that times out, fails on the server or has an answer that cannot be read, and what goes wrong later, give
+    /// ServerError. Success writes the token file, but does not remember the login.
     OwnedAsync<LoginMethodResult> LoginOnline(OptionalText email, OptionalText pass);
     LoginMethodResult LoginOffline(const std::string& email, const std::string& password) const;
 
     std::optional<LoginData> GetUserPreviouslyLoggedIn(const std::string& email) const;
+    /// Whether the logins kept on the device are there but cannot be read, so that none can be checked offline.
+    bool IsStoreUnreadable() const { return _emailPasswordCryptoDataLoader.IsUnreadable(); }
     void AddUserDataToEncryptedList(const std::string& email, OptionalText userPassword, std::string_view id,
                                     OptionalText name);
 

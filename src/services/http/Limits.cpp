@@ -1,0 +1,41 @@
+#include "services/http/Limits.h"
+
+#include "base/text/Parse.h"
+#include "engine/Engine.h"
+
+#include <mutex>
+#include <set>
+
+namespace Zelvo::Utils {
+namespace {
+
+std::int64_t Setting(std::string_view name, std::int64_t fallback, std::int64_t most) {
+    const std::string key = fmt::format("limits.{}", name);
+    const Json* value = App().GetSettings().Find(key);
+    if (!value) return fallback;
+    if (const auto chosen = value->IsNumber() ? ParseInt64(value->Scalar()) : std::nullopt;
+        chosen && *chosen > 0 && *chosen <= most) {
+        return *chosen;
+    }
+    struct Warned {
+        std::mutex mutex;
+        std::set<std::string> keys;
+    };
+    Warned& warned = App().Shared<Warned>();
+    const std::scoped_lock lock(warned.mutex);
+    if (warned.keys.insert(key).second) {
+        Log::Warning(fmt::format("The setting {} is not a number from 1 to {}, so it is {}.", key, most, fallback));
+    }
+    return fallback;
+}
+
+constexpr std::int64_t MiB = std::int64_t{1} << 20;
+
+} // namespace
+
+std::int64_t Limits::AnswerBytes() { return Setting("answerBytes", 4 * MiB, std::int64_t{1} << 31); }
+std::int64_t Limits::PictureBytes() { return Setting("pictureBytes", 16 * MiB, std::int64_t{1} << 31); }
+int Limits::PictureSide() { return static_cast<int>(Setting("pictureSide", 2048, 8192)); }
+std::int64_t Limits::LoggedBodyBytes() { return Setting("loggedBodyBytes", 4096, std::int64_t{1} << 31); }
+
+} // namespace Zelvo::Utils

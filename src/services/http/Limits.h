@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Zelvo::Utils {
+
+/// How much of what servers send the application takes. Each is a setting under "limits", read when it is needed; one
+/// that is missing, or not a whole number above zero, is the default; the latter with a warning, once. Any thread.
+struct Limits {
+    /// A JSON answer that is held in memory, such as the catalogue, a login or the login codes: 4 MiB.
+    static std::int64_t AnswerBytes();
+    /// A picture of the catalogue, as its server sends it: 16 MiB.
+    static std::int64_t PictureBytes();
+    /// A picture of the catalogue is shrunk as it is read to have no side longer than this: 2048 pixels.
+    static int PictureSide();
+    /// What a log line shows of a body, before it gives only the body's length: 4 KiB.
+    static std::int64_t LoggedBodyBytes();
+};
+
+} // namespace Zelvo::Utils

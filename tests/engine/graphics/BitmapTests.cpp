@@ -1,0 +1,121 @@
+#include "base/text/Encoding.h"
+#include "engine/graphics/Texture.h"
+#include "support/BlankPng.h"
+#include "support/HeapPeak.h"
+#include "support/Testing.h"
+
+namespace Zelvo::Testing {
+namespace {
+
+// 32 x 16 pixels: red, blue above; green, white below.
+constexpr std::string_view InterlacedPng =
+    "iVBORw0KGgoAAAANSUhEUgAAACAAAAAQCAMAAAE32b39AAAADFBMVEX/AAAAAP8A/wD///9bHO1dAAAAQ0lEQVQokWNgYGBkZGBi"
+    "YmZmQGaB2GAeiI8sgimFogYmDVeLIsAEBcxQgClA2Axq2EK8O9ANx7CVhgqY0AAzGqCDAgDCjAMB2vyAPQAAAABJRU5ErkJggg==";
+constexpr std::string_view BaselineJpeg =
+    "/9j/4AAQSkZJRgABAQAAAQABAAD/2wBDAAIBAQEBAQIBAQECAgICAgQDAgICAgUEBAMEBgUGBgYFBgYGBwkIBgcJBwYGCAsICQoK"
+    "CgoKBggLDAsKDAkKCgr/2wBDAQICAgICAgUDAwUKBwYHCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoK"
+    "CgoKCgoKCgr/wAARCAAQACADASIAAhEBAxEB/8QAHwAAAQUBAQEBAQEAAAAAAAAAAAECAwQFBgcICQoL/8QAtRAAAgEDAwIEAwUF"
+    "BAQAAAF9AQIDAAQRBRIhMUEGE1FhByJxFDKBkaEII0KxwRVS0fAkM2JyggkKFhcYGRolJicoKSo0NTY3ODk6Q0RFRkdISUpTVFVW"
+    "V1hZWmNkZWZnaGlqc3R1dnd4eXqDhIWGh4iJipKTlJWWl5iZmqKjpKWmp6ipqrKztLW2t7i5usLDxMXGx8jJytLT1NXW19jZ2uHi"
+    "4+Tl5ufo6erx8vP09fb3+Pn6/8QAHwEAAwEBAQEBAQEBAQAAAAAAAAECAwQFBgcICQoL/8QAtREAAgECBAQDBAcFBAQAAQJ3AAEC"
+    "AxEEBSExBhJBUQdhcRMiMoEIFEKRobHBCSMzUvAVYnLRChYkNOEl8RcYGRomJygpKjU2Nzg5OkNERUZHSElKU1RVVldYWVpjZGVm"
+    "Z2hpanN0dXZ3eHl6goOEhYaHiImKkpOUlZaXmJmaoqOkpaanqKmqsrO0tba3uLm6wsPExcbHyMnK0tPU1dbX2Nna4uPk5ebn6Onq"
+    "8vP09fb3+Pn6/9oADAMBAAIRAxEAPwD4vor9KKK/gH/iJX/UL/5P/wDaH1H/ABWo/wCqD/8AMp/+Dj8G6K/uIor/AH8/4nm/6p//"
+    "AMu//vY/Lf8AVn/p7/5L/wDbH//Z";
+constexpr std::string_view ProgressiveJpeg =
+    "/9j/4AAQSkZJRgABAQAAAQABAAD/2wBDAAIBAQEBAQIBAQECAgICAgQDAgICAgUEBAMEBgUGBgYFBgYGBwkIBgcJBwYGCAsICQoK"
+    "CgoKBggLDAsKDAkKCgr/2wBDAQICAgICAgUDAwUKBwYHCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoK"
+    "CgoKCgoKCgr/wgARCAAQACADASIAAhEBAxEB/8QAFwABAQEBAAAAAAAAAAAAAAAAAAgHCf/EABcBAAMBAAAAAAAAAAAAAAAAAAUG"
+    "Bwj/2gAMAwEAAhADEAAAAcXUogBSDXcRv5W//8QAFBABAAAAAAAAAAAAAAAAAAAAMP/aAAgBAQABBQIP/8QAHBEAAQMFAAAAAAAA"
+    "AAAAAAAAABUYYmWhpOHk/9oACAEDAQE/AXqUHK5xMlbZ/8QAHBEAAQMFAAAAAAAAAAAAAAAAABYXY2Who+Hj/9oACAECAQE/AVLF"
+    "fQ+dPy8z/8QAFBABAAAAAAAAAAAAAAAAAAAAMP/aAAgBAQAGPwIP/8QAFBABAAAAAAAAAAAAAAAAAAAAMP/aAAgBAQABPyEP/9oA"
+    "DAMBAAIAAwAAABAAD//EABQRAQAAAAAAAAAAAAAAAAAAABD/2gAIAQMBAT8QBT//xAAUEQEAAAAAAAAAAAAAAAAAAAAQ/9oACAEC"
+    "AQE/EAz/AP/EABQQAQAAAAAAAAAAAAAAAAAAADD/2gAIAQEAAT8QD//Z";
+
+/// The same picture, drawn by hand.
+std::string PlainPng() {
+    Bitmap bitmap{32, 16, {}};
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            const bool right = x >= 16, below = y >= 8;
+            const bool hasRed = !below ? !right : right, hasGreen = below, hasBlue = right;
+            bitmap.rgba.insert(bitmap.rgba.end(), {static_cast<std::uint8_t>(hasRed ? 255 : 0),
+                                                   static_cast<std::uint8_t>(hasGreen ? 255 : 0),
+                                                   static_cast<std::uint8_t>(hasBlue ? 255 : 0), 255});
+        }
+    }
+    return bitmap.EncodePng();
+}
+
+/// Red, blue, green and white are at the four corners of the picture.
+void ExpectQuarters(const Bitmap& bitmap, int tolerance, const std::string& name) {
+    const auto at = [&](int x, int y) {
+        const auto* pixel = &bitmap.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(bitmap.width) +
+                                          static_cast<std::size_t>(x)) *
+                                         4];
+        return std::vector<int>(pixel, pixel + 4);
+    };
+    const auto near = [&](std::vector<int> seen, std::vector<int> wanted) {
+        for (std::size_t c = 0; c < 4; ++c) {
+            if (std::abs(seen[c] - wanted[c]) > tolerance) return false;
+        }
+        return true;
+    };
+    const int right = bitmap.width - 1, below = bitmap.height - 1;
+    EXPECT_TRUE(near(at(0, 0), {255, 0, 0, 255})) << name;
+    EXPECT_TRUE(near(at(right, 0), {0, 0, 255, 255})) << name;
+    EXPECT_TRUE(near(at(0, below), {0, 255, 0, 255})) << name;
+    EXPECT_TRUE(near(at(right, below), {255, 255, 255, 255})) << name;
+}
+
+TEST(Bitmaps, APictureIsShrunkToTheLongestSideAsked) {
+    struct Case {
+        std::string name, bytes;
+        int tolerance;
+    };
+    const std::vector<Case> cases{
+        {"plain PNG", PlainPng(), 0},
+        {"interlaced PNG", *FromBase64(InterlacedPng), 0},
+        {"JPEG", *FromBase64(BaselineJpeg), 12},
+        {"progressive JPEG", *FromBase64(ProgressiveJpeg), 12},
+    };
+    // Each halves, shrinks by less than half, and by more; and is left as it is.
+    for (const auto& [longest, width, height] : {std::tuple(16, 16, 8), {20, 20, 10}, {5, 5, 3}, {40, 32, 16}}) {
+        for (const Case& picture : cases) {
+            const std::string name = fmt::format("{} within {}", picture.name, longest);
+            const std::optional<Bitmap> bitmap = Bitmap::Decode(picture.bytes, longest);
+            ASSERT_TRUE(bitmap) << name;
+            EXPECT_EQ(bitmap->width, width) << name;
+            EXPECT_EQ(bitmap->height, height) << name;
+            ASSERT_EQ(bitmap->rgba.size(), static_cast<std::size_t>(width * height * 4)) << name;
+            ExpectQuarters(*bitmap, picture.tolerance, name);
+        }
+    }
+}
+
+TEST(Bitmaps, AShrunkPixelIsTheMeanOfThoseUnderIt) {
+    Bitmap stripes{4, 1, {}};
+    for (const std::uint8_t level : {0, 255, 0, 200})
+        stripes.rgba.insert(stripes.rgba.end(), {level, level, level, 255});
+    const std::optional<Bitmap> shrunk = Bitmap::Decode(stripes.EncodePng(), 2);
+    ASSERT_TRUE(shrunk);
+    EXPECT_THAT(shrunk->rgba, ElementsAre(128, 128, 128, 255, 100, 100, 100, 255));
+}
+
+TEST(Bitmaps, AVeryLargePictureCostsLittleMoreThanItsResult) {
+    constexpr std::int64_t Result = std::int64_t{2048} * 2048 * 4;
+    for (const bool isInterlaced : {false, true}) {
+        const std::string png = BlankPng(8192, 8192, isInterlaced);
+        ASSERT_LT(png.size(), 2u << 20);
+        std::optional<Bitmap> bitmap;
+        const HeapPeak peak;
+        bitmap = Bitmap::Decode(png, 2048);
+        ASSERT_TRUE(bitmap) << isInterlaced;
+        EXPECT_EQ(bitmap->width, 2048);
+        EXPECT_EQ(bitmap->height, 2048);
+        if (HeapPeak::IsMeasured()) EXPECT_LT(peak.Bytes(), Result + (2 << 20)) << isInterlaced;
+    }
+}
+
+} // namespace
+} // namespace Zelvo::Testing
