@@ -170,6 +170,24 @@ TEST_F(Events, ManyListenersComeAndGoAsAPlainListSays) {
     }
 }
 
+// An empty callback names nothing that could run; among enough listeners to be indexed it hides none of them. It is
+// added just after the list has grown, so that no addition to a full list drops it first, and the rounds vary where
+// the index puts it.
+TEST_F(Events, AnEmptyCallbackAmongManyListenersLosesNoRemoval) {
+    for (int round = 0; round < 100; ++round) {
+        std::vector<std::unique_ptr<Ear>> crowd(127);
+        Event<> event;
+        for (std::size_t i = 0; i < crowd.size(); ++i) {
+            crowd[i] = std::make_unique<Ear>("e");
+            event.Add(crowd[i], &Ear::Nod);
+            if (i == 64) event.Add(Callback<>());
+        }
+        for (const auto& ear : crowd) event.Remove(ear, &Ear::Nod);
+        event.Invoke();
+        ASSERT_EQ(Journal::Take(), "") << "in round " << round;
+    }
+}
+
 // A list grows by doubling, so 1,023 listeners leave room for one more: the one that comes and goes must not make each
 // addition close the gaps of the removed and each removal index the list anew.
 TEST_F(Events, AListenerThatComesAndGoesCostsNoMoreOnAListThatIsAlmostFull) {

@@ -128,6 +128,8 @@ bool ListenerList::Contains(const Listener& listener) const {
 }
 
 void ListenerList::Add(const Listener& listener) {
+    // An empty callback could never run, and kept among the others it would look like a removed listener.
+    if (!listener.lifetime.IsSet()) return;
     Shared& shared = ForWriting();
     if (shared.items.size() == shared.items.capacity()) {
         Compact(shared);
