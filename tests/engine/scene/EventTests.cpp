@@ -1,5 +1,6 @@
 #include "Probes.h"
 
+#include <chrono>
 #include <random>
 
 namespace Zelvo::Testing {
@@ -167,6 +168,48 @@ TEST_F(Events, ManyListenersComeAndGoAsAPlainListSays) {
             ASSERT_EQ(scene.Contains(Callback<>(ears[ear], &Ear::Nod)), std::ranges::count(sceneModel, ear) > 0);
         }
     }
+}
+
+// An empty callback names nothing that could run; among enough listeners to be indexed it hides none of them. It is
+// added just after the list has grown, so that no addition to a full list drops it first, and the rounds vary where
+// the index puts it.
+TEST_F(Events, AnEmptyCallbackAmongManyListenersLosesNoRemoval) {
+    for (int round = 0; round < 100; ++round) {
+        std::vector<std::unique_ptr<Ear>> crowd(127);
+        Event<> event;
+        for (std::size_t i = 0; i < crowd.size(); ++i) {
+            crowd[i] = std::make_unique<Ear>("e");
+            event.Add(crowd[i], &Ear::Nod);
+            if (i == 64) event.Add(Callback<>());
+        }
+        for (const auto& ear : crowd) event.Remove(ear, &Ear::Nod);
+        event.Invoke();
+        ASSERT_EQ(Journal::Take(), "") << "in round " << round;
+    }
+}
+
+// A list grows by doubling, so 1,023 listeners leave room for one more: the one that comes and goes must not make each
+// addition close the gaps of the removed and each removal index the list anew.
+TEST_F(Events, AListenerThatComesAndGoesCostsNoMoreOnAListThatIsAlmostFull) {
+    const auto eachTime = [](int count) {
+        std::vector<std::unique_ptr<Ear>> crowd(count + 1);
+        Event<> event;
+        for (auto& ear : crowd) ear = std::make_unique<Ear>("e");
+        for (int i = 0; i < count; ++i) event.Add(crowd[i], &Ear::Nod);
+        auto best = std::chrono::steady_clock::duration::max();
+        for (int round = 0; round < 3; ++round) {
+            const auto start = std::chrono::steady_clock::now();
+            for (int i = 0; i < 500; ++i) {
+                event.Add(crowd[count], &Ear::Nod);
+                event.Remove(crowd[count], &Ear::Nod);
+            }
+            best = std::min(best, std::chrono::steady_clock::now() - start);
+        }
+        return best;
+    };
+    const auto full = eachTime(1023), grown = eachTime(1024);
+    EXPECT_LT(full, 10 * grown) << std::chrono::duration<double, std::micro>(full).count() << " us against "
+                                << std::chrono::duration<double, std::micro>(grown).count() << " us";
 }
 
 TEST_F(Events, WiredCallsChooseTheirOverloadAndRunFirst) {

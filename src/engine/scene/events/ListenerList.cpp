@@ -128,8 +128,15 @@ bool ListenerList::Contains(const Listener& listener) const {
 }
 
 void ListenerList::Add(const Listener& listener) {
+    // An empty callback could never run, and kept among the others it would look like a removed listener.
+    if (!listener.lifetime.IsSet()) return;
     Shared& shared = ForWriting();
-    if (shared.items.size() == shared.items.capacity()) Compact(shared);
+    if (shared.items.size() == shared.items.capacity()) {
+        Compact(shared);
+        // Removals leave their listeners in place, so a list that stays nearly full would close its gaps, and index
+        // itself anew, at every addition.
+        if (2 * shared.items.size() > shared.items.capacity()) shared.items.reserve(2 * shared.items.capacity());
+    }
     shared.items.push_back(listener);
     if (shared.index) shared.index->Append(shared.items, shared.items.size() - 1);
 }

@@ -32,6 +32,7 @@ public:
     int CountAlive() const;
     bool Contains(const Listener& listener) const;
 
+    /// Keeps no listener whose lifetime names nothing, as an empty callback's does.
     void Add(const Listener& listener);
     void RemoveLast(const Listener& listener);
     void RemoveEvery(const Listener& listener);
