@@ -83,6 +83,30 @@ TEST_F(SimulationScreen, ADownloadNeedsTheNetworkAndCanBeCancelled) {
     EXPECT_EQ(Shown(), "Download OfflinePopup");
 }
 
+TEST_F(SimulationScreen, ADownloadAskedForAgainWhileTheCancelledOneStillWaitsForItsSizeRunsAndStaysInView) {
+    Open("pico");
+    const std::string head = std::string("HEAD ") + FirePath, get = std::string("GET ") + FirePath;
+    sandbox.Inject(head, Fault::Stall(), 1);
+    sandbox.Inject(get, Fault::StallAfter(100));
+    Click("VR/Download");
+    ASSERT_TRUE(app.Await([&] { return sandbox.Requests(head).size() == 1; }));
+    Click("VR/Cancel");
+    EXPECT_EQ(Shown(), "Download");
+
+    Click("VR/Download");
+    const Ref<Image> bar = app.Get<Image>("VR/Cancel");
+    ASSERT_TRUE(app.Await([&] { return bar->FillAmount() > 0; }, 4)) << "the second press downloads";
+    // The cancelled load ends only when its size query times out, while the second download is under way.
+    ASSERT_TRUE(app.Await([&] { return app.Logged("FAIL GetRemoteFileSize") == 1; }));
+    app.RunFor(0.5f);
+    EXPECT_EQ(Shown(), "Download Cancel");
+
+    sandbox.ClearFaults();
+    ASSERT_TRUE(app.Await([&] { return InstalledVersion() == "1.10"; }));
+    EXPECT_EQ(sandbox.Requests(get).size(), 1u);
+    EXPECT_EQ(app.Logged("busy"), 0);
+}
+
 TEST_F(SimulationScreen, TwoDownloadsKeepTheirOwnProgressAndCancel) {
     content.catalogue.push_back({.name = "Hose", .builds = {BuildOf("com.zelvo.hose", "1.0", "Hose_Release_1.0.apk")}});
     Open("pico");
