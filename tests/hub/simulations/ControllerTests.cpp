@@ -31,7 +31,7 @@ TEST_F(SimulationScreen, ABusinessHeadsetUpdatesSilently) {
                 ElementsAre(Path::Join(app.Device().GetStorage().DownloadsFolder(), FireFile)));
     // The package unpacks on a worker, while the frames go on.
     ASSERT_TRUE(app.Await([&] { return InstalledVersion() == "1.10"; }));
-    EXPECT_TRUE(app.RunUntil([&] { return Controller()->CurrentSimulationState() == SimulationState::Installed; }, 1));
+    EXPECT_TRUE(app.Await([&] { return Controller()->CurrentSimulationState() == SimulationState::Installed; }, 5));
 
     Click("VR/Start");
     EXPECT_EQ(Record().intents.size(), 1u);
@@ -53,7 +53,7 @@ TEST_F(SimulationScreen, AnUninstallNeedsConsentAndIsWaitedFor) {
     app.RunFor(5);
     EXPECT_EQ(Shown(), "Start Uninstall");
     Script().holdsAnswers = false;
-    app.RunFor(0.6f);
+    EXPECT_TRUE(app.Await([&] { return ShownIn("VR") == "Install"; }, 5)) << "the package is removed on a worker";
     EXPECT_EQ(Shown(), "Install");
 }
 
@@ -161,7 +161,7 @@ TEST_F(SimulationScreen, APageLeftDuringAnUpdateShowsItsDownloadAgainAndStartsNo
 
     sandbox.ClearFaults();
     ASSERT_TRUE(app.Await([&] { return InstalledVersion() == "1.10"; }));
-    app.RunFor(0.6f);
+    EXPECT_TRUE(app.Await([&] { return ShownIn("VR") == "Start Uninstall"; }, 5)) << "the install reports after it";
     EXPECT_EQ(Shown(), "Start Uninstall");
     EXPECT_EQ(Record().silentInstalls.size(), 1u);
     EXPECT_EQ(app.Logged("busy"), 0);
@@ -177,7 +177,7 @@ TEST_F(SimulationScreen, TheInstallAfterADownloadIsShownToItsEndAndNoSecondOneSt
     EXPECT_EQ(ShownIn("VR"), "Install InstallingPopup");
 
     ASSERT_TRUE(app.Await([&] { return InstalledVersion() == "1.10"; }));
-    app.RunFor(2);
+    EXPECT_TRUE(app.Await([&] { return ShownIn("VR") == "Start Uninstall"; }, 5)) << "the install reports after it";
     EXPECT_EQ(Shown(), "Start Uninstall");
     EXPECT_EQ(app.Logged("InstallAppDelayed"), 1);
     EXPECT_EQ(Record().silentInstalls.size(), 1u);
