@@ -28,11 +28,15 @@ TEST_F(TheSample, RecordsAWrongAnswerAsAFailedDrillAndSaysSoInTheHubsLanguage) {
 
 TEST_F(TheSample, CanBeLeftForTheHubInTheMiddleOfTheDrill) {
     const Devices::DesktopDevice hub(device, Demo::PackageIdOf("ZelvoPlatform"));
-    Files::Replace(folder / "zelvo-sample.tour", "click Briefing/Start\nsee Answers/Right\nclick Leave/Return\n");
+    // A tour ends its program after its last step, so a long rest follows the click: the button has to end it first.
+    Files::Replace(folder / "zelvo-sample.tour",
+                   "click Briefing/Start\nsee Answers/Right\nclick Leave/Return\nrest 30\n");
 
+    const auto began = std::chrono::steady_clock::now();
     const Outcome outcome = Run("zelvo-sample", {"--device", device});
-    ASSERT_EQ(outcome.exitCode, 0) << outcome.output;
-    EXPECT_TRUE(Files::Exists(folder / "zelvo-sample.passed"));
+    EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(30)) << outcome.output;
+    EXPECT_THAT(outcome.output, testing::HasSubstr("the program ended before its tour"));
+    EXPECT_FALSE(Files::Exists(folder / "zelvo-sample.passed"));
 }
 
 } // namespace

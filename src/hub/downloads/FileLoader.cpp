@@ -1,6 +1,5 @@
 #include "hub/downloads/FileLoader.h"
 
-#include "base/ScopeExit.h"
 #include "base/files/Files.h"
 #include "engine/net/WebClient.h"
 #include "hub/downloads/DownloadTarget.h"
@@ -21,8 +20,9 @@ Async<> CancelAfter(int milliseconds, WebClient client, Async<> transfer) {
 struct FileLoader::State {
     ProgressCallback _downloadProgressChangeCallback;
     WebClient currentClient;
-    int sizeQueries = 0;                 ///< Loads that are asking for the size.
-    bool isCancelledWhileAsking = false; ///< So no download follows.
+    /// How often the loader has been cancelled. A load that was cancelled while it asked for the size downloads
+    /// nothing; one that began after the cancellation is not touched by it.
+    int cancellations = 0;
 };
 
 struct FileLoader::Order {
@@ -50,7 +50,7 @@ Async<bool> FileLoader::Download(std::string url, std::string tmpPath, std::stri
 
 void FileLoader::CancelDownload() const {
     _state->currentClient.Cancel();
-    if (_state->sizeQueries > 0) _state->isCancelledWhileAsking = true;
+    ++_state->cancellations;
 }
 
 Async<std::int64_t> FileLoader::GetRemoteFileSize(std::string url) {
@@ -69,18 +69,16 @@ Async<std::string> FileLoader::Run(FileLoader loader, Order order) {
     const std::optional<DownloadTarget> target = DownloadTarget::In(order.folder, order.fileName);
     if (!target) co_return "";
 
-    State& state = *loader._state;
-    if (state.sizeQueries++ == 0) state.isCancelledWhileAsking = false;
+    const int cancellationsBefore = loader._state->cancellations;
     bool hasChanged = false;
     try {
-        const ScopeExit asked([&] { --state.sizeQueries; });
         hasChanged = co_await IsRemoteSizeDifferentFromLocal(order.url, target->filePath, order.fileName);
     } catch (const std::exception&) {
         DebugManager::LogWarning("FAIL GetRemoteFileSize");
         co_return target->PathIfPresent();
     }
     // The size is asked for while the frames go on, so a cancellation may come before the download does.
-    if (state.isCancelledWhileAsking && (hasChanged || order.force)) {
+    if (loader._state->cancellations != cancellationsBefore && (hasChanged || order.force)) {
         Log::Info("Download cancelled");
         target->LogTransfer(false);
         co_return order.settlesForOlderFile ? target->PathIfPresent() : "";

@@ -72,7 +72,7 @@ public:
     SimulationManagementService(Ref<AppStatusObject> appStatusObject, std::string currentHeadsetInfo,
                                 SimulationDownloadOperation::ProgressCallback downloadProgressChangeCallback);
 
-    /// Blocks; see AppSteps.
+    /// The frames go on while it waits; see AppSteps.
     static Async<bool> IsInternetConnectionAvailable();
 
     Async<bool> DownloadApp(std::string appName);

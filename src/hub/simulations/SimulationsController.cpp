@@ -82,10 +82,10 @@ void SimulationsController::UpdateSimulationState() {
 void SimulationsController::RefreshButtons() {
     using enum SimulationState;
     if (const auto download =
-            _currentAppStatus ? _downloadProgress.find(_currentAppStatus->appName) : _downloadProgress.end();
-        download != _downloadProgress.end()) {
+            _currentAppStatus ? _runningDownloads.find(_currentAppStatus->appName) : _runningDownloads.end();
+        download != _runningDownloads.end()) {
         OnBothViews(&SimulationView::SetButtonsDownliadingState);
-        UpdateDownloadProgressBar(download->second);
+        UpdateDownloadProgressBar(download->second.progress);
         OnButtonsRefreshed.Invoke();
         return;
     }
@@ -111,20 +111,28 @@ void SimulationsController::Reconcile(const std::string& appName) {
 }
 
 bool SimulationsController::IsBusy(const std::string& appName) const {
-    return _downloadProgress.contains(appName) || _installing.contains(appName);
+    return _runningDownloads.contains(appName) || _installing.contains(appName);
 }
 
 OwnedAsync<bool> SimulationsController::Download(std::string appName) {
-    _downloadProgress.try_emplace(appName, 0.0f);
+    const int number = ++_downloadsBegun;
+    _runningDownloads.insert_or_assign(appName, RunningDownload{number, 0.0f});
     bool isDownloaded = false;
     try {
         isDownloaded = co_await Service().DownloadApp(appName);
     } catch (...) {
-        _downloadProgress.erase(appName);
+        ForgetDownload(appName, number);
         throw;
     }
-    _downloadProgress.erase(appName);
+    ForgetDownload(appName, number);
     co_return isDownloaded;
+}
+
+void SimulationsController::ForgetDownload(const std::string& appName, int number) {
+    if (const auto download = _runningDownloads.find(appName);
+        download != _runningDownloads.end() && download->second.number == number) {
+        _runningDownloads.erase(download);
+    }
 }
 
 bool SimulationsController::IsDownloaded(const std::string& appName) const {
@@ -201,8 +209,8 @@ void SimulationsController::UpdateDownloadProgressBar(float progress) {
 }
 
 void SimulationsController::HandleDownloadProgress(const std::string& appName, float progress) {
-    if (const auto download = _downloadProgress.find(appName); download != _downloadProgress.end()) {
-        download->second = progress;
+    if (const auto download = _runningDownloads.find(appName); download != _runningDownloads.end()) {
+        download->second.progress = progress;
     }
     if (_currentAppStatus && _currentAppStatus->appName == appName) UpdateDownloadProgressBar(progress);
 }
@@ -223,7 +231,7 @@ void SimulationsController::DownloadToggleClick() {
 void SimulationsController::CancelDownloadToggleClick() {
     const std::string appName = _currentAppStatus ? _currentAppStatus->appName : "";
     Service().CancelDownload(appName);
-    _downloadProgress.erase(appName); // it ends in a moment
+    _runningDownloads.erase(appName); // it ends in a moment
     Reclassify();
 }
 

@@ -72,6 +72,8 @@ private:
     void Reclassify();
     /// Keeps the download's progress while it runs.
     OwnedAsync<bool> Download(std::string appName);
+    /// Only while it is that download's: a cancelled download may end after the next one has begun.
+    void ForgetDownload(const std::string& appName, int number);
     /// Its download or install runs.
     bool IsBusy(const std::string& appName) const;
     /// The service works past the application's state machine, which the library's buttons follow.
@@ -96,8 +98,14 @@ private:
     std::shared_ptr<AppStatus> _currentAppStatus;
     SimulationState _currentSimulationState = SimulationState::NoEvaluated;
     bool _selectedDetailsFromPlatformView = false;
-    std::map<std::string, float, std::less<>> _downloadProgress; ///< Of the downloads that run, from 0 to 100.
-    std::set<std::string, std::less<>> _installing;              ///< From the start of TryInstall to its end.
+    /// A download that runs and has not been cancelled.
+    struct RunningDownload {
+        int number;     ///< Of the downloads begun.
+        float progress; ///< From 0 to 100.
+    };
+    std::map<std::string, RunningDownload, std::less<>> _runningDownloads;
+    int _downloadsBegun = 0;
+    std::set<std::string, std::less<>> _installing; ///< From the start of TryInstall to its end.
 };
 
 /// Marks an object of the simulation screen. It does nothing.

@@ -45,6 +45,8 @@ OwnedAsync<> IAppState::DownloadIfOnline() {
         co_return;
     }
     const auto context = _appContext->shared_from_this();
+    // The frames go on during the test, so a click before it answered may have begun the download already.
+    if (context->GetCurrentState().get() != this) co_return;
     const auto downloading = context->Make<DownloadingState>();
     context->SetPreviousToDownloadState(shared_from_this());
     context->SetState(downloading);

@@ -13,7 +13,7 @@ class IAppState : public Tracked, public std::enable_shared_from_this<IAppState>
 public:
     IAppState(Ref<AppContext> appContext, Ref<AppStatusObject> appStatusObject, std::string appName);
 
-    /// Blocks; see AppSteps.
+    /// The frames go on while it waits; see AppSteps.
     static Async<bool> IsInternetConnectionAvailable();
 
     virtual void Click() = 0;

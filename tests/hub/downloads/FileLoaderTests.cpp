@@ -127,6 +127,23 @@ TEST_F(Downloads, ACancellationWhileTheSizeIsAskedForEndsTheLoad) {
     EXPECT_EQ(Files::ReadBytes(path), fresh);
 }
 
+TEST_F(Downloads, ALoadBegunAfterACancellationIsNotCancelledByItThoughTheCancelledOneStillAsks) {
+    folder.Write("App.apk", "old");
+    sandbox.Inject("HEAD /file", Fault::Stall(), 1);
+    const FileLoader loader;
+    const Async<std::string> cancelled = loader.Load(url, folder.Path(), "App.apk");
+    ASSERT_TRUE(app.Await([&] { return sandbox.Requests("HEAD /file").size() == 1; }));
+    loader.CancelDownload();
+
+    const Async<std::string> again = loader.Load(url, folder.Path(), "App.apk");
+    EXPECT_EQ(app.Await(again), path);
+    EXPECT_FALSE(cancelled.IsDone()) << "the first still waits for its size";
+    EXPECT_TRUE(Files::ReadBytes(path) == fresh) << "the load asked for after the cancellation fetches the file";
+    sandbox.ClearFaults();
+    EXPECT_EQ(app.Await(cancelled), path);
+    EXPECT_THAT(RequestLines(), ElementsAre("HEAD /file", "HEAD /file", "GET /file"));
+}
+
 TEST_F(Downloads, ASharedFileIsAskedForOnlyOnlineUnlessForced) {
     app.AddAssets(fmt::format(R"(
         Online: BoolVariable

@@ -31,7 +31,7 @@ TEST_F(SimulationScreen, ABusinessHeadsetUpdatesSilently) {
                 ElementsAre(Path::Join(app.Device().GetStorage().DownloadsFolder(), FireFile)));
     // The package unpacks on a worker, while the frames go on.
     ASSERT_TRUE(app.Await([&] { return InstalledVersion() == "1.10"; }));
-    EXPECT_TRUE(app.RunUntil([&] { return Controller()->CurrentSimulationState() == SimulationState::Installed; }, 1));
+    EXPECT_TRUE(app.Await([&] { return Controller()->CurrentSimulationState() == SimulationState::Installed; }, 5));
 
     Click("VR/Start");
     EXPECT_EQ(Record().intents.size(), 1u);
@@ -53,8 +53,8 @@ TEST_F(SimulationScreen, AnUninstallNeedsConsentAndIsWaitedFor) {
     app.RunFor(5);
     EXPECT_EQ(Shown(), "Start Uninstall");
     Script().holdsAnswers = false;
-    // The package is removed on the device's worker, in real time.
-    EXPECT_TRUE(app.Await([&] { return Shown() == "Install"; })) << Shown();
+    EXPECT_TRUE(app.Await([&] { return ShownIn("VR") == "Install"; }, 5)) << "the package is removed on a worker";
+    EXPECT_EQ(Shown(), "Install");
 }
 
 TEST_F(SimulationScreen, AWaitEndsAtItsDeadline) {
@@ -81,6 +81,30 @@ TEST_F(SimulationScreen, ADownloadNeedsTheNetworkAndCanBeCancelled) {
     Flag("Online")->SetValue(false);
     Click("VR/Download");
     EXPECT_EQ(Shown(), "Download OfflinePopup");
+}
+
+TEST_F(SimulationScreen, ADownloadAskedForAgainWhileTheCancelledOneStillWaitsForItsSizeRunsAndStaysInView) {
+    Open("pico");
+    const std::string head = std::string("HEAD ") + FirePath, get = std::string("GET ") + FirePath;
+    sandbox.Inject(head, Fault::Stall(), 1);
+    sandbox.Inject(get, Fault::StallAfter(100));
+    Click("VR/Download");
+    ASSERT_TRUE(app.Await([&] { return sandbox.Requests(head).size() == 1; }));
+    Click("VR/Cancel");
+    EXPECT_EQ(Shown(), "Download");
+
+    Click("VR/Download");
+    const Ref<Image> bar = app.Get<Image>("VR/Cancel");
+    ASSERT_TRUE(app.Await([&] { return bar->FillAmount() > 0; }, 4)) << "the second press downloads";
+    // The cancelled load ends only when its size query times out, while the second download is under way.
+    ASSERT_TRUE(app.Await([&] { return app.Logged("FAIL GetRemoteFileSize") == 1; }));
+    app.RunFor(0.5f);
+    EXPECT_EQ(Shown(), "Download Cancel");
+
+    sandbox.ClearFaults();
+    ASSERT_TRUE(app.Await([&] { return InstalledVersion() == "1.10"; }));
+    EXPECT_EQ(sandbox.Requests(get).size(), 1u);
+    EXPECT_EQ(app.Logged("busy"), 0);
 }
 
 TEST_F(SimulationScreen, TwoDownloadsKeepTheirOwnProgressAndCancel) {
@@ -137,7 +161,7 @@ TEST_F(SimulationScreen, APageLeftDuringAnUpdateShowsItsDownloadAgainAndStartsNo
 
     sandbox.ClearFaults();
     ASSERT_TRUE(app.Await([&] { return InstalledVersion() == "1.10"; }));
-    app.RunFor(0.6f);
+    EXPECT_TRUE(app.Await([&] { return ShownIn("VR") == "Start Uninstall"; }, 5)) << "the install reports after it";
     EXPECT_EQ(Shown(), "Start Uninstall");
     EXPECT_EQ(Record().silentInstalls.size(), 1u);
     EXPECT_EQ(app.Logged("busy"), 0);
@@ -153,7 +177,7 @@ TEST_F(SimulationScreen, TheInstallAfterADownloadIsShownToItsEndAndNoSecondOneSt
     EXPECT_EQ(ShownIn("VR"), "Install InstallingPopup");
 
     ASSERT_TRUE(app.Await([&] { return InstalledVersion() == "1.10"; }));
-    app.RunFor(2);
+    EXPECT_TRUE(app.Await([&] { return ShownIn("VR") == "Start Uninstall"; }, 5)) << "the install reports after it";
     EXPECT_EQ(Shown(), "Start Uninstall");
     EXPECT_EQ(app.Logged("InstallAppDelayed"), 1);
     EXPECT_EQ(Record().silentInstalls.size(), 1u);

@@ -108,6 +108,21 @@ TEST_F(AppStates, AnInstallIsFinishedByItsStateAfterARefreshHasReplacedIt) {
     EXPECT_TRUE(AwaitState("InstalledState"));
 }
 
+TEST_F(AppStates, ASecondClickWhileTheConnectionIsTestedStartsNoSecondDownload) {
+    Launch("pico");
+    sandbox.Inject("GET " + Servers::Paths::ConnectionTest, Fault::Stall());
+    const int emptyStates = app.Logged("state is EmptyState");
+    Fire().Click();
+    app.RunFor(0.2f);
+    Fire().Click(); // the first click's test has not answered yet
+    sandbox.ClearFaults();
+    ASSERT_TRUE(AwaitState("DownloadingState"));
+    ASSERT_TRUE(AwaitState("InstalledState"));
+    EXPECT_EQ(sandbox.Requests(std::string("GET ") + FirePath).size(), 1u);
+    EXPECT_EQ(app.Logged("Download failed"), 0);
+    EXPECT_EQ(app.Logged("state is EmptyState"), emptyStates) << "the download that runs is not lost from view";
+}
+
 TEST_F(AppStates, AListenerThatRefreshesAsTheDownloadBeginsDoesNotLoseIt) {
     Launch("pico");
     const Spy changed(Statuses()->GetCurrentAppStatus("Fire")->OnStatusChanged,
