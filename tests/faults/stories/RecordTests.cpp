@@ -212,6 +212,20 @@ TEST_F(RecordsOnTheirWay, KeepWhatDamagedFilesHoldAndDeliverTheRest) {
         }
         return bytes;
     };
+    const auto expectKept = [](const Kept& damaged) {
+        const bool isStaged = Contains(damaged.path, "/Sessions/");
+        const std::string beside = isStaged ? Path::Parent(Path::Parent(damaged.path)) : Path::Parent(damaged.path);
+        const auto holds = [&](const std::string& path) {
+            const std::string file = damaged.isFolder ? Path::Join(path, "inside") : path;
+            return Files::Exists(file) && Files::ReadBytes(file) == damaged.bytes;
+        };
+        const std::string name = Path::FileName(damaged.path);
+        std::vector<std::string> copies = damaged.isFolder ? Files::ListFolders(beside) : Files::List(beside);
+        std::erase_if(copies,
+                      [&](const std::string& copy) { return !Path::FileName(copy).starts_with(name + ".corrupt-"); });
+        // One that nobody could read is where it was.
+        EXPECT_TRUE(std::ranges::any_of(copies, holds) || holds(damaged.path)) << damaged.path;
+    };
     const auto staged = [&] {
         Texts files = OnDevice("*.json");
         std::erase_if(files, [](const std::string& file) { return !Contains(file, "/Production/Sessions/"); });
@@ -238,6 +252,16 @@ TEST_F(RecordsOnTheirWay, KeepWhatDamagedFilesHoldAndDeliverTheRest) {
                     for (const std::string& record : RecordsIn(kind, text.AsText())) recorded.erase(record);
                 }
             } else if (target == queue) {
+                // What an earlier damage left there, and nobody could read, is cleared away once it is seen kept.
+                const bool isSpoilt = std::erase_if(kept, [&](const Kept& earlier) {
+                                          if (earlier.path != queue) return false;
+                                          expectKept(earlier);
+                                          return true;
+                                      }) > 0;
+                if (isSpoilt || Files::FolderExists(queue) || (Files::Exists(queue) && Files::Size(queue) == 0)) {
+                    Files::DeleteFolder(queue);
+                    Files::Delete(queue);
+                }
                 Queue();
                 const std::string bytes = spoil(target, damage);
                 std::erase_if(queued, [&](const std::string& email) { return Contains(bytes, email); });
@@ -259,21 +283,7 @@ TEST_F(RecordsOnTheirWay, KeepWhatDamagedFilesHoldAndDeliverTheRest) {
         }
     }
     ExpectACleanRunToDeliverEverything();
-
-    for (const Kept& damaged : kept) {
-        const bool isStaged = Contains(damaged.path, "/Sessions/");
-        const std::string beside = isStaged ? Path::Parent(Path::Parent(damaged.path)) : Path::Parent(damaged.path);
-        const auto holds = [&](const std::string& path) {
-            const std::string file = damaged.isFolder ? Path::Join(path, "inside") : path;
-            return Files::Exists(file) && Files::ReadBytes(file) == damaged.bytes;
-        };
-        const std::string name = Path::FileName(damaged.path);
-        std::vector<std::string> copies = damaged.isFolder ? Files::ListFolders(beside) : Files::List(beside);
-        std::erase_if(copies,
-                      [&](const std::string& copy) { return !Path::FileName(copy).starts_with(name + ".corrupt-"); });
-        // One that nobody could read is where it was.
-        EXPECT_TRUE(std::ranges::any_of(copies, holds) || holds(damaged.path)) << damaged.path;
-    }
+    for (const Kept& damaged : kept) expectKept(damaged);
 }
 
 // The simulation's side of this is among the FailedWrites.
