@@ -111,8 +111,10 @@ struct RecordsOnTheirWay : MishapTest {
 
     void TearDown() override {
         sandbox.Stop(); // its route uses this fixture
-        fmt::print("{} records in {} blobs, {} registrations, {} temporary files left\n", recorded.size(),
-                   UploadedBundles().size(), queued.size(), OnDevice("*.tmp").size());
+        Texts leftovers = OnDevice("*.tmp");
+        for (std::string& file : leftovers) file = file.substr(device.size() + 1);
+        fmt::print("{} records in {} blobs, {} registrations, {} temporary files left {}\n", recorded.size(),
+                   UploadedBundles().size(), queued.size(), leftovers.size(), Join(leftovers, " "));
     }
 
     /// The sample's own tour, without its pictures, and without the way back to a hub that is not running.
