@@ -29,7 +29,8 @@ namespace {
 
 void RegisterRecorders(TypeRegistry& types) {
     using namespace Analytics;
-    types.Add<SessionActions, ExerciseActions, AssessmentActions, AnalyticsApplicationEvents, CompanionValues>();
+    types.Add<SessionActions, ExerciseActions, AssessmentActions, UnsavedRecordsActions, AnalyticsApplicationEvents,
+              CompanionValues>();
     types.Add<ExerciseVariableTracker, ScriptableExerciseVariableTracker>();
     types.BeforeFirstScene(&JsonManager::GetParentPath);
     types.AfterFirstScene(&QuitEvents::RunOnStart);

@@ -3,6 +3,7 @@
 #include "base/files/Files.h"
 #include "base/files/Path.h"
 #include "engine/Engine.h"
+#include "services/files/FileUtility.h"
 
 namespace Zelvo::Records {
 namespace {
@@ -42,6 +43,15 @@ bool DeleteIfUnchanged(const std::string& file, std::string_view text) {
     const FolderLock lock = LockToCollect(file);
     if (lock.IsBusy() || Files::ReadText(file) != text) return false;
     Files::Delete(file);
+    return true;
+}
+
+bool SetAsideIfUnchanged(const std::string& file, std::string_view text) {
+    const FolderLock lock = LockToCollect(file);
+    if (lock.IsBusy() || Files::ReadText(file) != text) return false;
+    const std::string aside = Utils::FileUtilityBase::AsideName(file);
+    Files::Move(file, aside);
+    Log::Warning(fmt::format("{} does not parse, and is not bundled. It is kept in {}", file, aside));
     return true;
 }
 

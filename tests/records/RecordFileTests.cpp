@@ -1,5 +1,8 @@
 #include "records/RecordsTest.h"
 #include "records/model/JsonManager.h"
+#include "records/recorders/AssessmentManager.h"
+#include "records/recorders/ExerciseManager.h"
+#include "records/recorders/SessionManager.h"
 
 namespace Zelvo::Testing {
 namespace {
@@ -92,6 +95,62 @@ TEST_F(RecordFiles, WithoutADownloadsFolderTheyGoToThePersistentOne) {
     JsonManager::UpdateSession(std::make_shared<Session>());
     EXPECT_TRUE(Files::Exists(App().PersistentDataPath() + "/OfflineSession.json"));
     EXPECT_EQ(app.Logged("[JsonManager] Error while getting parent path: unmounted"), 1);
+}
+
+/// The disk refuses every write to the record files, as a full one does.
+FileFaults FullDisk() {
+    return FileFaults([](FileOperation operation, const std::string& path) {
+        return operation == FileOperation::Write && Contains(path, "ZelvoAnalytics") ? ENOSPC : 0;
+    });
+}
+
+TEST_F(RecordFiles, WhatTheDiskRefusesWaitsForTheNextWriteAndTheSceneIsTold) {
+    app.Start(fmt::format("[{{ name: Results, components: [{{ UnsavedRecordsActions: {{ {} }} }}] }}]",
+                          Noting({"OnRecordsUnsaved", "OnRecordsSaved"})));
+    {
+        const FileFaults full = FullDisk();
+        SessionManager::StartSession();
+        ExerciseManager::StartExercise("Lift", {}, "");
+        AssessmentManager::StartAssessment("Lift");
+        AssessmentManager::EndAssessment();
+        ExerciseManager::EndExerciseByUserCompletion();
+        app.Step();
+        EXPECT_THAT(TakeNotes(), ElementsAre("OnRecordsUnsaved"));
+        EXPECT_EQ(JsonManager::UnsavedCount(), 5U) << "a session, an exercise, its link, its variables, an assessment";
+        EXPECT_FALSE(Files::Exists(RecordFile("Exercise")));
+    }
+    app.Step();
+    EXPECT_THAT(TakeNotes(), IsEmpty()) << "nothing has been written yet";
+
+    SessionManager::EndSession();
+    app.Step();
+    EXPECT_THAT(TakeNotes(), ElementsAre("OnRecordsSaved"));
+    EXPECT_EQ(JsonManager::UnsavedCount(), 0U);
+    EXPECT_THAT(Columns(RecordsOf("Exercise"), {"NameId", "Conclusion"}), ElementsAre("Lift|EndedByExerciseCompleted"));
+    EXPECT_THAT(Columns(RecordsOf("Assessment"), {"AssessmentDefinitionId"}), ElementsAre("Lift"));
+    EXPECT_EQ(RecordsOf("SessionsInExercise").size(), 1U);
+    EXPECT_EQ(RecordsOf("Session").size(), 1U);
+    EXPECT_EQ(Files::ReadText(RecordFile("ExerciseVariable")), "[]");
+    EXPECT_TRUE(App().RequestQuit());
+    EXPECT_EQ(App().ExitCode(), 0);
+}
+
+TEST_F(RecordFiles, ARunWhoseRecordsNeverReachTheirFilesFails) {
+    app.Start("[]");
+    const FileFaults full = FullDisk();
+    SessionManager::StartSession();
+    EXPECT_TRUE(App().RequestQuit());
+    EXPECT_EQ(App().ExitCode(), 1);
+    EXPECT_EQ(app.Logged("1 records could not be written to their files, and are lost with this run"), 1);
+}
+
+TEST_F(RecordFiles, AFolderInThePlaceOfAFileIsMovedAsideAndTheFileWritten) {
+    Put(RecordFile("Session") + "/stray.txt", "kept");
+    JsonManager::UpdateSession(std::make_shared<Session>());
+    EXPECT_EQ(RecordsOf("Session").size(), 1U);
+    EXPECT_THAT(Files::ListFolders(Path::Parent(RecordFile("Session"))),
+                ElementsAre(HasSubstr("/OfflineSession.json.corrupt-")));
+    EXPECT_EQ(JsonManager::UnsavedCount(), 0U);
 }
 
 } // namespace

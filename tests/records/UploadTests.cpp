@@ -202,6 +202,22 @@ TEST_F(Upload, EachStagedFileGoesToItsOwnContainerWhateverTheOthersDo) {
     EXPECT_THAT(app.TakeExceptions(), ElementsAre(HasSubstr("locked")));
 }
 
+TEST_F(Upload, AStagedBundleThatDoesNotParseIsKeptAsideAndNotSent) {
+    OpenHub();
+    Put(Staging() + "/whole.json", R"({"RootInfo": {}})");
+    Put(Staging() + "/cut.json", R"({"RootInfo": {"Instan)");
+    Put(Staging() + "/empty.json", "");
+    RunAndUpload();
+    EXPECT_THAT(NamesIn(sandbox.ContainerFolder(Environment::Production)), ElementsAre("whole.json"));
+    EXPECT_THAT(NamesIn(Staging()), IsEmpty());
+    const std::string beside = Path::Parent(Staging());
+    const Texts aside = NamesIn(beside);
+    ASSERT_THAT(aside, UnorderedElementsAre(testing::StartsWith("cut.json.corrupt-"),
+                                            testing::StartsWith("empty.json.corrupt-")));
+    EXPECT_EQ(Files::ReadText(Path::Join(beside, aside[0])), R"({"RootInfo": {"Instan)");
+    EXPECT_EQ(app.Logged("is no whole bundle, and is not sent. It is kept in " + beside), 2);
+}
+
 TEST_F(Upload, AProbeThatIsNotAnsweredInTimeIsCutAndNotReported) {
     OpenHub();
     Put(Staging() + "/waiting.json", "{}");

@@ -9,7 +9,8 @@ namespace Zelvo::Analytics {
 /// Keeps a simulation's records where the hub collects them: one JSON array for each kind, in
 /// `<Downloads>/ZelvoAnalytics/<product name>`. A record replaces the one with its key, or is appended; none is
 /// ignored. Each call replaces its file once and all at once. A failure of the disk is logged and leaves the file as it
-/// was.
+/// was; the change then waits in memory, and is written with the next change of any record file, or by SaveUnsaved.
+/// Thread-safe.
 class JsonManager {
 public:
     static constexpr std::string_view subfolderName = "ZelvoAnalytics";
@@ -27,6 +28,12 @@ public:
     /// the hub does not look.
     static void GetParentPath();
     static const std::string& RuntimeParentPath();
+
+    /// How many records wait for the disk (a file that waits for a change without records counts as one). From any
+    /// thread; 0 once all have been written.
+    static std::size_t UnsavedCount();
+    /// Tries again to write those; gives whether none waits now.
+    static bool SaveUnsaved();
 
     /// The only one that is also called off the main thread.
     static void UpdateSession(const std::shared_ptr<Session>& session);

@@ -1,5 +1,6 @@
 #include "records/recorders/ApplicationEvents.h"
 
+#include "records/model/JsonManager.h"
 #include "records/recorders/AssessmentManager.h"
 #include "records/recorders/ExerciseManager.h"
 #include "records/recorders/SessionManager.h"
@@ -23,7 +24,14 @@ void AnalyticsApplicationEvents::OnApplicationPause(bool isPaused) {
 }
 
 void QuitEvents::RunOnStart() {
-    App().OnQuitRequested.Add(+[](QuitRequest& request) { request.isRefused |= !WantsToQuit(); });
+    App().OnQuitRequested.Add(+[](QuitRequest& request) {
+        request.isRefused |= !WantsToQuit();
+        if (request.isRefused || JsonManager::SaveUnsaved()) return;
+        // The last chance has gone, and the run must not pass for one that was recorded.
+        Log::Error(fmt::format("{} records could not be written to their files, and are lost with this run",
+                               JsonManager::UnsavedCount()));
+        if (request.exitCode == 0) request.exitCode = 1;
+    });
 }
 
 bool QuitEvents::WantsToQuit() {

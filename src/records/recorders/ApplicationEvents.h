@@ -11,7 +11,8 @@ protected:
     void OnApplicationPause(bool isPaused) override;
 };
 
-/// Ends the current records when the application is asked to quit.
+/// Ends the current records when the application is asked to quit. When some of them still cannot be written, that is
+/// logged as an error and the application exits with 1.
 class QuitEvents {
 public:
     /// Runs after the first scene has loaded.

@@ -1,5 +1,7 @@
 #include "records/recorders/RecorderActions.h"
 
+#include "records/model/JsonManager.h"
+
 namespace Zelvo::Analytics {
 
 void SessionActions::Describe(Type<SessionActions>& type) {
@@ -58,6 +60,24 @@ void AssessmentActions::OnEnable() {
     Relay(events.AssessmentStarted, AssessmentStarted);
     Relay(events.AssessmentFinishing, AssessmentFinishing);
     Relay(events.AssessmentFinished, AssessmentFinished);
+}
+
+void UnsavedRecordsActions::Describe(Type<UnsavedRecordsActions>& type) {
+    type.Field("OnRecordsUnsaved", &UnsavedRecordsActions::OnRecordsUnsaved)
+        .Field("OnRecordsSaved", &UnsavedRecordsActions::OnRecordsSaved);
+}
+
+void UnsavedRecordsActions::OnEnable() {
+    _isUnsaved = false;
+    Look();
+}
+
+void UnsavedRecordsActions::OnAfterFrame() { Look(); }
+
+void UnsavedRecordsActions::Look() {
+    const bool isUnsaved = JsonManager::UnsavedCount() > 0;
+    if (std::exchange(_isUnsaved, isUnsaved) == isUnsaved) return;
+    (isUnsaved ? OnRecordsUnsaved : OnRecordsSaved).Invoke();
 }
 
 } // namespace Zelvo::Analytics

@@ -80,4 +80,23 @@ protected:
     void OnEnable() override;
 };
 
+/// Tells a scene when records start to wait in memory because their files could not be written (a full or read-only
+/// disk), and when they have all been written after all. It looks once a frame while it is enabled; on enabling,
+/// records that wait already count as a change.
+class UnsavedRecordsActions : public Component {
+public:
+    static void Describe(Type<UnsavedRecordsActions>& type);
+
+    SceneEvent<> OnRecordsUnsaved, OnRecordsSaved;
+
+protected:
+    void OnEnable() override;
+    void OnAfterFrame() override;
+
+private:
+    void Look();
+
+    bool _isUnsaved = false;
+};
+
 } // namespace Zelvo::Analytics

@@ -3,6 +3,9 @@
 #include "base/files/Files.h"
 #include "base/files/Path.h"
 #include "records/SharedFiles.h"
+#include "services/files/FileUtility.h"
+
+#include <cerrno>
 
 namespace Zelvo::Stadistics {
 
@@ -22,8 +25,12 @@ bool QueueSerializePlugin<Request>::IsUnique(const Entry& entry, const List& lis
 }
 
 template <class Request>
-Request QueueSerializePlugin<Request>::Read(const Variable& variable) const {
+Request QueueSerializePlugin<Request>::Read(const Variable& variable, bool isRewriting) const {
     try {
+        if (isRewriting && Files::FolderExists(this->Location()) &&
+            !Utils::FileUtilityBase::MoveFolderAside(this->Location())) {
+            throw FileError("read", this->Location(), EISDIR);
+        }
         const std::string text = Files::ReadText(this->Location());
         Request queued = IsBlank(text) ? Request() : ParseJson<std::optional<Request>>(text).value_or(Request());
         std::erase(queued.Entries(), nullptr);
@@ -32,6 +39,8 @@ Request QueueSerializePlugin<Request>::Read(const Variable& variable) const {
         if (!error.IsNotFound()) throw;
     } catch (const JsonError&) {
         Log::Error(variable.Name() + " no puede ser deserializado, se crea uno nuevo");
+        // What it held is kept beside it before the new one takes its place; when that fails, it is not replaced.
+        if (isRewriting && !Utils::FileUtilityBase::BackupCorruptedFile(this->Location())) throw;
     }
     return {};
 }
@@ -54,7 +63,7 @@ void QueueSerializePlugin<Request>::Rewrite(const Variable& variable, const List
         const std::string path = this->Location();
         const FolderLock lock = Records::LockToWrite(path);
         if (!lock.IsBusy()) Records::DeleteLeftovers(Path::Parent(path), Path::FileName(path));
-        Request queued = Read(variable);
+        Request queued = Read(variable, true);
         std::erase_if(queued.Entries(), [&](const auto& entry) { return !IsUnique(*entry, posted); });
         if (variable.Value()) Merge(variable.Value()->Entries(), queued.Entries());
 

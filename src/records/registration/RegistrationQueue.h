@@ -8,7 +8,8 @@
 namespace Zelvo::Stadistics {
 
 /// Writes a queue file: the registrations that the server has not taken yet, one for each key. Running it merges the
-/// variable's entries into the file. A damaged file is replaced; one that cannot be read is left as it is.
+/// variable's entries into the file. A damaged file is replaced once a copy of it is kept beside it; one that cannot be
+/// read is left as it is.
 template <class Request>
 class QueueSerializePlugin : public SerializePlugin<std::shared_ptr<Request>> {
 public:
@@ -27,8 +28,9 @@ public:
     void Serialize() override { Rewrite(*this->_variable, {}); }
 
 private:
-    /// Throws when there is a file that cannot be read.
-    Request Read(const Variable& variable) const;
+    /// Throws when there is a file that cannot be read. For a rewrite, a damaged file is first copied aside, and a
+    /// folder in its place moved aside.
+    Request Read(const Variable& variable, bool isRewriting = false) const;
     void Merge(const List& pending, List& queued) const;
     void Rewrite(const Variable& variable, const List& posted);
 };

@@ -72,6 +72,16 @@ std::string MaskLoginCodes(std::string_view text) {
     return masked += text;
 }
 
+/// A bundle carries a file's text as it is, and its readers parse it: a damaged one would reach them as a blob that
+/// cannot be read, and be deleted here. A stray byte costs a character in the bundle, not the file.
+bool IsJsonList(const std::string& text) {
+    try {
+        return Json::Parse(ToValidUtf8(text)).IsArray();
+    } catch (const JsonError&) {
+        return false;
+    }
+}
+
 /// What a file must hold for nothing to be lost with it.
 std::string_view BundledText(const ExtractedData& bundled, const std::string& path) {
     const FolderData* folder = bundled.Find(Path::FileName(Path::Parent(path)));
@@ -133,6 +143,10 @@ Async<> SessionFileProcessor::ReadJsonFilesFromFolder(std::string folder, std::s
         }
         Log::Info(fmt::format("[SessionUploader] The size of {} is: {}", key, Utf16Length(*text)));
         if (*text == EmptyList) continue;
+        if (!IsBlank(*text) && !IsJsonList(*text)) {
+            Contained(nullptr, [&] { Records::SetAsideIfUnchanged(path, *text); });
+            continue;
+        }
         Log::Info("[SessionUploader] Add entry " + key + " : " + MaskLoginCodes(*text));
         entries->Set(key, std::move(*text));
     }

@@ -5,6 +5,7 @@
 #include "base/files/Path.h"
 #include "base/text/Encoding.h"
 #include "records/upload/SessionUploader.h"
+#include "services/files/FileUtility.h"
 
 namespace Zelvo::Analytics {
 namespace {
@@ -15,6 +16,24 @@ using Telemetry = TelemetryAPIController;
 std::string AddressOf(const WebRequest& request) { return request.Url().substr(0, request.Url().find('?')); }
 std::string AddressOf(const WebRequest& request, const std::string& error) {
     return AddressOf(request) + "    " + error;
+}
+
+/// Whether a staged bundle is whole. One that is not would reach the container as a blob that nobody can read.
+bool IsWholeBundle(const std::string& file, const std::string& bytes) {
+    if (Path::Extension(file) != ".json") return true;
+    try {
+        return Json::Parse(bytes).IsObject();
+    } catch (const JsonError&) {
+        return false;
+    }
+}
+
+/// Beside the staging folder, where it is neither sent nor written over. Throws FileError, and it stays then.
+void SetAside(const std::string& file) {
+    const std::string aside =
+        Utils::FileUtilityBase::AsideName(Path::Join(Path::Parent(Path::Parent(file)), Path::FileName(file)));
+    Files::Move(file, aside);
+    Log::Error(fmt::format("[SessionUploader] {} is no whole bundle, and is not sent. It is kept in {}", file, aside));
 }
 
 } // namespace
@@ -99,7 +118,9 @@ Routine SessionUploader::C_UploadToAzure(SessionEnvironment environment, std::st
 
     WebRequest request(
         fmt::format("{}/{}?{}", ContainerUrl(environment), EscapeUriData(fileName), Signature(environment)), "PUT");
-    request.SetBody(Files::ReadBytes(blobFile));
+    std::string bytes = Files::ReadBytes(blobFile);
+    if (!IsWholeBundle(blobFile, bytes)) co_return SetAside(blobFile);
+    request.SetBody(std::move(bytes));
     request.SetTimeout(uploadTimeout);
     request.SetHeader("x-ms-blob-type", "BlockBlob");
     co_await request.Send();

@@ -5,6 +5,8 @@
 #include "base/text/Utf16.h"
 #include "state/logging/DebugManager.h"
 
+#include <sys/stat.h>
+
 namespace Zelvo::Utils {
 namespace {
 
@@ -34,7 +36,24 @@ void DeleteTemporary(const std::string& path) {
     }
 }
 
+bool IsTaken(const std::string& path) {
+    struct stat status{};
+    return lstat(path.c_str(), &status) == 0;
+}
+
 } // namespace
+
+bool FileUtilityBase::MoveFolderAside(const std::string& path) {
+    try {
+        const std::string aside = FileUtilityBase::AsideName(path);
+        Files::Move(path, aside);
+        Warn("Folder in the place of file", path, fmt::format("It has been moved to {}.", aside));
+        return true;
+    } catch (const FileError& error) {
+        Warn("Could not move aside the folder in the place of file", path, error.what());
+        return false;
+    }
+}
 
 bool FileUtilityBase::SaveToFile(std::string_view bytes, const std::string& path) {
     try {
@@ -59,12 +78,22 @@ void FileUtilityBase::CreateFile(const std::string& path) {
 
 bool FileUtilityBase::BackupCorruptedFile(const std::string& path) {
     try {
-        Files::Copy(path, fmt::format("{}.corrupt-{}", path, App().GetClock().Now().Format("yyyyMMdd-HHmmss")));
+        const std::string aside = AsideName(path);
+        Files::Copy(path, aside);
+        Warn("Corrupted file backed up", path, fmt::format("Its content is kept in {}.", aside));
         return true;
     } catch (const FileError& error) {
         Warn("Could not back up corrupted file", path, error.what());
         return false;
     }
+}
+
+std::string FileUtilityBase::AsideName(const std::string& path) {
+    const std::string first = fmt::format("{}.corrupt-{}", path, App().GetClock().Now().Format("yyyyMMdd-HHmmss"));
+    std::string name = first;
+    // Taken by whatever is there, a link that leads nowhere included. One that cannot be looked at fails to be made.
+    for (int number = 2; IsTaken(name); ++number) name = fmt::format("{}-{}", first, number);
+    return name;
 }
 
 void FileUtilityBase::WriteAtomic(const std::string& path, std::string_view content) {
@@ -81,6 +110,7 @@ void FileUtilityBase::WriteAtomic(const std::string& path, std::string_view cont
 }
 
 bool FileUtilityBase::Load(const std::string& path, AnyList& list) {
+    if (Files::FolderExists(path) && !MoveFolderAside(path)) return false;
     std::string text;
     try {
         text = ReadOrEmpty(path);

@@ -13,8 +13,15 @@ public:
     static void CreateFile(const std::string& path);
     /// Makes it an empty list.
     static void EmptyFile(const std::string& path) { SaveToFile("[]", path); }
-    /// Copies it to "<path>.corrupt-<date>-<time>". False when that failed.
+    /// Copies it to "<path>.corrupt-<date>-<time>", or to that name with "-2", "-3"... when it is taken, so that no
+    /// copy is written over; and logs where. The copies stay. False when that failed.
     static bool BackupCorruptedFile(const std::string& path);
+    /// "<path>.corrupt-<date>-<time>", or with "-2", "-3"... after it, whichever is not taken yet: where to keep what
+    /// could not be read, so that nothing kept is written over. Whoever uses it holds the lock of its folder.
+    static std::string AsideName(const std::string& path);
+    /// A folder where the file should be holds none of its records: it is moved, whole, to AsideName, so that the file
+    /// can be made anew. Logs where; false when it could not be moved.
+    static bool MoveFolderAside(const std::string& path);
     /// Creates the folder, and replaces the file all at once. This one throws FileError.
     static void WriteAtomic(const std::string& path, std::string_view content);
 

@@ -3,10 +3,43 @@
 #include "base/files/Files.h"
 #include "base/files/Path.h"
 
+#include <ranges>
+
 namespace Zelvo::Utils {
 namespace {
 
 constexpr std::size_t InitialCapacity = 4096;
+
+/// Whether the name is one that a logger gives its file: "log_yyyy-MM-dd_HH-mm-ss.txt".
+bool IsLogName(std::string_view name) {
+    constexpr std::string_view Shape = "log_0000-00-00_00-00-00.txt";
+    if (name.size() != Shape.size()) return false;
+    for (std::size_t at = 0; at < Shape.size(); ++at) {
+        const bool fits = Shape[at] == '0' ? name[at] >= '0' && name[at] <= '9' : name[at] == Shape[at];
+        if (!fits) return false;
+    }
+    return true;
+}
+
+/// Deletes the oldest logs of earlier runs, so that with this run's there are at most `kept`. Their names sort by time.
+void DeleteOldLogs(const std::string& folder, const std::string& current, int kept) {
+    std::vector<std::string> logs;
+    try {
+        logs = Files::List(folder, "log_*.txt");
+    } catch (const FileError& error) {
+        if (!error.IsNotFound()) Log::Warning("Could not list the old logs: " + std::string(error.what()));
+        return;
+    }
+    std::erase_if(logs, [&](const std::string& log) { return !IsLogName(Path::FileName(log)) || log == current; });
+    const auto surplus = std::ssize(logs) - std::max(kept - 1, 0);
+    for (const std::string& log : logs | std::views::take(std::max<std::ptrdiff_t>(surplus, 0))) {
+        try {
+            Files::Delete(log);
+        } catch (const FileError& error) {
+            Log::Warning("Could not delete an old log: " + std::string(error.what()));
+        }
+    }
+}
 
 } // namespace
 
@@ -46,6 +79,7 @@ void BufferedFileLogger::Describe(Type<BufferedFileLogger>& type) {
     type.Field("flushInterval", &BufferedFileLogger::flushInterval)
         .Field("maxBufferedLogs", &BufferedFileLogger::maxBufferedLogs)
         .Field("includeStackTrace", &BufferedFileLogger::includeStackTrace)
+        .Field("keptLogFiles", &BufferedFileLogger::keptLogFiles)
         .Operation("AppendLine", &BufferedFileLogger::AppendLine)
         .Operation("FlushAsync", &BufferedFileLogger::FlushAsync)
         .Operation("Flush", &BufferedFileLogger::Flush);
@@ -86,11 +120,13 @@ void BufferedFileLogger::Flush() {
 
 void BufferedFileLogger::OnCreate() {
     const std::string startTime = App().GetClock().Now().Format("yyyy-MM-dd_HH-mm-ss");
-    _file = std::make_shared<LogFile>(Path::Join(App().PersistentDataPath(), "log_" + startTime + ".txt"));
+    const std::string path = Path::Join(App().PersistentDataPath(), "log_" + startTime + ".txt");
+    _file = std::make_shared<LogFile>(path);
     sb.reserve(InitialCapacity);
     // Before subscribing, so that no other thread's line gets ahead of it.
     AppendLine("=== Log started at " + startTime + " ===");
     App().GetLog().Subscribe({this, &BufferedFileLogger::HandleLog});
+    if (keptLogFiles > 0) DeleteOldLogs(App().PersistentDataPath(), path, keptLogFiles);
 }
 
 void BufferedFileLogger::OnFrame() {

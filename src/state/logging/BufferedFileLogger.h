@@ -6,7 +6,8 @@ namespace Zelvo::Utils {
 
 /// Copies the whole log stream, from its creation to its end, into "log_<start time>.txt" in the persistent data
 /// folder. Lines gather in memory and are appended by a worker; only a pause, quitting and destruction make the main
-/// thread write. A chunk that cannot be written is lost, and reported in the log.
+/// thread write. A chunk that cannot be written is lost, and reported in the log. When it is created it deletes the
+/// oldest files of earlier runs, beyond the newest few.
 class BufferedFileLogger : public Component {
 public:
     static void Describe(Type<BufferedFileLogger>& type);
@@ -24,6 +25,7 @@ public:
     float flushInterval = 5;        ///< Real seconds.
     int maxBufferedLogs = 50;       ///< So many entries are flushed without waiting for the interval.
     bool includeStackTrace = false; ///< After errors and exceptions.
+    int keptLogFiles = 10;          ///< With this run's; 0 keeps them all.
 
 private:
     class LogFile;

@@ -77,6 +77,36 @@ TEST_F(Content, ABadFileGivesOneErrorWithItsPlaceAndBuildsNothing) {
     EXPECT_THAT(Journal::Take(), Not(HasSubstr("First")));
 }
 
+// Code may look an asset up by name only in the middle of a drill: what the content declares is read before the first
+// scene, and an empty scene is a file that has lost its content.
+TEST_F(Content, DamagedAssetsAndEmptyScenesAreRefusedAtLoadWithTheirPlace) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Door: Switch\nLatch: { Switch: { next: [Door, Door] } }",
+         "Damaged.yaml:2: Switch.next: expected a reference"},
+        {"Door: Switch\nLatch: { Switch: { next: asset:Gone } }",
+         "Damaged.yaml:2: Switch.next: there is no 'asset:Gone'"},
+        {"Door: { Switch: { next: asset:Latch } }\nLatch: { Switch: { next: asset:Gone } }",
+         "Damaged.yaml:2: Switch.next"},
+        {"Latch: Switch", "Test.yaml:1: expected a list of objects"},
+    };
+    for (const auto& [assets, expected] : cases) {
+        app.AddFile("assets/Damaged.yaml", assets);
+        app.Restart();
+        const std::string scene =
+            Contains(expected, "Test.yaml") ? "# nothing yet\n" : "[{ name: First, components: [Probe] }]";
+        EXPECT_THAT([&] { app.Start(scene); }, testing::ThrowsMessage<ContentError>(HasSubstr(expected)));
+        EXPECT_THAT(App().GetWorld().Objects(), IsEmpty()) << expected;
+        EXPECT_EQ(App().Assets().LoadedCount(), 0) << expected;
+    }
+    EXPECT_THAT(Journal::Take(), Not(HasSubstr("First")));
+
+    // A scene that goes wrong later leaves the one before it.
+    app.Restart();
+    app.Start("[{ name: Old }]");
+    EXPECT_THAT([&] { app.Load(""); }, testing::ThrowsMessage<ContentError>(HasSubstr(".yaml:1: expected a list")));
+    EXPECT_TRUE(app.Find("Old"));
+}
+
 TEST_F(Content, AssetsAreEnabledAfterWhatTheyReferToAndUnloadedWhenUnused) {
     app.AddAssets(R"(
         Ring/A: { Switch: { next: asset:Ring/B } }

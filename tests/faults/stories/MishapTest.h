@@ -12,6 +12,8 @@ struct Mishap {
     int blowsAt = -1;
     bool kills = false;
     int afterMicroseconds = 0;
+    int lasts = 1;             ///< How many operations fail, from that one on; -1 for all.
+    std::string error = "EIO"; ///< Or ENOSPC, EROFS.
 };
 
 /// The real programs, to which mishaps happen.
@@ -34,26 +36,38 @@ struct MishapTest : EndToEndTest {
 
     /// Gives whether the program was killed. It may end in no other bad way.
     bool Suffers(Errand& errand, const Mishap& mishap = {}) {
+        return Undergoes(errand, mishap).exitCode == 128 + SIGKILL;
+    }
+
+    /// The same, with how it ended. One that the disk failed may have said so, and exited with 1.
+    Outcome Undergoes(Errand& errand, const Mishap& mishap = {}) {
         const Json plan = Json::Object({{"watches", ToJson(errand.watches)},
                                         {"blowsAt", mishap.blowsAt},
                                         {"kills", mishap.kills},
-                                        {"afterMicroseconds", mishap.afterMicroseconds}});
+                                        {"afterMicroseconds", mishap.afterMicroseconds},
+                                        {"lasts", mishap.lasts},
+                                        {"error", mishap.error}});
         Files::Replace(folder / fmt::format("zelvo-{}.tour", errand.program), errand.tour);
+        // With the log on the output, where a program that exits with 1 says why.
         environment.push_back("ZELVO_FUSE=" + plan.Dump());
+        environment.push_back("ZELVO_LOG=1");
         const auto [exitCode, output] =
             Run("fused-" + errand.program, {"--device", device, "--settings", settingsFile});
-        environment.pop_back();
+        environment.resize(environment.size() - 2);
 
         const Texts lines = Split(output, "\n");
         const auto blown = std::ranges::find_if(lines, [](const auto& line) { return line.starts_with("fuse blows"); });
         lastMishap = fmt::format("seed {}, {}, {}", FaultSeed(), plan.Dump(), blown == lines.end() ? "held" : *blown);
-        if (mishap.kills && exitCode == 128 + SIGKILL) return true;
+        if (mishap.kills && exitCode == 128 + SIGKILL) return {exitCode, output};
 
         // A tour fails when an exception is logged, which is one way to report a failure of the disk.
-        const bool reportsTheDisk = exitCode == 1 && Contains(output, "Input/output error");
+        const bool reportsTheDisk =
+            exitCode == 1 && std::ranges::any_of(Texts{"Input/output error", "No space left", "Read-only file system",
+                                                       "records could not be written to their files"},
+                                                 [&](const std::string& text) { return Contains(output, text); });
         EXPECT_TRUE(exitCode == 0 || reportsTheDisk) << lastMishap << "\n" << output;
         errand.operations = std::ranges::count_if(lines, [](const auto& line) { return line.starts_with("fuse "); });
-        return false;
+        return {exitCode, output};
     }
 
     /// Half of them come between two file operations, and the others in whatever follows one: a sync, a request.

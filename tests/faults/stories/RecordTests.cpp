@@ -1,4 +1,5 @@
 #include "faults/stories/MishapTest.h"
+#include "faults/stories/SmallDisk.h"
 #include "support/ScriptPackages.h"
 
 #include <set>
@@ -21,27 +22,43 @@ struct RecordsOnTheirWay : MishapTest {
         Devices::PackageStore(Path::Join(device, "Packages"))
             .Install(WriteScriptPackage(folder / "hub.apk", "com.Zelvo.ZelvoPlatform", "1.0.0"),
                      "com.Zelvo.ZelvoPlatform");
-        // The first runs also tell how many operations there are to choose from.
+        // The first runs also tell how many operations there are to choose from, and how many records a drill leaves.
         Record();
+        perDrill = recorded.size();
         Upload();
     }
 
-    bool Record(const Mishap& mishap = {}) {
-        const bool isKilled = Suffers(recording, mishap);
+    bool Record(const Mishap& mishap = {}) { return Drill(recording, mishap).exitCode == 128 + SIGKILL; }
+
+    Outcome Drill(Errand& errand, const Mishap& mishap = {}) {
+        const Outcome outcome = Undergoes(errand, mishap);
         for (const std::string& file : OnDevice("Offline*.json")) {
             recorded.merge(RecordsIn(Path::Stem(file), Files::ReadText(file)));
         }
-        return isKilled;
+        return outcome;
     }
 
     bool Upload(const Mishap& mishap = {}) {
-        const std::string queue = Path::Join(device, "Download/ZelvoConfig/ExerciseRegistration.json");
-        if (!Files::Exists(queue)) {
-            queued.push_back(fmt::format("trainee-{}@example.org", queued.size()));
-            Files::CreateFolder(Path::Parent(queue));
-            Files::Replace(queue, fmt::format(R"({{"accounts": [{{"email": "{}"}}]}})", queued.back()));
-        }
+        Queue();
         return Suffers(uploading, mishap);
+    }
+
+    /// A registration for the hub to send, unless one waits already.
+    void Queue() {
+        if (Files::Exists(queue) || Files::FolderExists(queue)) return;
+        queued.push_back(fmt::format("trainee-{}@example.org", queued.size()));
+        Files::CreateFolder(Path::Parent(queue));
+        Files::Replace(queue, fmt::format(R"({{"accounts": [{{"email": "{}"}}]}})", queued.back()));
+    }
+
+    /// A drill that passed saved all its records; one that could not save them all said so.
+    void ExpectEachRecordSavedOrTold(const Outcome& outcome, std::size_t recordedBefore) {
+        if (outcome.exitCode == 0) {
+            EXPECT_EQ(recorded.size() - recordedBefore, perDrill) << lastMishap;
+        } else {
+            EXPECT_THAT(outcome.output, HasSubstr("records could not be written to their files, and are lost"))
+                << lastMishap;
+        }
     }
 
     /// Each in full, but for what the hub fills in.
@@ -95,8 +112,10 @@ struct RecordsOnTheirWay : MishapTest {
 
     void TearDown() override {
         sandbox.Stop(); // its route uses this fixture
-        fmt::print("{} records in {} blobs, {} registrations, {} temporary files left\n", recorded.size(),
-                   UploadedBundles().size(), queued.size(), OnDevice("*.tmp").size());
+        Texts leftovers = OnDevice("*.tmp");
+        for (std::string& file : leftovers) file = file.substr(device.size() + 1);
+        fmt::print("{} records in {} blobs, {} registrations, {} temporary files left {}\n", recorded.size(),
+                   UploadedBundles().size(), queued.size(), leftovers.size(), Join(leftovers, " "));
     }
 
     /// The sample's own tour, without its pictures, and without the way back to a hub that is not running.
@@ -108,6 +127,8 @@ struct RecordsOnTheirWay : MishapTest {
     }
 
     Errand recording{"sample", Drill(), {"ZelvoAnalytics"}};
+    std::size_t perDrill = 0;
+    const std::string queue = Path::Join(device, "Download/ZelvoConfig/ExerciseRegistration.json");
     Errand uploading{
         "hub", LogIn + "logged All uploads finished", {"ZelvoAnalytics", "ExerciseRegistration", "/Production"}};
     std::set<std::string> recorded;
@@ -125,6 +146,147 @@ TEST_F(RecordsOnTheirWay, OutliveKillsAndAFailingServer) {
         return Upload(RandomKill(uploading));
     });
     ExpectACleanRunToDeliverEverything();
+}
+
+// The disk fills up in the middle of a drill and is freed some operations later, or becomes read-only for good.
+TEST_F(RecordsOnTheirWay, SaveOrTellOfEveryRecordWhenTheDiskFillsUpOrBecomesReadOnly) {
+    const int operations = recording.operations;
+    fmt::print("{} operations\n", operations);
+    const int runs = IsLongForm() ? operations : 2;
+    for (int run = 0; run < runs && !HasFailure(); ++run) {
+        const int at = IsLongForm() ? run : random.Index(operations);
+        for (const Mishap& mishap : {Mishap{.blowsAt = at, .lasts = random.RangeInclusive(1, 40), .error = "ENOSPC"},
+                                     Mishap{.blowsAt = at, .lasts = -1, .error = "EROFS"}}) {
+            const std::size_t before = recorded.size();
+            ExpectEachRecordSavedOrTold(Drill(recording, mishap), before);
+        }
+        if (run % 10 == 9) Upload();
+    }
+    ExpectACleanRunToDeliverEverything();
+}
+
+// A small file system of its own where the machine allows one, else the fuse, which fails every operation alike.
+TEST_F(RecordsOnTheirWay, TellTheTraineeOnAFullDiskAndDeliverOnceThereIsRoom) {
+    const std::string analytics = Path::Join(device, "Download/ZelvoAnalytics"), saved = folder / "analytics";
+    Mirror(analytics, saved);
+    const std::unique_ptr<SmallDisk> disk = SmallDisk::At(analytics, 512);
+    fmt::print("{}\n", disk ? "a full tmpfs" : "no tmpfs here: the fuse fills the disk");
+    if (disk) Devices::ChildProcess({"cp", {"-a", saved + "/.", analytics}}).Wait();
+
+    Errand told{"sample", Drill() + "\nsee Results/Unsaved", {"ZelvoAnalytics"}};
+    const Mishap full = disk ? Mishap{} : Mishap{.blowsAt = 0, .lasts = -1, .error = "ENOSPC"};
+    if (disk) disk->Fill(0);
+    const std::size_t before = recorded.size();
+    const Outcome outcome = Drill(told, full);
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_THAT(outcome.output, Not(HasSubstr("the tour failed"))) << "the results screen said so";
+    EXPECT_THAT(outcome.output, HasSubstr("records could not be written to their files, and are lost"));
+    EXPECT_EQ(recorded.size(), before);
+
+    // Room for some of the files only, or for none of them after the first.
+    for (int run = 0; disk && run < (IsLongForm() ? 30 : 3) && !HasFailure(); ++run) {
+        disk->Fill(4096 * static_cast<std::size_t>(random.RangeInclusive(0, 12)));
+        const std::size_t earlier = recorded.size();
+        ExpectEachRecordSavedOrTold(Drill(recording), earlier);
+    }
+    if (disk) disk->Free();
+    Record();
+    ExpectACleanRunToDeliverEverything();
+}
+
+// Every file that the records pass through, damaged while they wait in it.
+TEST_F(RecordsOnTheirWay, KeepWhatDamagedFilesHoldAndDeliverTheRest) {
+    enum class Damage { Cut, Empty, Folder };
+    struct Kept {
+        std::string path, bytes; ///< What a copy beside it must hold; for a folder, its one file.
+        bool isFolder = false;
+    };
+    std::vector<Kept> kept;
+    const auto spoil = [&](const std::string& path, Damage damage) {
+        const std::string bytes = Files::ReadBytes(path);
+        Files::Delete(path);
+        if (damage == Damage::Folder) {
+            Files::CreateFolder(path);
+            Files::Replace(Path::Join(path, "inside"), "kept");
+            kept.push_back({path, "kept", true});
+        } else {
+            Files::Replace(path, damage == Damage::Cut ? bytes.substr(0, bytes.size() / 2) : "");
+            if (damage == Damage::Cut) kept.push_back({path, bytes.substr(0, bytes.size() / 2)});
+        }
+        return bytes;
+    };
+    const auto expectKept = [](const Kept& damaged) {
+        const bool isStaged = Contains(damaged.path, "/Sessions/");
+        const std::string beside = isStaged ? Path::Parent(Path::Parent(damaged.path)) : Path::Parent(damaged.path);
+        const auto holds = [&](const std::string& path) {
+            const std::string file = damaged.isFolder ? Path::Join(path, "inside") : path;
+            return Files::Exists(file) && Files::ReadBytes(file) == damaged.bytes;
+        };
+        const std::string name = Path::FileName(damaged.path);
+        std::vector<std::string> copies = damaged.isFolder ? Files::ListFolders(beside) : Files::List(beside);
+        std::erase_if(copies,
+                      [&](const std::string& copy) { return !Path::FileName(copy).starts_with(name + ".corrupt-"); });
+        // One that nobody could read is where it was.
+        EXPECT_TRUE(std::ranges::any_of(copies, holds) || holds(damaged.path)) << damaged.path;
+    };
+    const auto staged = [&] {
+        Texts files = OnDevice("*.json");
+        std::erase_if(files, [](const std::string& file) { return !Contains(file, "/Production/Sessions/"); });
+        return files;
+    };
+
+    int turn = 0;
+    for (const Damage damage : {Damage::Cut, Damage::Empty, Damage::Folder}) {
+        Record();
+        Texts targets = OnDevice("Offline*.json");
+        targets.push_back("staged");
+        targets.push_back(queue);
+        if (!IsLongForm()) targets = {targets[random.Index(targets.size())]};
+        for (std::string target : targets) {
+            if (turn > 0) Record();
+            if (target == "staged") { // a bundle that the container did not take
+                sandbox.Inject("PUT /blobs/**", Fault::Fail(500), 1000);
+                Upload();
+                sandbox.ClearFaults();
+                ASSERT_THAT(staged(), Not(IsEmpty()));
+                target = staged().front();
+                const Json bundle = Json::Parse(spoil(target, damage));
+                for (const auto& [kind, text] : bundle["Sample"].Members()) {
+                    for (const std::string& record : RecordsIn(kind, text.AsText())) recorded.erase(record);
+                }
+            } else if (target == queue) {
+                // What an earlier damage left there, and nobody could read, is cleared away once it is seen kept.
+                const bool isSpoilt = std::erase_if(kept, [&](const Kept& earlier) {
+                                          if (earlier.path != queue) return false;
+                                          expectKept(earlier);
+                                          return true;
+                                      }) > 0;
+                if (isSpoilt || Files::FolderExists(queue) || (Files::Exists(queue) && Files::Size(queue) == 0)) {
+                    Files::DeleteFolder(queue);
+                    Files::Delete(queue);
+                }
+                Queue();
+                const std::string bytes = spoil(target, damage);
+                std::erase_if(queued, [&](const std::string& email) { return Contains(bytes, email); });
+            } else {
+                for (const std::string& record : RecordsIn(Path::Stem(target), spoil(target, damage))) {
+                    recorded.erase(record);
+                }
+            }
+            fmt::print("damaged ({}): {}\n", static_cast<int>(damage), target);
+            SCOPED_TRACE(target);
+            // Either may come to the damage first.
+            if (turn++ % 2 == 0) {
+                Record();
+                Upload();
+            } else {
+                Upload();
+                Record();
+            }
+        }
+    }
+    ExpectACleanRunToDeliverEverything();
+    for (const Kept& damaged : kept) expectKept(damaged);
 }
 
 // The simulation's side of this is among the FailedWrites.

@@ -49,15 +49,32 @@ TEST_F(ListFiles, ADamagedFileIsBackedUpAndRepairedAsFarAsItCanBe) {
         {R"([{"Id":1}, {"I)", "[]", "Content discarded."},
         {"null", "[]", "Content is not a JSON array"},
     }};
-    for (const auto& [damaged, repaired, message] : cases) {
+    // All within the one second that the clock shows: each copy still has a name of its own.
+    const std::string aside = path + ".corrupt-20240506-100000";
+    const std::array<std::string, 3> copies{aside, aside + "-2", aside + "-3"};
+    for (std::size_t at = 0; at < cases.size(); ++at) {
+        const auto& [damaged, repaired, message] = cases[at];
         app.Folder().Write("records/notes.json", damaged);
         Notes::LoadListFromFile(path);
 
         EXPECT_EQ(Stored(), repaired);
         EXPECT_EQ(app.Logged(message), 1) << message;
-        ASSERT_THAT(Siblings("*"), ElementsAre(path, path + ".corrupt-20240506-100000"));
-        EXPECT_EQ(Files::ReadText(Siblings("*.corrupt-*")[0]), damaged);
+        EXPECT_EQ(app.Logged("Its content is kept in " + copies[at]), 1);
+        ASSERT_EQ(Siblings("*.corrupt-*").size(), at + 1);
+        for (std::size_t earlier = 0; earlier <= at; ++earlier) {
+            EXPECT_EQ(Files::ReadText(copies[earlier]), cases[earlier][0]);
+        }
     }
+}
+
+TEST_F(ListFiles, AFolderInThePlaceOfTheFileIsMovedAsideWithWhatItHolds) {
+    app.Folder().Write("records/notes.json/inside.txt", "kept");
+    EXPECT_TRUE(Notes::InsertOnFile(Make(1), path));
+
+    EXPECT_EQ(Stored(), R"([{"Id":1,"Text":""}])");
+    const std::string aside = path + ".corrupt-20240506-100000";
+    EXPECT_EQ(Files::ReadText(aside + "/inside.txt"), "kept");
+    EXPECT_EQ(app.Logged("It has been moved to " + aside), 1);
 }
 
 TEST_F(ListFiles, NoFailureOfTheDiskCostsARecord) {

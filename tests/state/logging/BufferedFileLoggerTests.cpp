@@ -140,5 +140,22 @@ TEST_F(FileLogger, AChunkThatCannotBeWrittenIsLostAndReported) {
     EXPECT_THAT(Entries(), ElementsAre(testing::MatchesRegex(".Error. Logger FlushAsync failed: .*No space left.*")));
 }
 
+TEST_F(FileLogger, KeepsTheNewestFewLogsOfEarlierRuns) {
+    const std::string folder = App().PersistentDataPath();
+    const auto in = [&](const char* name) { return Path::Join(folder, name); };
+    Files::CreateFolder(folder);
+    for (const char* name : {"log_2024-05-01_08-00-00.txt", "log_2024-05-03_08-00-00.txt",
+                             "log_2024-05-02_08-00-00.txt", "log_notes.txt", "log_2024-05-01_08-00-00.txt.bak"}) {
+        Files::Replace(in(name), "earlier");
+    }
+    Put("BufferedFileLogger: { keptLogFiles: 3 }");
+    Call("It", "Flush");
+
+    // This run's and the newest two others; what a logger did not name stays.
+    EXPECT_THAT(Files::List(folder, "log_*"),
+                ElementsAre(in("log_2024-05-01_08-00-00.txt.bak"), in("log_2024-05-02_08-00-00.txt"),
+                            in("log_2024-05-03_08-00-00.txt"), path, in("log_notes.txt")));
+}
+
 } // namespace
 } // namespace Zelvo::Testing

@@ -78,6 +78,7 @@ Application::~Application() {
 
 void Application::Start(std::string_view firstScene) {
     RunHooks(_types->_beforeFirstScene);
+    _assets.CheckDeclared();
     _scenes->LoadNow(firstScene);
     RunHooks(_types->_afterFirstScene);
 }
@@ -138,10 +139,10 @@ void Application::EndFrame() {
 bool Application::RequestQuit(int exitCode) {
     if (_exitCode || _hasQuit) return true;
     if (std::exchange(_isAskingToQuit, true)) return false;
-    QuitRequest request;
+    QuitRequest request{.exitCode = exitCode};
     OnQuitRequested.InvokeContained(request);
     _isAskingToQuit = false;
-    if (!request.isRefused) _exitCode = exitCode;
+    if (!request.isRefused) _exitCode = request.exitCode;
     return !request.isRefused;
 }
 

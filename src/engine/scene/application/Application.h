@@ -28,6 +28,8 @@ enum class Phase { Input, Physics, Animation, Layout, Draw };
 /// Handed to those who may object to quitting.
 struct QuitRequest {
     bool isRefused = false;
+    /// What the application will exit with. A handler may make it say that the run failed.
+    int exitCode = 0;
 };
 
 /// The one owner of everything: scenes, assets, clock, log, preferences, device, workers, and whatever looks static in

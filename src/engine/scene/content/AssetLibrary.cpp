@@ -55,6 +55,28 @@ void AssetLibrary::InBatch(Step step) {
     }
 }
 
+void AssetLibrary::CheckDeclared() {
+    const auto discard = [this] {
+        _batchRead.clear();
+        for (const Ref<Object>& object : std::exchange(_batchMade, {})) DestroyNow(object);
+    };
+    for (const auto& [path, source] : Sources()) {
+        if (!source.declaration) continue;
+        if (const auto loaded = _loaded.find(path); loaded != _loaded.end() && loaded->second) continue;
+        // As the outer step of a batch, which enables nothing: whatever the trial made goes, whether or not it failed.
+        ++_batchDepth;
+        try {
+            Build(path, source);
+        } catch (...) {
+            --_batchDepth;
+            discard();
+            throw;
+        }
+        --_batchDepth;
+        discard();
+    }
+}
+
 Ref<Asset> AssetLibrary::LoadAsset(std::string_view path) {
     const Ref<Asset> asset = LoadForReference(path);
     if (asset) asset->KeepLoaded();

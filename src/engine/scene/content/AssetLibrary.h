@@ -34,6 +34,11 @@ public:
     /// As Load, for a stored field, through which UnloadUnused can see it.
     Ref<Asset> LoadForReference(std::string_view path);
 
+    /// Builds each asset that the content declares and that is not loaded yet, with all that it refers to, and throws
+    /// away what it built without enabling it: so that a damaged one is refused before the first scene, and not when
+    /// code first looks it up by name in the middle of a drill. Throws ContentError.
+    void CheckDeclared();
+
     /// Takes an asset that code has made, and enables it. See CreateAsset.
     Ref<Asset> Adopt(std::unique_ptr<Asset> asset, std::string name);
 

@@ -116,6 +116,9 @@ void SceneBuilder::WithPositions(Step step) {
 }
 
 void SceneBuilder::CreateScene(const ContentFile& file) {
+    // Where a field may be left out, an empty list; but a scene with nothing in it is a file that lost its content.
+    if (file.root.IsNull())
+        throw ContentError(file.path, std::max(file.root.mark.line, 1), "expected a list of objects");
     _scopes.push_back({file.path, -1, nullptr});
     WithPositions([&] {
         for (const Json& node : ItemsOf(file.root)) CreateObject(node, nullptr, 0);
