@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/ScopeExit.h"
 #include "services/threading/Dispatcher.h"
 
 namespace Zelvo::Utils::Multithreading {
@@ -49,10 +50,12 @@ public:
     IFuture<T>& OnError(const FutureCallback<T>& callback) override { return On(FutureState::Error, callback); }
     IFuture<T>& OnComplete(const FutureCallback<T>& callback) override { return OnSuccess(callback).OnError(callback); }
 
-    /// Runs `func` on a pool thread.
+    /// Runs `func` on a pool thread. The pool's hold on this future is handed back to the main thread, so that the
+    /// future and its value, which are the main thread's, are never freed on the pool.
     IFuture<T>& Process(std::function<T()> func) {
         LeavePending("Cannot process a future that isn't in the Pending state.");
-        App().Workers().Post([self = this->shared_from_this(), func = std::move(func)] {
+        App().Workers().Post([self = this->shared_from_this(), func = std::move(func)]() mutable {
+            const ScopeExit handingBack([&] { Dispatcher::InvokeAsync([held = std::move(self)] {}); });
             try {
                 self->_value = func();
             } catch (...) {

@@ -2,6 +2,8 @@
 #include "services/threading/Future.h"
 #include "support/Testing.h"
 
+#include <future>
+
 namespace Zelvo::Testing {
 namespace {
 
@@ -37,6 +39,45 @@ TEST_F(Threads, AFutureDeliversOnceOnTheMainThreadAlsoInALaterScene) {
     EXPECT_THROW(bad->value(), std::logic_error);
     EXPECT_THROW(good->Assign(1), std::logic_error);
     EXPECT_EQ(FindComponents<Dispatcher>().size(), 1U);
+}
+
+/// Notes the thread that destroys it; what it was moved from notes nothing.
+struct Witness {
+    Witness() = default;
+    explicit Witness(std::shared_ptr<std::atomic<std::thread::id>> note) : freedOn(std::move(note)) {}
+    Witness(const Witness&) = default;
+    Witness(Witness&&) noexcept = default;
+    Witness& operator=(const Witness&) = default;
+    Witness& operator=(Witness&&) noexcept = default;
+    ~Witness() {
+        if (freedOn) *freedOn = std::this_thread::get_id();
+    }
+
+    std::shared_ptr<std::atomic<std::thread::id>> freedOn;
+};
+
+struct Listener : Tracked {
+    void Hear(IFuture<Witness>&) { heard = true; }
+    bool heard = false;
+};
+
+TEST_F(Threads, AFuturesValueIsFreedOnTheMainThreadThoughThePoolLetsGoOfItsJobLast) {
+    const auto freedOn = std::make_shared<std::atomic<std::thread::id>>();
+    std::promise<void> opening;
+    Listener listener;
+    {
+        // The job holds back the pool's thread while it is let go, until the future has delivered and been dropped.
+        auto gate = std::shared_ptr<void>(
+            nullptr, [opened = opening.get_future().share()](void*) { opened.wait_for(std::chrono::seconds(10)); });
+        const auto future = std::make_shared<Future<Witness>>();
+        future->OnSuccess(FutureCallback<Witness>(&listener, &Listener::Hear));
+        future->Process([gate = std::move(gate), freedOn] { return Witness(freedOn); });
+        ASSERT_TRUE(app.Await([&] { return listener.heard; }));
+    }
+    opening.set_value();
+
+    ASSERT_TRUE(app.Await([&] { return freedOn->load() != std::thread::id(); }));
+    EXPECT_EQ(freedOn->load(), std::this_thread::get_id());
 }
 
 TEST_F(Threads, AWaitingThreadIsReleasedByAFailureAndByTheEnd) {
