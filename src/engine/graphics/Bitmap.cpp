@@ -265,6 +265,16 @@ unsigned JpegScale(int width, int height, std::pair<int, int> size) {
     return 8;
 }
 
+/// Print software saves its inks inverted, as an Adobe marker tells: each colour is then what is left of it, times the
+/// black that is left.
+void InkToLight(std::vector<std::uint8_t>& row) {
+    for (std::size_t at = 0; at + Channels <= row.size(); at += Channels) {
+        const unsigned black = row[at + 3];
+        for (std::size_t c = 0; c < 3; ++c) row[at + c] = static_cast<std::uint8_t>((row[at + c] * black + 127) / 255);
+        row[at + 3] = 0xFF;
+    }
+}
+
 /// As ReadPng.
 bool ReadJpeg(JpegReader& reader, std::string_view bytes, int longestSide) {
     jpeg_decompress_struct& jpeg = reader.jpeg;
@@ -279,7 +289,9 @@ bool ReadJpeg(JpegReader& reader, std::string_view bytes, int longestSide) {
     const int width = static_cast<int>(jpeg.image_width), height = static_cast<int>(jpeg.image_height);
     if (width < 1 || height < 1 || std::int64_t{width} * height > MostPixels) return false;
     const std::pair<int, int> size = FittedSize(width, height, longestSide);
-    jpeg.out_color_space = JCS_EXT_RGBA;
+    // The library turns no ink into light: that is done here, row by row.
+    const bool isInk = jpeg.jpeg_color_space == JCS_CMYK || jpeg.jpeg_color_space == JCS_YCCK;
+    jpeg.out_color_space = isInk ? JCS_CMYK : JCS_EXT_RGBA;
     jpeg.scale_num = JpegScale(width, height, size);
     jpeg.scale_denom = 8;
     jpeg_start_decompress(&jpeg);
@@ -292,6 +304,7 @@ bool ReadJpeg(JpegReader& reader, std::string_view bytes, int longestSide) {
         const int y = static_cast<int>(jpeg.output_scanline);
         JSAMPROW rows[] = {reader.row.data()};
         if (jpeg_read_scanlines(&jpeg, rows, 1) != 1) return false;
+        if (isInk) InkToLight(reader.row);
         reader.result->Add(y, reader.row.data());
     }
     jpeg_finish_decompress(&jpeg);

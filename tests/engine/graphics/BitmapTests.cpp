@@ -32,6 +32,26 @@ constexpr std::string_view ProgressiveJpeg =
     "DAMBAAIAAwAAABAAD//EABQRAQAAAAAAAAAAAAAAAAAAABD/2gAIAQMBAT8QBT//xAAUEQEAAAAAAAAAAAAAAAAAAAAQ/9oACAEC"
     "AQE/EAz/AP/EABQQAQAAAAAAAAAAAAAAAAAAADD/2gAIAQEAAT8QD//Z";
 
+// The same in ink, as print software saves it (inverted, with an Adobe marker): plain CMYK, and YCCK.
+constexpr std::string_view CmykJpeg =
+    "/9j/7gAOQWRvYmUAZAAAAAAA/9sAQwAIBgYHBgUIBwcHCQkICgwUDQwLCwwZEhMPFB0aHx4dGhwcICQuJyAiLCMcHCg3KSwwMTQ0"
+    "NB8nOT04MjwuMzQy/8AAFAgAEAAgBEMRAE0RAFkRAEsRAP/EAB8AAAEFAQEBAQEBAAAAAAAAAAABAgMEBQYHCAkKC//EALUQAAIB"
+    "AwMCBAMFBQQEAAABfQECAwAEEQUSITFBBhNRYQcicRQygZGhCCNCscEVUtHwJDNicoIJChYXGBkaJSYnKCkqNDU2Nzg5OkNERUZH"
+    "SElKU1RVVldYWVpjZGVmZ2hpanN0dXZ3eHl6g4SFhoeIiYqSk5SVlpeYmZqio6Slpqeoqaqys7S1tre4ubrCw8TFxsfIycrS09TV"
+    "1tfY2drh4uPk5ebn6Onq8fLz9PX29/j5+v/aAA4EQwBNAFkASwAAPwD3+vn+vn+vf6KKKK+AKK+/6KKKKKK+/wCvgCiiiiivv+iv"
+    "v+iiiiiv/9k=";
+constexpr std::string_view YcckJpeg =
+    "/9j/7gAOQWRvYmUAZAAAAAAC/9sAQwAIBgYHBgUIBwcHCQkICgwUDQwLCwwZEhMPFB0aHx4dGhwcICQuJyAiLCMcHCg3KSwwMTQ0"
+    "NB8nOT04MjwuMzQy/9sAQwEJCQkMCwwYDQ0YMiEcITIyMjIyMjIyMjIyMjIyMjIyMjIyMjIyMjIyMjIyMjIyMjIyMjIyMjIyMjIy"
+    "MjIyMjIy/8AAFAgAEAAgBAEiAAIRAQMRAQQiAP/EAB8AAAEFAQEBAQEBAAAAAAAAAAABAgMEBQYHCAkKC//EALUQAAIBAwMCBAMF"
+    "BQQEAAABfQECAwAEEQUSITFBBhNRYQcicRQygZGhCCNCscEVUtHwJDNicoIJChYXGBkaJSYnKCkqNDU2Nzg5OkNERUZHSElKU1RV"
+    "VldYWVpjZGVmZ2hpanN0dXZ3eHl6g4SFhoeIiYqSk5SVlpeYmZqio6Slpqeoqaqys7S1tre4ubrCw8TFxsfIycrS09TV1tfY2drh"
+    "4uPk5ebn6Onq8fLz9PX29/j5+v/EAB8BAAMBAQEBAQEBAQEAAAAAAAABAgMEBQYHCAkKC//EALURAAIBAgQEAwQHBQQEAAECdwAB"
+    "AgMRBAUhMQYSQVEHYXETIjKBCBRCkaGxwQkjM1LwFWJy0QoWJDThJfEXGBkaJicoKSo1Njc4OTpDREVGR0hJSlNUVVZXWFlaY2Rl"
+    "ZmdoaWpzdHV2d3h5eoKDhIWGh4iJipKTlJWWl5iZmqKjpKWmp6ipqrKztLW2t7i5usLDxMXGx8jJytLT1NXW19jZ2uLj5OXm5+jp"
+    "6vLz9PX29/j5+v/aAA4EAQACEQMRBAAAPwDs6K81or7j+zv734f8E5v+IQf9Rn/lP/7c9/ooor3mivh2ivw7/Uv/AKf/APkv/wBs"
+    "el9Y8gooor//2Q==";
+
 /// The same picture, drawn by hand.
 std::string PlainPng() {
     Bitmap bitmap{32, 16, {}};
@@ -78,6 +98,8 @@ TEST(Bitmaps, APictureIsShrunkToTheLongestSideAsked) {
         {"interlaced PNG", *FromBase64(InterlacedPng), 0},
         {"JPEG", *FromBase64(BaselineJpeg), 12},
         {"progressive JPEG", *FromBase64(ProgressiveJpeg), 12},
+        {"CMYK JPEG", *FromBase64(CmykJpeg), 12},
+        {"YCCK JPEG", *FromBase64(YcckJpeg), 12},
     };
     // Each halves, shrinks by less than half, and by more; and is left as it is.
     for (const auto& [longest, width, height] : {std::tuple(16, 16, 8), {20, 20, 10}, {5, 5, 3}, {40, 32, 16}}) {
