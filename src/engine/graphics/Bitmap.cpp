@@ -4,6 +4,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 
 // clang-format off: jpeglib needs the declarations of stdio first.
@@ -22,6 +23,9 @@ constexpr std::int64_t MostPixels = std::int64_t{8192} * 8192;
 constexpr long MostJpegMemory = 64L << 20;
 /// A progressive JPEG of more scans is refused: each scan reads the whole picture again.
 constexpr int MostJpegScans = 256;
+
+/// Held by the one JPEG of many scans that is being read, so that such pictures read at once cost one of them.
+std::mutex jpegOfScansTurn;
 
 bool IsPng(std::string_view bytes) { return bytes.starts_with("\x89PNG"); }
 bool IsJpeg(std::string_view bytes) { return bytes.starts_with("\xFF\xD8\xFF"); }
@@ -252,6 +256,7 @@ struct JpegReader {
     bool isCreated = false;
     std::optional<Shrinker> result;
     std::vector<std::uint8_t> row;
+    std::unique_lock<std::mutex> turn; ///< For a picture of many scans, until the library has let go of it.
 };
 
 /// The smallest of libjpeg's own scales, in eighths, that is not below the size wanted; it spares most of the work.
@@ -288,6 +293,7 @@ bool ReadJpeg(JpegReader& reader, std::string_view bytes, int longestSide) {
 
     const int width = static_cast<int>(jpeg.image_width), height = static_cast<int>(jpeg.image_height);
     if (width < 1 || height < 1 || std::int64_t{width} * height > MostPixels) return false;
+    if (jpeg_has_multiple_scans(&jpeg)) reader.turn = std::unique_lock(jpegOfScansTurn);
     const std::pair<int, int> size = FittedSize(width, height, longestSide);
     // The library turns no ink into light: that is done here, row by row.
     const bool isInk = jpeg.jpeg_color_space == JCS_CMYK || jpeg.jpeg_color_space == JCS_YCCK;

@@ -4,6 +4,11 @@
 #include "support/HeapPeak.h"
 #include "support/Testing.h"
 
+#include <jpeglib.h>
+
+#include <cstdio>
+#include <thread>
+
 namespace Zelvo::Testing {
 namespace {
 
@@ -65,6 +70,35 @@ std::string PlainPng() {
         }
     }
     return bitmap.EncodePng();
+}
+
+/// A progressive JPEG of stripes, made by the library that reads them.
+std::string ProgressiveJpegOf(int width, int height) {
+    jpeg_compress_struct jpeg{};
+    jpeg_error_mgr errors{};
+    jpeg.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&jpeg);
+    unsigned char* bytes = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&jpeg, &bytes, &size);
+    jpeg.image_width = static_cast<JDIMENSION>(width);
+    jpeg.image_height = static_cast<JDIMENSION>(height);
+    jpeg.input_components = 3;
+    jpeg.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&jpeg);
+    jpeg_simple_progression(&jpeg);
+    jpeg_start_compress(&jpeg, TRUE);
+    std::vector<JSAMPLE> row(static_cast<std::size_t>(width) * 3);
+    for (std::size_t x = 0; x < row.size(); ++x) row[x] = static_cast<JSAMPLE>(x * 7);
+    while (jpeg.next_scanline < jpeg.image_height) {
+        JSAMPROW rows[] = {row.data()};
+        jpeg_write_scanlines(&jpeg, rows, 1);
+    }
+    jpeg_finish_compress(&jpeg);
+    std::string made(reinterpret_cast<const char*>(bytes), size);
+    jpeg_destroy_compress(&jpeg);
+    std::free(bytes);
+    return made;
 }
 
 /// Red, blue, green and white are at the four corners of the picture.
@@ -136,6 +170,28 @@ TEST(Bitmaps, AVeryLargePictureCostsLittleMoreThanItsResult) {
         EXPECT_EQ(bitmap->width, 2048);
         EXPECT_EQ(bitmap->height, 2048);
         if (HeapPeak::IsMeasured()) EXPECT_LT(peak.Bytes(), Result + (2 << 20)) << isInterlaced;
+    }
+}
+
+TEST(Bitmaps, ProgressiveJpegsReadAtOnceHoldTheWholeOfOnlyOneOfThem) {
+    constexpr std::int64_t Result = std::int64_t{2048} * 2048 * 4;
+    constexpr int Pictures = 7;                             // as many as a library screen reads at once
+    const std::string jpeg = ProgressiveJpegOf(4096, 4096); // 48 MB of the picture held while it is read
+    std::vector<std::optional<Bitmap>> bitmaps(Pictures);
+    {
+        const HeapPeak peak;
+        {
+            std::vector<std::jthread> readers;
+            for (std::optional<Bitmap>& bitmap : bitmaps) {
+                readers.emplace_back([&] { bitmap = Bitmap::Decode(jpeg, 2048); });
+            }
+        }
+        if (HeapPeak::IsMeasured()) EXPECT_LT(peak.Bytes(), Pictures * Result + (80 << 20));
+    }
+    for (const std::optional<Bitmap>& bitmap : bitmaps) {
+        ASSERT_TRUE(bitmap);
+        EXPECT_EQ(bitmap->width, 2048);
+        EXPECT_EQ(bitmap->height, 2048);
     }
 }
 
