@@ -24,8 +24,9 @@ constexpr long MostJpegMemory = 64L << 20;
 /// A progressive JPEG of more scans is refused: each scan reads the whole picture again.
 constexpr int MostJpegScans = 256;
 
-/// Held by the one JPEG of many scans that is being read, so that such pictures read at once cost one of them.
-std::mutex jpegOfScansTurn;
+/// Held by the one picture that is being read while it is held whole (a JPEG of many scans, an interlaced PNG that
+/// shrinks by less than half), so that such pictures read at once cost one of them.
+std::mutex wholePictureTurn;
 
 bool IsPng(std::string_view bytes) { return bytes.starts_with("\x89PNG"); }
 bool IsJpeg(std::string_view bytes) { return bytes.starts_with("\xFF\xD8\xFF"); }
@@ -147,6 +148,7 @@ struct PngReader {
     std::optional<Shrinker> result;
     std::vector<std::uint8_t> pixels; ///< A row, or the whole picture.
     std::vector<png_bytep> rows;
+    std::unique_lock<std::mutex> turn; ///< Of a picture held whole.
 };
 
 constexpr int LastPass = 6; ///< Of an interlaced picture: every odd row, whole.
@@ -205,7 +207,10 @@ bool ReadPng(PngReader& reader, PngInput& input, int longestSide) {
     if (png_get_rowbytes(png, info) != rowBytes) return false;
     reader.result.emplace(width, height, size);
     const bool isWhole = reader.result->IsIdentity();
-    if (!isWhole) reader.pixels.resize(rowBytes * static_cast<std::size_t>(height));
+    if (!isWhole) {
+        reader.turn = std::unique_lock(wholePictureTurn);
+        reader.pixels.resize(rowBytes * static_cast<std::size_t>(height));
+    }
     reader.rows.resize(static_cast<std::size_t>(height));
     for (int y = 0; y < height; ++y) {
         reader.rows[static_cast<std::size_t>(y)] =
@@ -256,7 +261,7 @@ struct JpegReader {
     bool isCreated = false;
     std::optional<Shrinker> result;
     std::vector<std::uint8_t> row;
-    std::unique_lock<std::mutex> turn; ///< For a picture of many scans, until the library has let go of it.
+    std::unique_lock<std::mutex> turn; ///< Of a picture of many scans, until the library has let go of it.
 };
 
 /// The smallest of libjpeg's own scales, in eighths, that is not below the size wanted; it spares most of the work.
@@ -293,7 +298,7 @@ bool ReadJpeg(JpegReader& reader, std::string_view bytes, int longestSide) {
 
     const int width = static_cast<int>(jpeg.image_width), height = static_cast<int>(jpeg.image_height);
     if (width < 1 || height < 1 || std::int64_t{width} * height > MostPixels) return false;
-    if (jpeg_has_multiple_scans(&jpeg)) reader.turn = std::unique_lock(jpegOfScansTurn);
+    if (jpeg_has_multiple_scans(&jpeg)) reader.turn = std::unique_lock(wholePictureTurn);
     const std::pair<int, int> size = FittedSize(width, height, longestSide);
     // The library turns no ink into light: that is done here, row by row.
     const bool isInk = jpeg.jpeg_color_space == JCS_CMYK || jpeg.jpeg_color_space == JCS_YCCK;

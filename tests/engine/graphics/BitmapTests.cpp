@@ -173,25 +173,29 @@ TEST(Bitmaps, AVeryLargePictureCostsLittleMoreThanItsResult) {
     }
 }
 
-TEST(Bitmaps, ProgressiveJpegsReadAtOnceHoldTheWholeOfOnlyOneOfThem) {
+TEST(Bitmaps, PicturesThatAreHeldWholeWhileTheyAreReadAreReadOneAtATime) {
     constexpr std::int64_t Result = std::int64_t{2048} * 2048 * 4;
-    constexpr int Pictures = 7;                             // as many as a library screen reads at once
-    const std::string jpeg = ProgressiveJpegOf(4096, 4096); // 48 MB of the picture held while it is read
-    std::vector<std::optional<Bitmap>> bitmaps(Pictures);
-    {
-        const HeapPeak peak;
+    constexpr int Pictures = 7; // as many as a library screen reads at once
+    // Each holds its whole picture while it is read: 48 MB of a progressive JPEG, 64 MB of an interlaced PNG that
+    // shrinks by less than half.
+    for (const std::string& picture : {ProgressiveJpegOf(4096, 4096), BlankPng(4095, 4095, true)}) {
+        const std::string name = picture.substr(1, 3);
+        std::vector<std::optional<Bitmap>> bitmaps(Pictures);
         {
-            std::vector<std::jthread> readers;
-            for (std::optional<Bitmap>& bitmap : bitmaps) {
-                readers.emplace_back([&] { bitmap = Bitmap::Decode(jpeg, 2048); });
+            const HeapPeak peak;
+            {
+                std::vector<std::jthread> readers;
+                for (std::optional<Bitmap>& bitmap : bitmaps) {
+                    readers.emplace_back([&] { bitmap = Bitmap::Decode(picture, 2048); });
+                }
             }
+            if (HeapPeak::IsMeasured()) EXPECT_LT(peak.Bytes(), Pictures * Result + (80 << 20)) << name;
         }
-        if (HeapPeak::IsMeasured()) EXPECT_LT(peak.Bytes(), Pictures * Result + (80 << 20));
-    }
-    for (const std::optional<Bitmap>& bitmap : bitmaps) {
-        ASSERT_TRUE(bitmap);
-        EXPECT_EQ(bitmap->width, 2048);
-        EXPECT_EQ(bitmap->height, 2048);
+        for (const std::optional<Bitmap>& bitmap : bitmaps) {
+            ASSERT_TRUE(bitmap) << name;
+            EXPECT_EQ(bitmap->width, 2048) << name;
+            EXPECT_EQ(bitmap->height, 2048) << name;
+        }
     }
 }
 
