@@ -143,12 +143,12 @@ struct PngReader {
     }
     ~PngReader() { png_destroy_read_struct(&png, info ? &info : nullptr, nullptr); }
 
+    std::unique_lock<std::mutex> turn; ///< Of a picture held whole; first, so that it is let go of after the pixels.
     png_structp png = nullptr;
     png_infop info = nullptr;
     std::optional<Shrinker> result;
     std::vector<std::uint8_t> pixels; ///< A row, or the whole picture.
     std::vector<png_bytep> rows;
-    std::unique_lock<std::mutex> turn; ///< Of a picture held whole.
 };
 
 constexpr int LastPass = 6; ///< Of an interlaced picture: every odd row, whole.
