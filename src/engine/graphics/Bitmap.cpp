@@ -4,6 +4,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 
 // clang-format off: jpeglib needs the declarations of stdio first.
@@ -22,6 +23,10 @@ constexpr std::int64_t MostPixels = std::int64_t{8192} * 8192;
 constexpr long MostJpegMemory = 64L << 20;
 /// A progressive JPEG of more scans is refused: each scan reads the whole picture again.
 constexpr int MostJpegScans = 256;
+
+/// Held by the one picture that is being read while it is held whole (a JPEG of many scans, an interlaced PNG that
+/// shrinks by less than half), so that such pictures read at once cost one of them.
+std::mutex wholePictureTurn;
 
 bool IsPng(std::string_view bytes) { return bytes.starts_with("\x89PNG"); }
 bool IsJpeg(std::string_view bytes) { return bytes.starts_with("\xFF\xD8\xFF"); }
@@ -138,6 +143,7 @@ struct PngReader {
     }
     ~PngReader() { png_destroy_read_struct(&png, info ? &info : nullptr, nullptr); }
 
+    std::unique_lock<std::mutex> turn; ///< Of a picture held whole; first, so that it is let go of after the pixels.
     png_structp png = nullptr;
     png_infop info = nullptr;
     std::optional<Shrinker> result;
@@ -201,7 +207,10 @@ bool ReadPng(PngReader& reader, PngInput& input, int longestSide) {
     if (png_get_rowbytes(png, info) != rowBytes) return false;
     reader.result.emplace(width, height, size);
     const bool isWhole = reader.result->IsIdentity();
-    if (!isWhole) reader.pixels.resize(rowBytes * static_cast<std::size_t>(height));
+    if (!isWhole) {
+        reader.turn = std::unique_lock(wholePictureTurn);
+        reader.pixels.resize(rowBytes * static_cast<std::size_t>(height));
+    }
     reader.rows.resize(static_cast<std::size_t>(height));
     for (int y = 0; y < height; ++y) {
         reader.rows[static_cast<std::size_t>(y)] =
@@ -252,6 +261,7 @@ struct JpegReader {
     bool isCreated = false;
     std::optional<Shrinker> result;
     std::vector<std::uint8_t> row;
+    std::unique_lock<std::mutex> turn; ///< Of a picture of many scans, until the library has let go of it.
 };
 
 /// The smallest of libjpeg's own scales, in eighths, that is not below the size wanted; it spares most of the work.
@@ -263,6 +273,16 @@ unsigned JpegScale(int width, int height, std::pair<int, int> size) {
         }
     }
     return 8;
+}
+
+/// Print software saves its inks inverted, as an Adobe marker tells: each colour is then what is left of it, times the
+/// black that is left.
+void InkToLight(std::vector<std::uint8_t>& row) {
+    for (std::size_t at = 0; at + Channels <= row.size(); at += Channels) {
+        const unsigned black = row[at + 3];
+        for (std::size_t c = 0; c < 3; ++c) row[at + c] = static_cast<std::uint8_t>((row[at + c] * black + 127) / 255);
+        row[at + 3] = 0xFF;
+    }
 }
 
 /// As ReadPng.
@@ -278,8 +298,11 @@ bool ReadJpeg(JpegReader& reader, std::string_view bytes, int longestSide) {
 
     const int width = static_cast<int>(jpeg.image_width), height = static_cast<int>(jpeg.image_height);
     if (width < 1 || height < 1 || std::int64_t{width} * height > MostPixels) return false;
+    if (jpeg_has_multiple_scans(&jpeg)) reader.turn = std::unique_lock(wholePictureTurn);
     const std::pair<int, int> size = FittedSize(width, height, longestSide);
-    jpeg.out_color_space = JCS_EXT_RGBA;
+    // The library turns no ink into light: that is done here, row by row.
+    const bool isInk = jpeg.jpeg_color_space == JCS_CMYK || jpeg.jpeg_color_space == JCS_YCCK;
+    jpeg.out_color_space = isInk ? JCS_CMYK : JCS_EXT_RGBA;
     jpeg.scale_num = JpegScale(width, height, size);
     jpeg.scale_denom = 8;
     jpeg_start_decompress(&jpeg);
@@ -292,6 +315,7 @@ bool ReadJpeg(JpegReader& reader, std::string_view bytes, int longestSide) {
         const int y = static_cast<int>(jpeg.output_scanline);
         JSAMPROW rows[] = {reader.row.data()};
         if (jpeg_read_scanlines(&jpeg, rows, 1) != 1) return false;
+        if (isInk) InkToLight(reader.row);
         reader.result->Add(y, reader.row.data());
     }
     jpeg_finish_decompress(&jpeg);

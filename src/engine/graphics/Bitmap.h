@@ -21,7 +21,7 @@ struct Bitmap {
     /// A picture whose longer side exceeds `longestSide` is shrunk to it as it is read, keeping its shape, so what it
     /// costs follows the result and not what the file claims: beside the result, a PNG or a JPEG needs a few of its
     /// rows, an interlaced PNG that shrinks by less than half at most four times the result, and a progressive JPEG 64
-    /// MB.
+    /// MB; pictures of the last two kinds that are read at once take turns.
     static std::optional<Bitmap> Decode(std::string_view bytes, int longestSide = AnySize);
     std::string EncodePng() const;
 };

@@ -123,7 +123,11 @@ Routine AsyncImageLoader::DownloadTexture(std::string url, std::string filePath)
         Log::Error(request.Error());
         co_return;
     }
-    co_await OnWorker([filePath, bytes = request.Response().body] { Files::Replace(filePath, bytes); });
+    try {
+        co_await OnWorker([filePath, bytes = request.Response().body] { Files::Replace(filePath, bytes); });
+    } catch (const FileError& error) {
+        Log::Warning(fmt::format("Picture refused: {}", error.what()));
+    }
 }
 
 Routine AsyncImageLoader::LoadTextureFromFile(std::string filePath, SpriteCallback callback) {

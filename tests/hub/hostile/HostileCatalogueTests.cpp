@@ -116,8 +116,10 @@ TEST_F(HostileCatalogue, AnEntryThatCannotBeReadIsPassedOverWithAWarningThatName
     const std::string longName(5000, 'N');
     PublishPicture("Fire", "a.png", BlankPng(4, 4));
     PublishPicture(longName, "a.png", BlankPng(4, 4));
+    PublishPicture("Smoke", longName, BlankPng(4, 4));
     Serve({EntryWith("Broken builds", "{}", "{\"variants\": [1,"), EntryWith("Broken pictures", "[1,"),
-           Entry(longName, PicturesUrl() + longName + "/"), Entry("Fire", PicturesUrl() + "Fire/")});
+           Entry(longName, PicturesUrl() + longName + "/"), Entry("Smoke", PicturesUrl() + "Smoke/", longName),
+           Entry("Fire", PicturesUrl() + "Fire/")});
     Open();
     ASSERT_TRUE(app.Await([&] { return Shown().contains("Fire") && Shown().at("Fire"); }, 20));
     app.RunFor(1);
@@ -129,6 +131,7 @@ TEST_F(HostileCatalogue, AnEntryThatCannotBeReadIsPassedOverWithAWarningThatName
     }
     EXPECT_FALSE(Shown().contains("Broken builds"));
     EXPECT_EQ(Shown().at("Broken pictures"), nullptr);
+    EXPECT_EQ(Shown().at("Smoke"), nullptr) << "a picture whose name is too long for a file";
 }
 
 TEST_F(HostileCatalogue, APictureRequestGivesUpAsSoonAsTheCataloguesWould) {
