@@ -288,6 +288,16 @@ TEST_F(ByCode, ATrainerInTrainingNamesTheTraineeByHand) {
     EXPECT_THAT(Posted(), ElementsAre("CODE-9|visitor|C1", "CODE-1|trainee|C1"));
 }
 
+TEST_F(ByCode, AnAnswerIsLoggedCutToItsFirstBytes) {
+    Open();
+    const std::string answer = R"({"data": ")" + std::string(1 << 20, 'x') + R"("})";
+    sandbox.Route("POST /statistics/credentials", Servers::Response{.body = answer});
+    Check("CODE-1", 1);
+    ASSERT_TRUE(app.Await([&] { return app.Logged("Response: True, Data: ") == 1; }));
+    EXPECT_EQ(app.Logged(std::string(8192, 'x')), 0) << "the whole answer was logged";
+    EXPECT_EQ(app.Logged(fmt::format("({} bytes)", answer.size())), 1);
+}
+
 TEST_F(ByCode, AFileWithoutTheCodeIsAsGoodAsNone) {
     for (const char* file :
          {R"({"data": {"credentials": []}})", R"({"data": null})", "null", R"({"credential": "CODE-1)"}) {

@@ -65,7 +65,8 @@ void EmailSuggestionsController::OnNetworkBecameUnavailable() {
 
 bool EmailSuggestionsController::Accept(const HTTPResponse& response) {
     if (!response.succeeded) {
-        Log::Info(fmt::format("[EmailSuggestionsController] Error: {} {}", response.httpStatusCode, response.data));
+        Log::Info(fmt::format("[EmailSuggestionsController] Error: {} {}", response.httpStatusCode,
+                              Utils::ShownBody(response.data)));
         return false;
     }
     const std::optional<EmailSuggestionsResult> result = DeserializeEmailSuggestionResult(response.data);

@@ -127,7 +127,7 @@ Async<bool> ExerciseRegistrationByCodeManager::Submit(Ref<Self> self, Credential
         Log::Info(Utils::MaskSecrets(ToJson(request).Dump()));
         const Utils::ApiResponse response =
             co_await StatisticsClient(self->clientCredential).PostDataToAPI(url, path, request, TimeoutMilliseconds);
-        Log::Info(fmt::format("Response: {}, Data: {}", ToText(response.succeeded), Utils::MaskSecrets(response.data)));
+        Log::Info(fmt::format("Response: {}, Data: {}", ToText(response.succeeded), Utils::ShownBody(response.data)));
         if (!response.succeeded) co_return false;
 
         const auto answer = ParseJson<ExerciseRegistrationResponse>(response.data);
