@@ -41,18 +41,26 @@ bool IsTaken(const std::string& path) {
     return lstat(path.c_str(), &status) == 0;
 }
 
+/// Moves or copies `path` to its aside name, and logs which it was, or why it could not.
+template <class Action>
+bool SetAside(const std::string& path, Action action, std::string_view done, std::string_view where,
+              std::string_view failed) {
+    try {
+        const std::string aside = FileUtilityBase::AsideName(path);
+        action(path, aside);
+        Warn(done, path, fmt::format("{} {}.", where, aside));
+        return true;
+    } catch (const FileError& error) {
+        Warn(failed, path, error.what());
+        return false;
+    }
+}
+
 } // namespace
 
 bool FileUtilityBase::MoveFolderAside(const std::string& path) {
-    try {
-        const std::string aside = FileUtilityBase::AsideName(path);
-        Files::Move(path, aside);
-        Warn("Folder in the place of file", path, fmt::format("It has been moved to {}.", aside));
-        return true;
-    } catch (const FileError& error) {
-        Warn("Could not move aside the folder in the place of file", path, error.what());
-        return false;
-    }
+    return SetAside(path, Files::Move, "Folder in the place of file", "It has been moved to",
+                    "Could not move aside the folder in the place of file");
 }
 
 bool FileUtilityBase::SaveToFile(std::string_view bytes, const std::string& path) {
@@ -77,15 +85,8 @@ void FileUtilityBase::CreateFile(const std::string& path) {
 }
 
 bool FileUtilityBase::BackupCorruptedFile(const std::string& path) {
-    try {
-        const std::string aside = AsideName(path);
-        Files::Copy(path, aside);
-        Warn("Corrupted file backed up", path, fmt::format("Its content is kept in {}.", aside));
-        return true;
-    } catch (const FileError& error) {
-        Warn("Could not back up corrupted file", path, error.what());
-        return false;
-    }
+    return SetAside(path, Files::Copy, "Corrupted file backed up", "Its content is kept in",
+                    "Could not back up corrupted file");
 }
 
 std::string FileUtilityBase::AsideName(const std::string& path) {
