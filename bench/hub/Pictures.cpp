@@ -1,5 +1,6 @@
 #include "Pictures.h"
 
+#include "Library.h"
 #include "engine/ui/drawing/Image.h"
 #include "hub/RegisterTypes.h"
 #include "hub/catalogue/AppInfoDataObject.h"
@@ -11,36 +12,6 @@ namespace {
 
 constexpr std::int64_t MiB = 1 << 20;
 constexpr int Pictures = 7;
-
-constexpr const char* Assets = R"(
-pico: GadgetTag
-CurrentHeadset: { AssetObjectVariable: { _value: asset:pico } }
-Catalogue: { AppInfoDataObject: { currentHeadset: asset:CurrentHeadset } }
-Statuses: { AppStatusObject: { appInfoDataObject: asset:Catalogue, currentHeadset: asset:CurrentHeadset } }
-Sprites: { SpritesDataObject: { appStatusObject: asset:Statuses } }
-Dictionary: StringDictionary
-)";
-
-constexpr const char* Button = R"(
-components:
-  - Image
-  - Toggle
-  - RuntimeTranslatableText: { translationDictionary: asset:Dictionary, textComponent: Title }
-  - AppButtonSpriteLoader: { imageComp: ., spriteDataObject: asset:Sprites }
-  - AppLibraryButton: { _appTitleText: ., appStatusObject: asset:Statuses }
-children: [{ name: Title, components: [Text] }]
-)";
-
-constexpr const char* Scene = R"(
-- name: Library
-  components:
-    - Canvas
-    - SimulationView
-    - AppStatusCreator:
-        { appStatusObject: asset:Statuses, appInfoDataObject: asset:Catalogue, currentHeadset: asset:CurrentHeadset }
-    - AppsViewCreator: { appStatusObject: asset:Statuses, appButtonTemplate: template:Button, appButtonParent: Grid, simulationView: . }
-  children: [{ name: Grid, components: [GridLayout] }]
-)";
 
 /// Entries for Pico whose thumbnails are on the server.
 std::string Catalogue(const Servers::LoopbackServer& server) {
@@ -69,11 +40,7 @@ int PicturesShown() {
 
 void MeasurePictures(Report& report) {
     BenchApp app;
-    Hub::RegisterTypes(App().Types());
-    app.folder.Write("content/assets/library.yaml", Assets);
-    app.folder.Write("content/templates/Button.yaml", Button);
-    app.folder.Write("content/scenes/Library.yaml", Scene);
-    App().Assets().Rescan();
+    WriteLibrary(app);
 
     Servers::LoopbackServer server;
     server.Route("GET /pictures/*/thumbnail.png", Servers::Response{.body = Testing::BlankPng(8192, 8192)});

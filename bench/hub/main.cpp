@@ -1,3 +1,4 @@
+#include "Library.h"
 #include "Pictures.h"
 #include "StalledServer.h"
 #include "hub/RegisterTypes.h"
@@ -58,50 +59,6 @@ void MeasureDownload(Report& report) {
     report.AtMost("Longest frame during it", longestFrame * 1000, 5, "ms");
 }
 
-constexpr const char* LibraryAssets = R"(
-pico: GadgetTag
-CurrentHeadset: { AssetObjectVariable: { _value: asset:pico } }
-Catalogue: { AppInfoDataObject: { currentHeadset: asset:CurrentHeadset } }
-Statuses: { AppStatusObject: { appInfoDataObject: asset:Catalogue, currentHeadset: asset:CurrentHeadset } }
-Sprites: { SpritesDataObject: { appStatusObject: asset:Statuses } }
-Visible: AppInfoDataVisibleFilter
-Installed: { AppInstalledFilter: { appStatusObject: asset:Statuses } }
-All: AppTrueFilter
-Dictionary: StringDictionary
-)";
-
-constexpr const char* LibraryButton = R"(
-components:
-  - Image
-  - Toggle: { OnValueChanged: [{ call: AppLibraryButton.HandleButtonClick }] }
-  - RuntimeTranslatableText: { translationDictionary: asset:Dictionary, textComponent: Title }
-  - AppButtonSpriteLoader: { imageComp: ., spriteDataObject: asset:Sprites }
-  - AppLibraryButton: { _appTitleText: ., _installOverlayIcon: Mark, contextMenuToggle: More, appStatusObject: asset:Statuses }
-children:
-  - { name: Title, components: [Text] }
-  - { name: Mark, components: [Image] }
-  - { name: More, components: [Toggle] }
-)";
-
-constexpr const char* LibraryScene = R"(
-- name: Library
-  components:
-    - Canvas
-    - ScrollView
-    - SimulationView
-    - AppStatusCreator:
-        { appStatusObject: asset:Statuses, appInfoDataObject: asset:Catalogue, currentHeadset: asset:CurrentHeadset }
-    - AppsViewCreator:
-        appStatusObject: asset:Statuses
-        appButtonTemplate: template:Button
-        appButtonParent: Grid
-        simulationView: .
-        OnAppButtonsLoaded: [{ call: AppPlatformVisibilityController.Init }, { call: AppPlatformVisibilityController.Refresh }]
-    - AppPlatformVisibilityController:
-        { visibilityFilters: [asset:Installed, asset:All], filterOperation: OR, subscribeToAppChanges: true }
-  children: [{ name: Grid, components: [GridLayout] }]
-)";
-
 std::string CatalogueAnswer(int applications) {
     std::vector<Hub::AppInfo> entries;
     for (int i = 0; i < applications; ++i) {
@@ -119,11 +76,7 @@ std::string CatalogueAnswer(int applications) {
 /// From the server's answer to the end of the frame that lays the buttons out.
 double TimeLibrary(int applications) {
     BenchApp app;
-    Hub::RegisterTypes(App().Types());
-    app.folder.Write("content/assets/library.yaml", LibraryAssets);
-    app.folder.Write("content/templates/Button.yaml", LibraryButton);
-    app.folder.Write("content/scenes/Library.yaml", LibraryScene);
-    App().Assets().Rescan();
+    WriteLibrary(app);
 
     const std::string answer = CatalogueAnswer(applications);
     const auto show = [&] {
