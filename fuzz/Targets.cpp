@@ -16,6 +16,7 @@
 #include "records/model/Session.h"
 #include "records/registration/StatisticsApi.h"
 #include "services/files/FileUtility.h"
+#include "support/SmallPictures.h"
 #include "ui/languages/DictionaryLoader.h"
 #include "window/Screenshot.h"
 
@@ -190,23 +191,9 @@ void FeedRichText(const std::string& bytes) {
 }
 
 // An interlaced PNG with a palette, and a progressive JPEG: the formats' less common ways.
-std::string PngSeed() {
-    return *FromBase64(
-        "iVBORw0KGgoAAAANSUhEUgAAACAAAAAQCAMAAAE32b39AAAADFBMVEX/AAAAAP8A/wD///9bHO1dAAAAQ0lEQVQokWNgYGBkZGBi"
-        "YmZmQGaB2GAeiI8sgimFogYmDVeLIsAEBcxQgClA2Axq2EK8O9ANx7CVhgqY0AAzGqCDAgDCjAMB2vyAPQAAAABJRU5ErkJggg==");
-}
+std::string PngSeed() { return *FromBase64(Testing::InterlacedPng); }
 
-std::string JpegSeed() {
-    return *FromBase64(
-        "/9j/4AAQSkZJRgABAQAAAQABAAD/2wBDAAIBAQEBAQIBAQECAgICAgQDAgICAgUEBAMEBgUGBgYFBgYGBwkIBgcJBwYGCAsICQoK"
-        "CgoKBggLDAsKDAkKCgr/2wBDAQICAgICAgUDAwUKBwYHCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoK"
-        "CgoKCgoKCgr/wgARCAAQACADASIAAhEBAxEB/8QAFwABAQEBAAAAAAAAAAAAAAAAAAgHCf/EABcBAAMBAAAAAAAAAAAAAAAAAAUG"
-        "Bwj/2gAMAwEAAhADEAAAAcXUogBSDXcRv5W//8QAFBABAAAAAAAAAAAAAAAAAAAAMP/aAAgBAQABBQIP/8QAHBEAAQMFAAAAAAAA"
-        "AAAAAAAAABUYYmWhpOHk/9oACAEDAQE/AXqUHK5xMlbZ/8QAHBEAAQMFAAAAAAAAAAAAAAAAABYXY2Who+Hj/9oACAECAQE/AVLF"
-        "fQ+dPy8z/8QAFBABAAAAAAAAAAAAAAAAAAAAMP/aAAgBAQAGPwIP/8QAFBABAAAAAAAAAAAAAAAAAAAAMP/aAAgBAQABPyEP/9oA"
-        "DAMBAAIAAwAAABAAD//EABQRAQAAAAAAAAAAAAAAAAAAABD/2gAIAQMBAT8QBT//xAAUEQEAAAAAAAAAAAAAAAAAAAAQ/9oACAEC"
-        "AQE/EAz/AP/EABQQAQAAAAAAAAAAAAAAAAAAADD/2gAIAQEAAT8QD//Z");
-}
+std::string JpegSeed() { return *FromBase64(Testing::ProgressiveJpeg); }
 
 /// A picture from a server: whole, and shrunk as the screens would and much further.
 void FeedPicture(const std::string& bytes) {

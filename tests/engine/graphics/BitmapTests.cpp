@@ -2,6 +2,7 @@
 #include "engine/graphics/Texture.h"
 #include "support/BlankPng.h"
 #include "support/HeapPeak.h"
+#include "support/SmallPictures.h"
 #include "support/Testing.h"
 
 #include <jpeglib.h>
@@ -12,10 +13,6 @@
 namespace Zelvo::Testing {
 namespace {
 
-// 32 x 16 pixels: red, blue above; green, white below.
-constexpr std::string_view InterlacedPng =
-    "iVBORw0KGgoAAAANSUhEUgAAACAAAAAQCAMAAAE32b39AAAADFBMVEX/AAAAAP8A/wD///9bHO1dAAAAQ0lEQVQokWNgYGBkZGBi"
-    "YmZmQGaB2GAeiI8sgimFogYmDVeLIsAEBcxQgClA2Axq2EK8O9ANx7CVhgqY0AAzGqCDAgDCjAMB2vyAPQAAAABJRU5ErkJggg==";
 constexpr std::string_view BaselineJpeg =
     "/9j/4AAQSkZJRgABAQAAAQABAAD/2wBDAAIBAQEBAQIBAQECAgICAgQDAgICAgUEBAMEBgUGBgYFBgYGBwkIBgcJBwYGCAsICQoK"
     "CgoKBggLDAsKDAkKCgr/2wBDAQICAgICAgUDAwUKBwYHCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoK"
@@ -27,16 +24,6 @@ constexpr std::string_view BaselineJpeg =
     "Z2hpanN0dXZ3eHl6goOEhYaHiImKkpOUlZaXmJmaoqOkpaanqKmqsrO0tba3uLm6wsPExcbHyMnK0tPU1dbX2Nna4uPk5ebn6Onq"
     "8vP09fb3+Pn6/9oADAMBAAIRAxEAPwD4vor9KKK/gH/iJX/UL/5P/wDaH1H/ABWo/wCqD/8AMp/+Dj8G6K/uIor/AH8/4nm/6p//"
     "AMu//vY/Lf8AVn/p7/5L/wDbH//Z";
-constexpr std::string_view ProgressiveJpeg =
-    "/9j/4AAQSkZJRgABAQAAAQABAAD/2wBDAAIBAQEBAQIBAQECAgICAgQDAgICAgUEBAMEBgUGBgYFBgYGBwkIBgcJBwYGCAsICQoK"
-    "CgoKBggLDAsKDAkKCgr/2wBDAQICAgICAgUDAwUKBwYHCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoK"
-    "CgoKCgoKCgr/wgARCAAQACADASIAAhEBAxEB/8QAFwABAQEBAAAAAAAAAAAAAAAAAAgHCf/EABcBAAMBAAAAAAAAAAAAAAAAAAUG"
-    "Bwj/2gAMAwEAAhADEAAAAcXUogBSDXcRv5W//8QAFBABAAAAAAAAAAAAAAAAAAAAMP/aAAgBAQABBQIP/8QAHBEAAQMFAAAAAAAA"
-    "AAAAAAAAABUYYmWhpOHk/9oACAEDAQE/AXqUHK5xMlbZ/8QAHBEAAQMFAAAAAAAAAAAAAAAAABYXY2Who+Hj/9oACAECAQE/AVLF"
-    "fQ+dPy8z/8QAFBABAAAAAAAAAAAAAAAAAAAAMP/aAAgBAQAGPwIP/8QAFBABAAAAAAAAAAAAAAAAAAAAMP/aAAgBAQABPyEP/9oA"
-    "DAMBAAIAAwAAABAAD//EABQRAQAAAAAAAAAAAAAAAAAAABD/2gAIAQMBAT8QBT//xAAUEQEAAAAAAAAAAAAAAAAAAAAQ/9oACAEC"
-    "AQE/EAz/AP/EABQQAQAAAAAAAAAAAAAAAAAAADD/2gAIAQEAAT8QD//Z";
-
 // The same in ink, as print software saves it (inverted, with an Adobe marker): plain CMYK, and YCCK.
 constexpr std::string_view CmykJpeg =
     "/9j/7gAOQWRvYmUAZAAAAAAA/9sAQwAIBgYHBgUIBwcHCQkICgwUDQwLCwwZEhMPFB0aHx4dGhwcICQuJyAiLCMcHCg3KSwwMTQ0"
