@@ -26,16 +26,7 @@ struct HostileCatalogue : ControllerTest {
     }
 
     void Open() {
-        Launch("pico", Scene + std::string(R"(
-              components: [SimulationView: { libraryContextMenuFacade: /Screen }]
-            - name: Screen
-              components:
-                - Canvas
-                - AppsViewCreator:
-                    appStatusObject: asset:Statuses
-                    appButtonTemplate: template:Button
-                    appButtonParent: //Grid
-                    simulationView: /VR
+        Launch("pico", LibraryScene() + std::string(R"(
                 - LibraryContextMenuFacade: { parentRT: Grid, scrollRect: Grid, detailsToggle_lb: Grid }
               children: [{ name: Grid, components: [ScrollView, Rectangle: { anchor: TopLeft }, Toggle] }]
         )"));

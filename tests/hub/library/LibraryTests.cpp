@@ -34,16 +34,7 @@ struct Library : ControllerTest {
     }
 
     void Open(std::string_view filters = "[asset:All]", std::string_view operation = "AND") {
-        std::string scene = Scene + std::string(R"(
-              components: [SimulationView: { libraryContextMenuFacade: /Screen }]
-            - name: Screen
-              components:
-                - Canvas
-                - AppsViewCreator:
-                    appStatusObject: asset:Statuses
-                    appButtonTemplate: template:Button
-                    appButtonParent: //Grid
-                    simulationView: /VR
+        std::string scene = LibraryScene() + std::string(R"(
                     OnAppButtonsLoaded:
                       - { call: AppPlatformVisibilityController.Init }
                       - { call: AppPlatformVisibilityController.Refresh }

@@ -67,6 +67,20 @@ struct ControllerTest : LibraryTest {
             - { name: PC, template: View }
             - name: VR
               template: View)";
+    /// Scene, with a library screen whose fields of its button maker end it, so that a test may add to them and then
+    /// to the screen's components.
+    static std::string LibraryScene() {
+        return Scene + std::string(R"(
+              components: [SimulationView: { libraryContextMenuFacade: /Screen }]
+            - name: Screen
+              components:
+                - Canvas
+                - AppsViewCreator:
+                    appStatusObject: asset:Statuses
+                    appButtonTemplate: template:Button
+                    appButtonParent: //Grid
+                    simulationView: /VR)");
+    }
 };
 
 } // namespace Zelvo::Testing
