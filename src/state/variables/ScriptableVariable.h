@@ -120,8 +120,12 @@ private:
     /// written only when it is read, and otherwise the text.
     using Kept = std::conditional_t<HasOwnText<T>, T, std::string>;
 
-    /// Flattened, so that an event that nobody hears costs two tests and no call.
-    [[gnu::flatten]] void RaiseChanged();
+    enum class WriteNote { Rejected, Unchanged, Changed };
+
+    /// Inlined: an event that nobody hears then costs a few tests and no call, and a lone listener one call.
+    [[gnu::always_inline]] void RaiseChanged();
+    /// The debug line of an ordinary write; out of line, so that a write that logs nothing stays short.
+    [[gnu::cold, gnu::noinline]] void LogWrite(WriteNote note, const T& value) const;
     void Force(T value, bool isReset);
     void RecordValues(RuntimeEvent::EventType type, const T& first, const T& second = {});
 
@@ -158,18 +162,30 @@ void ScriptableVariableOf<T>::Describe(Type<ScriptableVariableOf>& type) {
 
 template <class T>
 void ScriptableVariableOf<T>::SetValue(T value) {
-    if (!ValidateValue(value)) {
-        if (_debugToConsole) DebugManager::Log("Value " + ValueText(value) + " rejected by validation on " + Name());
+    if (!ValidateValue(value)) [[unlikely]] {
+        if (_debugToConsole) LogWrite(WriteNote::Rejected, value);
         return;
     }
     if (Locked() || IsSameValue(value, _value)) {
-        if (_debugToConsole) DebugManager::Log("Value of " + Name() + " was already " + ValueText(value));
+        if (_debugToConsole) LogWrite(WriteNote::Unchanged, value);
         return;
     }
-    if (_debugToConsole) DebugManager::Log("Value of " + Name() + " has changed to " + ValueText(value));
+    if (_debugToConsole) [[unlikely]]
+        LogWrite(WriteNote::Changed, value);
     _previousValue = std::exchange(_value, std::move(value));
     RaiseChanged();
     if (_trackRuntimeEvents) RecordValues(RuntimeEvent::EventType::SetValue, _previousValue, _value);
+}
+
+template <class T>
+void ScriptableVariableOf<T>::LogWrite(WriteNote note, const T& value) const {
+    switch (note) {
+    case WriteNote::Rejected:
+        DebugManager::Log("Value " + ValueText(value) + " rejected by validation on " + Name());
+        break;
+    case WriteNote::Unchanged: DebugManager::Log("Value of " + Name() + " was already " + ValueText(value)); break;
+    case WriteNote::Changed: DebugManager::Log("Value of " + Name() + " has changed to " + ValueText(value)); break;
+    }
 }
 
 template <class T>

@@ -1,4 +1,5 @@
 #include "state/RegisterTypes.h"
+#include "state/variables/EnumVariable.h"
 #include "state/variables/FloatVariable.h"
 #include "state/variables/IntVariable.h"
 #include "state/variables/ObjectVariables.h"
@@ -85,6 +86,24 @@ TEST_F(Variables, AreWiredInAssetFilesAndLogUnderTheirFilesNames) {
                     "[IntVariable] SetRandomValue: minValue (0) >= maxValue (0). Cannot generate a valid range.",
                     "[ScriptableVariable] Type mismatch: Cannot copy value from "
                     "Zelvo.Utils.ScriptableVariables.IntVariable to Zelvo.Utils.ScriptableVariables.FloatVariable"));
+}
+
+TEST_F(Variables, AWriteSaysWhyItChangedNothing) {
+    app.AddAssets("Size: { EnumVariable: { _possibleValues: [S, M], _debugToConsole: true } }");
+    const auto size = app.GetAsset<EnumVariable>("Size");
+    const Spy changed(size->OnValueChanged);
+
+    for (const char* value : {"XL", "S", "S"}) size->SetValue(value);
+    size->Lock();
+    size->SetValue("M");
+
+    EXPECT_EQ(size->Value(), "S");
+    EXPECT_EQ(changed.Count(), 1);
+    EXPECT_THAT(app.Messages(), ElementsAre("[EnumVariable] Value XL is not one of the possible values of Size",
+                                            "[ScriptableVariable] Value XL rejected by validation on Size",
+                                            "[ScriptableVariable] Value of Size has changed to S",
+                                            "[ScriptableVariable] Value of Size was already S",
+                                            "[ScriptableVariable] Value of Size was already M"));
 }
 
 TEST_F(Variables, TheRuntimeEventLogKeepsTheLatestAsTheyWereMade) {

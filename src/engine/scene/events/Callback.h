@@ -67,9 +67,11 @@ public:
 
     const Listener& Erased() const { return _listener; }
 
-    /// `listener` came from a Callback of these very arguments.
+    /// `listener` came from a Callback of these very arguments. It is read before the call and not after, so the call
+    /// may remove it, or end the list that holds it.
     static void Call(const Listener& listener, const Args&... args) {
-        if (!listener.lifetime.IsAlive()) return;
+        if (!listener.lifetime.IsAlive()) [[unlikely]]
+            return;
         reinterpret_cast<void (*)(const Listener&, const Args&...)>(listener.thunk)(listener, args...);
     }
 

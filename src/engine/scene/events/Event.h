@@ -48,16 +48,18 @@ protected:
     }
 
     /// Calls the listeners that there are now, as CallEach(Snapshot()) does. A lone listener, the commonest case, is
-    /// copied in place of the list, which spares a write to the shared count before and after the call. Inlined, as a
-    /// variable's write is mostly this.
+    /// called where it is, with no snapshot, which spares a write to the shared count before and after the call: Call
+    /// is done with it before it may be removed. Inlined, as a variable's write is mostly this; the longer lists are
+    /// called out of line.
     [[gnu::always_inline]] void CallCurrent(const Args&... args) const {
-        if (const std::span<const Listener> items = _listeners.Items(); items.size() <= 1) {
-            if (items.empty()) return;
-            const Listener only = items.front();
-            return Callback<Args...>::Call(only, args...);
-        }
-        CallEach(Snapshot(), args...);
+        const std::span<const Listener> items = _listeners.Items();
+        if (items.size() == 1) [[likely]]
+            return Callback<Args...>::Call(items.front(), args...);
+        if (!items.empty()) [[unlikely]]
+            CallSnapshot(args...);
     }
+
+    [[gnu::noinline]] void CallSnapshot(const Args&... args) const { CallEach(Snapshot(), args...); }
 
 private:
     ListenerList _listeners;

@@ -12,18 +12,24 @@ template <class... Args>
 class SceneEvent : public Listeners<Removal::EveryMatch, Args...> {
 public:
     void Invoke(Args... args) const {
-        if (_wired.IsEmpty()) return this->CallCurrent(args...);
-        // The wired calls may add listeners, which this raise does not run.
-        const ListenerList snapshot = this->Snapshot();
-        const std::array<ValueView, sizeof...(Args)> arguments{ValueView::Of(args)...};
-        _wired.Invoke(arguments);
-        this->CallEach(snapshot, args...);
+        if (_wired.IsEmpty()) [[likely]]
+            return this->CallCurrent(args...);
+        InvokeWired(args...);
     }
 
     std::span<const WiredCall> Wired() const { return _wired.Items(); }
 
 private:
     friend struct Codec<SceneEvent>;
+
+    /// Out of line, so that a raise of an event that a scene file left alone stays small where it is inlined.
+    [[gnu::noinline]] void InvokeWired(const Args&... args) const {
+        // The wired calls may add listeners, which this raise does not run.
+        const ListenerList snapshot = this->Snapshot();
+        const std::array<ValueView, sizeof...(Args)> arguments{ValueView::Of(args)...};
+        _wired.Invoke(arguments);
+        this->CallEach(snapshot, args...);
+    }
 
     WiredCalls _wired;
 };
