@@ -1,5 +1,7 @@
 #include "engine/physics/Simulation.h"
 
+#include "engine/scene/objects/World.h"
+
 #include <ranges>
 
 namespace Zelvo::Engine {
@@ -85,10 +87,16 @@ Simulation::~Simulation() {
 }
 
 void Simulation::Add(Collider& collider) {
-    Proxy& proxy = _proxies[collider.InstanceId()];
+    const auto [found, isNew] = _proxies.try_emplace(collider.InstanceId());
+    Proxy& proxy = found->second;
     proxy.collider = &collider;
     proxy.object.setUserPointer(&collider);
     proxy.object.setActivationState(ISLAND_SLEEPING); // Bullet leaves it where we put it
+    if (isNew) {
+        proxy.watch = _watches.size();
+        _watches.push_back({collider.InstanceId(), &proxy, &collider, &collider.GetTransform()});
+    }
+    ++_proxiesVersion;
 }
 
 void Simulation::Remove(Collider& collider) {
@@ -96,7 +104,14 @@ void Simulation::Remove(Collider& collider) {
     if (found == _proxies.end()) return;
     ForgetTouchesAround(found->second);
     Place(found->second, 0);
+    const std::size_t place = found->second.watch;
+    if (place + 1 != _watches.size()) {
+        _watches[place] = _watches.back();
+        _watches[place].proxy->watch = place;
+    }
+    _watches.pop_back();
     _proxies.erase(found);
+    ++_proxiesVersion;
 }
 
 void Simulation::Add(Rigidbody& body) {
@@ -110,8 +125,24 @@ void Simulation::Remove(Rigidbody& body) {
 }
 
 btCollisionWorld& Simulation::Current() {
-    for (Proxy& proxy : _proxies | std::views::values) Update(proxy);
+    // A proxy's versions change only with one of these, so while they stand still every proxy is as it was.
+    const Stamp now = Now();
+    if (_updatedAt == now) return _world;
+    _outdated.clear();
+    for (std::size_t i = 0; i < _watches.size(); ++i) {
+        const Watch& watch = _watches[i];
+        const std::array versions{watch.transform->PoseVersion(), watch.collider->SettingsVersion(), _bodiesVersion};
+        if (!watch.isUpdated || watch.versions != versions) _outdated.emplace_back(watch.id, i);
+    }
+    // In the order of the colliders, as Bullet is given them.
+    std::ranges::sort(_outdated);
+    for (const std::size_t place : _outdated | std::views::values) Update(_watches[place]);
+    _updatedAt = now;
     return _world;
+}
+
+Simulation::Stamp Simulation::Now() const {
+    return {App().GetWorld().TransformChanges(), Collider::AnySettingsVersion(), _bodiesVersion, _proxiesVersion};
 }
 
 Collider* Simulation::ColliderOf(const btCollisionObject& object, QueryFilter filter) {
@@ -166,10 +197,12 @@ void Simulation::Step() {
     _meetings.Announce();
 }
 
-void Simulation::Update(Proxy& proxy) {
+void Simulation::Update(Watch& watch) {
+    Proxy& proxy = *watch.proxy;
     const Collider& collider = *proxy.collider;
-    const std::array versions{collider.GetTransform().PoseVersion(), collider.SettingsVersion(), _bodiesVersion};
-    if (std::exchange(proxy.versions, versions) == versions) return;
+    watch.versions = {collider.GetTransform().PoseVersion(), collider.SettingsVersion(), _bodiesVersion};
+    watch.isUpdated = true;
+    watch.isZone = false;
 
     ForgetTouchesAround(proxy);
     const ColliderShape form = collider.Shape();
@@ -185,6 +218,7 @@ void Simulation::Update(Proxy& proxy) {
     Place(proxy, collider.IsTrigger() || (proxy.body && !proxy.body->isKinematic) ? Passive : Scenery);
     _world.updateSingleAabb(&proxy.object);
     ForgetTouchesAround(proxy);
+    watch.isZone = proxy.group != 0 && collider.IsTrigger();
 }
 
 void Simulation::Place(Proxy& proxy, int group) {
@@ -283,8 +317,10 @@ void Simulation::NoteContacts() {
 
 void Simulation::NoteZones() {
     Current();
-    for (Proxy& zone : _proxies | std::views::values) {
-        if (zone.group == 0 || !zone.collider->IsTrigger()) continue;
+    // The order does not matter, as the meetings are kept by the colliders' ids.
+    for (const Watch& watch : _watches) {
+        if (!watch.isZone) continue;
+        Proxy& zone = *watch.proxy;
         for (Collider* other : Touching(zone)) {
             // Equal when they are parts of one body, and when neither has one.
             if (zone.body != _proxies.at(other->InstanceId()).body) _meetings.Note(*zone.collider, *other);
