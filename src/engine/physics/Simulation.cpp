@@ -115,12 +115,25 @@ void Simulation::Remove(Collider& collider) {
 }
 
 void Simulation::Add(Rigidbody& body) {
-    _bodies[body.InstanceId()].component = &body;
+    const auto [found, isNew] = _bodies.try_emplace(body.InstanceId());
+    found->second.component = &body;
+    if (isNew) {
+        found->second.watch = _bodyWatches.size();
+        _bodyWatches.push_back({body.InstanceId(), &found->second, &body});
+    }
     ++_bodiesVersion;
 }
 
 void Simulation::Remove(Rigidbody& body) {
-    if (auto removed = _bodies.extract(body.InstanceId())) Withdraw(removed.mapped());
+    if (auto removed = _bodies.extract(body.InstanceId())) {
+        Withdraw(removed.mapped());
+        const std::size_t place = removed.mapped().watch;
+        if (place + 1 != _bodyWatches.size()) {
+            _bodyWatches[place] = _bodyWatches.back();
+            _bodyWatches[place].body->watch = place;
+        }
+        _bodyWatches.pop_back();
+    }
     ++_bodiesVersion;
 }
 
@@ -179,11 +192,20 @@ void Simulation::ForgetTouchesAround(Proxy& proxy) {
 
 void Simulation::Step() {
     bool isAnySimulated = false;
-    for (Body& body : _bodies | std::views::values) {
-        const bool isSimulated = !body.component->isKinematic && IsSane(body.component->GetTransform().Position());
-        if (std::exchange(body.isSimulated, isSimulated) != isSimulated) ++_bodiesVersion;
-        if (!isSimulated) Withdraw(body);
+    _outdated.clear();
+    for (std::size_t i = 0; i < _bodyWatches.size(); ++i) {
+        const BodyWatch& watch = _bodyWatches[i];
+        const bool isSimulated = !watch.component->isKinematic && IsSane(watch.component->GetTransform().Position());
+        if (isSimulated != watch.isSimulated) _outdated.emplace_back(watch.id, i);
         isAnySimulated |= isSimulated;
+    }
+    // A body that was not simulated in the last step has nothing to withdraw. The others go in the order of the bodies.
+    std::ranges::sort(_outdated);
+    for (const std::size_t place : _outdated | std::views::values) {
+        BodyWatch& watch = _bodyWatches[place];
+        watch.isSimulated = watch.body->isSimulated = !watch.isSimulated;
+        ++_bodiesVersion;
+        if (!watch.isSimulated) Withdraw(*watch.body);
     }
     if (isAnySimulated) {
         Current();

@@ -73,10 +73,19 @@ private:
 
     struct Body {
         Rigidbody* component;
+        std::size_t watch = 0; ///< Its place in _bodyWatches.
         bool isSimulated = false;
         std::vector<Piece> pieces, nextPieces;
         std::unique_ptr<btCompoundShape> shape;
         std::unique_ptr<btRigidBody> object;
+    };
+
+    /// What each step reads of every body, side by side with the others.
+    struct BodyWatch {
+        int id;
+        Body* body;
+        const Rigidbody* component;
+        bool isSimulated = false; ///< As the body's, kept here so that a step that changes nothing leaves it alone.
     };
 
     void Step();
@@ -101,8 +110,9 @@ private:
 
     std::map<int, Proxy> _proxies;                      ///< By instance id, as are the bodies.
     std::vector<Watch> _watches;                        ///< One for each proxy, in no particular order.
-    std::vector<std::pair<int, std::size_t>> _outdated; ///< Scratch of Current: ids and places in _watches.
+    std::vector<std::pair<int, std::size_t>> _outdated; ///< Scratch: ids, and places among the watches.
     std::map<int, Body> _bodies;
+    std::vector<BodyWatch> _bodyWatches; ///< One for each body, in no particular order.
     std::uint32_t _bodiesVersion = 0;
     std::uint64_t _proxiesVersion = 0;
     std::optional<Stamp> _updatedAt; ///< When Current last brought every proxy up to date.
