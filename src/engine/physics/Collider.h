@@ -53,6 +53,8 @@ protected:
     }
 
 private:
+    friend class Simulation;
+
     void NoteChange() {
         ++_version;
         _anyVersion.fetch_add(1, std::memory_order_relaxed);
@@ -63,6 +65,7 @@ private:
     bool _isTrigger = false;
     Vector3 _center;
     std::uint32_t _version = 0;
+    void* _proxy = nullptr; ///< The simulation's record of it, while it is enabled.
 };
 
 class BoxCollider : public Collider {

@@ -92,6 +92,7 @@ void Simulation::Add(Collider& collider) {
     proxy.collider = &collider;
     proxy.object.setUserPointer(&collider);
     proxy.object.setActivationState(ISLAND_SLEEPING); // Bullet leaves it where we put it
+    collider._proxy = &proxy;
     if (isNew) {
         proxy.watch = _watches.size();
         _watches.push_back({collider.InstanceId(), &proxy, &collider, &collider.GetTransform()});
@@ -110,6 +111,7 @@ void Simulation::Remove(Collider& collider) {
         _watches[place].proxy->watch = place;
     }
     _watches.pop_back();
+    collider._proxy = nullptr;
     _proxies.erase(found);
     ++_proxiesVersion;
 }
@@ -141,10 +143,13 @@ btCollisionWorld& Simulation::Current() {
     // A proxy's versions change only with one of these, so while they stand still every proxy is as it was.
     const Stamp now = Now();
     if (_updatedAt == now) return _world;
+    // Nor has any collider's setting changed while no setting has changed.
+    const bool mayBeEdited = !_updatedAt || (*_updatedAt)[1] != now[1];
     _outdated.clear();
     for (std::size_t i = 0; i < _watches.size(); ++i) {
         const Watch& watch = _watches[i];
-        const std::array versions{watch.transform->PoseVersion(), watch.collider->SettingsVersion(), _bodiesVersion};
+        const std::array versions{watch.transform->PoseVersion(),
+                                  mayBeEdited ? watch.collider->SettingsVersion() : watch.versions[1], _bodiesVersion};
         if (!watch.isUpdated || watch.versions != versions) _outdated.emplace_back(watch.id, i);
     }
     // In the order of the colliders, as Bullet is given them.
@@ -152,6 +157,11 @@ btCollisionWorld& Simulation::Current() {
     for (const std::size_t place : _outdated | std::views::values) Update(_watches[place]);
     _updatedAt = now;
     return _world;
+}
+
+Simulation::Proxy& Simulation::ProxyOf(const Collider& collider) {
+    if (!collider._proxy) throw std::logic_error("The collider is not in the simulation.");
+    return *static_cast<Proxy*>(collider._proxy);
 }
 
 Simulation::Stamp Simulation::Now() const {
@@ -164,10 +174,10 @@ Collider* Simulation::ColliderOf(const btCollisionObject& object, QueryFilter fi
 }
 
 std::vector<Ref<Collider>> Simulation::Touching(const Collider& collider, QueryFilter filter) {
-    const auto found = _proxies.find(collider.InstanceId());
-    if (found == _proxies.end() || found->second.group == 0) return {};
+    auto* proxy = static_cast<Proxy*>(collider._proxy);
+    if (!proxy || proxy->group == 0) return {};
     std::vector<Ref<Collider>> others;
-    for (Collider* other : Touching(found->second)) {
+    for (Collider* other : Touching(*proxy)) {
         if (Admits(filter, *other)) others.emplace_back(other);
     }
     return others;
@@ -187,7 +197,7 @@ void Simulation::ForgetTouchesAround(Proxy& proxy) {
     NeighbourCollector neighbours;
     const btBroadphaseProxy& bounds = *proxy.object.getBroadphaseHandle();
     _broadphase.aabbTest(bounds.m_aabbMin, bounds.m_aabbMax, neighbours);
-    for (const Collider* neighbour : neighbours.found) _proxies.at(neighbour->InstanceId()).touching.reset();
+    for (const Collider* neighbour : neighbours.found) ProxyOf(*neighbour).touching.reset();
 }
 
 void Simulation::Step() {
@@ -345,7 +355,7 @@ void Simulation::NoteZones() {
         Proxy& zone = *watch.proxy;
         for (Collider* other : Touching(zone)) {
             // Equal when they are parts of one body, and when neither has one.
-            if (zone.body != _proxies.at(other->InstanceId()).body) _meetings.Note(*zone.collider, *other);
+            if (zone.body != ProxyOf(*other).body) _meetings.Note(*zone.collider, *other);
         }
     }
 }

@@ -90,6 +90,8 @@ private:
 
     void Step();
     Stamp Now() const;
+    /// That of a collider in the world.
+    static Proxy& ProxyOf(const Collider& collider);
     void Update(Watch& watch);
     void ForgetTouchesAround(Proxy& proxy);
     const std::vector<Collider*>& Touching(Proxy& proxy);
