@@ -39,16 +39,15 @@ public:
     std::vector<Ref<Collider>> Touching(const Collider& collider, QueryFilter filter);
 
 private:
-    /// What a frame reads of it comes first, on one cache line, ahead of Bullet's object.
     struct Proxy {
         Collider* collider;
-        int group = 0;         ///< 0 while it is not in the world.
-        std::size_t watch = 0; ///< Its place in _watches.
-        Ref<Rigidbody> body;
-        std::optional<std::vector<Collider*>> touching; ///< Kept until it or something near it changes.
         btCollisionObject object;
         std::shared_ptr<btConvexShape> shape;
         ColliderShape form;
+        Ref<Rigidbody> body;
+        int group = 0;                                  ///< 0 while it is not in the world.
+        std::optional<std::vector<Collider*>> touching; ///< Kept until it or something near it changes.
+        std::size_t watch = 0;                          ///< Its place in _watches.
     };
 
     /// What Current compares of a proxy, side by side with those of the others, so that a look at them all reads
