@@ -47,6 +47,7 @@ private:
     struct Turn {
         std::size_t order;
         Ref<BaseInteractable> interactable;
+        bool onlyFollows = false; ///< See OnlyFollowsItsHolder.
     };
 
     template <class Step>
@@ -57,8 +58,9 @@ private:
     void ProcessInteractables(UpdatePhase phase);
     /// Gives it its turns from now on, if its kind may have something to do in them.
     void Wake(BaseInteractable& interactable);
-    /// Whether its kind's turn does nothing while nobody holds it: those turns are skipped, and it is woken by a grab.
-    static bool RestsWhileFree(const BaseInteractable& interactable);
+    /// Whether its kind's turn does nothing but follow its holder outside the physics step, and so nothing while nobody
+    /// holds it: those turns are skipped, and it is woken by a grab.
+    static bool OnlyFollowsItsHolder(const BaseInteractable& interactable);
 
     // In the order they joined. They stay while they are switched off, and drop out once destroyed.
     std::vector<Ref<BaseInteractor>> _interactors;
