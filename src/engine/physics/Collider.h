@@ -38,22 +38,34 @@ public:
 
     /// Differs from its last reading whenever a setting has changed.
     std::uint32_t SettingsVersion() const { return _version; }
+    /// Differs from its last reading whenever a setting of any collider has changed.
+    static std::uint64_t AnySettingsVersion() { return _anyVersion.load(std::memory_order_relaxed); }
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
-    void OnValuesEdited() override { ++_version; }
+    void OnValuesEdited() override { NoteChange(); }
 
     template <class T>
     void Change(T& setting, T value) {
         setting = value;
-        ++_version;
+        NoteChange();
     }
 
 private:
+    friend class Simulation;
+
+    void NoteChange() {
+        ++_version;
+        _anyVersion.fetch_add(1, std::memory_order_relaxed);
+    }
+
+    static inline std::atomic<std::uint64_t> _anyVersion{0};
+
     bool _isTrigger = false;
     Vector3 _center;
     std::uint32_t _version = 0;
+    void* _proxy = nullptr; ///< The simulation's record of it, while it is enabled.
 };
 
 class BoxCollider : public Collider {

@@ -5,18 +5,27 @@ namespace Zelvo::Engine {
 void Meetings::Note(Collider& a, Collider& b, Vector3 relativeVelocity) {
     if (a.InstanceId() > b.InstanceId()) return Note(b, a, -relativeVelocity);
     const bool isTrigger = a.IsTrigger() || b.IsTrigger();
-    _now.try_emplace({a.InstanceId(), b.InstanceId(), isTrigger}, Meeting{a, b, isTrigger, relativeVelocity});
+    _now.push_back({{a.InstanceId(), b.InstanceId(), isTrigger}, Meeting{a, b, isTrigger, relativeVelocity}});
 }
 
 void Meetings::Announce() {
+    // Where a pair was noted twice, the first note counts.
+    std::ranges::stable_sort(_now, {}, &Entry::first);
+    _now.erase(std::ranges::unique(_now, {}, &Entry::first).begin(), _now.end());
+
     for (const auto& [key, meeting] : _before) {
-        if (!_now.contains(key)) Announce(meeting, Stage::End);
+        if (!Has(_now, key)) Announce(meeting, Stage::End);
     }
     for (const auto& [key, meeting] : _now) {
-        const bool isNew = !_before.contains(key);
+        const bool isNew = !Has(_before, key);
         if (isNew || meeting.isTrigger) Announce(meeting, isNew ? Stage::Begin : Stage::Stay);
     }
-    _before = std::exchange(_now, {});
+    std::swap(_before, _now);
+    _now.clear();
+}
+
+bool Meetings::Has(const std::vector<Entry>& entries, const Key& key) {
+    return std::ranges::binary_search(entries, key, {}, &Entry::first);
 }
 
 void Meetings::Announce(const Meeting& meeting, Stage stage) {

@@ -23,11 +23,14 @@ private:
 
     /// The two instance ids, which give the calls a repeatable order, and the kind.
     using Key = std::tuple<int, int, bool>;
+    using Entry = std::pair<Key, Meeting>;
 
     static void Announce(const Meeting& meeting, Stage stage);
     static void Tell(SceneObject& object, const Meeting& meeting, Stage stage);
+    static bool Has(const std::vector<Entry>& entries, const Key& key);
 
-    std::map<Key, Meeting> _before, _now;
+    /// By key, each key once. Those of this step are noted in any order, and sorted as it ends.
+    std::vector<Entry> _before, _now;
 };
 
 } // namespace Zelvo::Engine

@@ -1,5 +1,7 @@
 #include "engine/physics/Simulation.h"
 
+#include "engine/scene/objects/World.h"
+
 #include <ranges>
 
 namespace Zelvo::Engine {
@@ -85,10 +87,17 @@ Simulation::~Simulation() {
 }
 
 void Simulation::Add(Collider& collider) {
-    Proxy& proxy = _proxies[collider.InstanceId()];
+    const auto [found, isNew] = _proxies.try_emplace(collider.InstanceId());
+    Proxy& proxy = found->second;
     proxy.collider = &collider;
     proxy.object.setUserPointer(&collider);
     proxy.object.setActivationState(ISLAND_SLEEPING); // Bullet leaves it where we put it
+    collider._proxy = &proxy;
+    if (isNew) {
+        proxy.watch = _watches.size();
+        _watches.push_back({collider.InstanceId(), &proxy, &collider, &collider.GetTransform()});
+    }
+    ++_proxiesVersion;
 }
 
 void Simulation::Remove(Collider& collider) {
@@ -96,22 +105,67 @@ void Simulation::Remove(Collider& collider) {
     if (found == _proxies.end()) return;
     ForgetTouchesAround(found->second);
     Place(found->second, 0);
+    const std::size_t place = found->second.watch;
+    if (place + 1 != _watches.size()) {
+        _watches[place] = _watches.back();
+        _watches[place].proxy->watch = place;
+    }
+    _watches.pop_back();
+    collider._proxy = nullptr;
     _proxies.erase(found);
+    ++_proxiesVersion;
 }
 
 void Simulation::Add(Rigidbody& body) {
-    _bodies[body.InstanceId()].component = &body;
+    const auto [found, isNew] = _bodies.try_emplace(body.InstanceId());
+    found->second.component = &body;
+    if (isNew) {
+        found->second.watch = _bodyWatches.size();
+        _bodyWatches.push_back({body.InstanceId(), &found->second, &body});
+    }
     ++_bodiesVersion;
 }
 
 void Simulation::Remove(Rigidbody& body) {
-    if (auto removed = _bodies.extract(body.InstanceId())) Withdraw(removed.mapped());
+    if (auto removed = _bodies.extract(body.InstanceId())) {
+        Withdraw(removed.mapped());
+        const std::size_t place = removed.mapped().watch;
+        if (place + 1 != _bodyWatches.size()) {
+            _bodyWatches[place] = _bodyWatches.back();
+            _bodyWatches[place].body->watch = place;
+        }
+        _bodyWatches.pop_back();
+    }
     ++_bodiesVersion;
 }
 
 btCollisionWorld& Simulation::Current() {
-    for (Proxy& proxy : _proxies | std::views::values) Update(proxy);
+    // A proxy's versions change only with one of these, so while they stand still every proxy is as it was.
+    const Stamp now = Now();
+    if (_updatedAt == now) return _world;
+    // Nor has any collider's setting changed while no setting has changed.
+    const bool mayBeEdited = !_updatedAt || (*_updatedAt)[1] != now[1];
+    _outdated.clear();
+    for (std::size_t i = 0; i < _watches.size(); ++i) {
+        const Watch& watch = _watches[i];
+        const std::array versions{watch.transform->PoseVersion(),
+                                  mayBeEdited ? watch.collider->SettingsVersion() : watch.versions[1], _bodiesVersion};
+        if (!watch.isUpdated || watch.versions != versions) _outdated.emplace_back(watch.id, i);
+    }
+    // In the order of the colliders, as Bullet is given them.
+    std::ranges::sort(_outdated);
+    for (const std::size_t place : _outdated | std::views::values) Update(_watches[place]);
+    _updatedAt = now;
     return _world;
+}
+
+Simulation::Proxy& Simulation::ProxyOf(const Collider& collider) {
+    if (!collider._proxy) throw std::logic_error("The collider is not in the simulation.");
+    return *static_cast<Proxy*>(collider._proxy);
+}
+
+Simulation::Stamp Simulation::Now() const {
+    return {App().GetWorld().TransformChanges(), Collider::AnySettingsVersion(), _bodiesVersion, _proxiesVersion};
 }
 
 Collider* Simulation::ColliderOf(const btCollisionObject& object, QueryFilter filter) {
@@ -120,10 +174,10 @@ Collider* Simulation::ColliderOf(const btCollisionObject& object, QueryFilter fi
 }
 
 std::vector<Ref<Collider>> Simulation::Touching(const Collider& collider, QueryFilter filter) {
-    const auto found = _proxies.find(collider.InstanceId());
-    if (found == _proxies.end() || found->second.group == 0) return {};
+    auto* proxy = static_cast<Proxy*>(collider._proxy);
+    if (!proxy || proxy->group == 0) return {};
     std::vector<Ref<Collider>> others;
-    for (Collider* other : Touching(found->second)) {
+    for (Collider* other : Touching(*proxy)) {
         if (Admits(filter, *other)) others.emplace_back(other);
     }
     return others;
@@ -143,16 +197,25 @@ void Simulation::ForgetTouchesAround(Proxy& proxy) {
     NeighbourCollector neighbours;
     const btBroadphaseProxy& bounds = *proxy.object.getBroadphaseHandle();
     _broadphase.aabbTest(bounds.m_aabbMin, bounds.m_aabbMax, neighbours);
-    for (const Collider* neighbour : neighbours.found) _proxies.at(neighbour->InstanceId()).touching.reset();
+    for (const Collider* neighbour : neighbours.found) ProxyOf(*neighbour).touching.reset();
 }
 
 void Simulation::Step() {
     bool isAnySimulated = false;
-    for (Body& body : _bodies | std::views::values) {
-        const bool isSimulated = !body.component->isKinematic && IsSane(body.component->GetTransform().Position());
-        if (std::exchange(body.isSimulated, isSimulated) != isSimulated) ++_bodiesVersion;
-        if (!isSimulated) Withdraw(body);
+    _outdated.clear();
+    for (std::size_t i = 0; i < _bodyWatches.size(); ++i) {
+        const BodyWatch& watch = _bodyWatches[i];
+        const bool isSimulated = !watch.component->isKinematic && IsSane(watch.component->GetTransform().Position());
+        if (isSimulated != watch.isSimulated) _outdated.emplace_back(watch.id, i);
         isAnySimulated |= isSimulated;
+    }
+    // A body that was not simulated in the last step has nothing to withdraw. The others go in the order of the bodies.
+    std::ranges::sort(_outdated);
+    for (const std::size_t place : _outdated | std::views::values) {
+        BodyWatch& watch = _bodyWatches[place];
+        watch.isSimulated = watch.body->isSimulated = !watch.isSimulated;
+        ++_bodiesVersion;
+        if (!watch.isSimulated) Withdraw(*watch.body);
     }
     if (isAnySimulated) {
         Current();
@@ -166,10 +229,12 @@ void Simulation::Step() {
     _meetings.Announce();
 }
 
-void Simulation::Update(Proxy& proxy) {
+void Simulation::Update(Watch& watch) {
+    Proxy& proxy = *watch.proxy;
     const Collider& collider = *proxy.collider;
-    const std::array versions{collider.GetTransform().PoseVersion(), collider.SettingsVersion(), _bodiesVersion};
-    if (std::exchange(proxy.versions, versions) == versions) return;
+    watch.versions = {collider.GetTransform().PoseVersion(), collider.SettingsVersion(), _bodiesVersion};
+    watch.isUpdated = true;
+    watch.isZone = false;
 
     ForgetTouchesAround(proxy);
     const ColliderShape form = collider.Shape();
@@ -185,6 +250,7 @@ void Simulation::Update(Proxy& proxy) {
     Place(proxy, collider.IsTrigger() || (proxy.body && !proxy.body->isKinematic) ? Passive : Scenery);
     _world.updateSingleAabb(&proxy.object);
     ForgetTouchesAround(proxy);
+    watch.isZone = proxy.group != 0 && collider.IsTrigger();
 }
 
 void Simulation::Place(Proxy& proxy, int group) {
@@ -283,11 +349,13 @@ void Simulation::NoteContacts() {
 
 void Simulation::NoteZones() {
     Current();
-    for (Proxy& zone : _proxies | std::views::values) {
-        if (zone.group == 0 || !zone.collider->IsTrigger()) continue;
+    // The order does not matter, as the meetings are kept by the colliders' ids.
+    for (const Watch& watch : _watches) {
+        if (!watch.isZone) continue;
+        Proxy& zone = *watch.proxy;
         for (Collider* other : Touching(zone)) {
             // Equal when they are parts of one body, and when neither has one.
-            if (zone.body != _proxies.at(other->InstanceId()).body) _meetings.Note(*zone.collider, *other);
+            if (zone.body != ProxyOf(*other).body) _meetings.Note(*zone.collider, *other);
         }
     }
 }

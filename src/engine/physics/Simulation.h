@@ -45,10 +45,25 @@ private:
         std::shared_ptr<btConvexShape> shape;
         ColliderShape form;
         Ref<Rigidbody> body;
-        std::optional<std::array<std::uint32_t, 3>> versions; ///< Of pose, settings and bodies, when last updated.
-        int group = 0;                                        ///< 0 while it is not in the world.
-        std::optional<std::vector<Collider*>> touching;       ///< Kept until it or something near it changes.
+        int group = 0;                                  ///< 0 while it is not in the world.
+        std::optional<std::vector<Collider*>> touching; ///< Kept until it or something near it changes.
+        std::size_t watch = 0;                          ///< Its place in _watches.
     };
+
+    /// What Current compares of a proxy, side by side with those of the others, so that a look at them all reads
+    /// little more than their transforms.
+    struct Watch {
+        int id;
+        Proxy* proxy;
+        const Collider* collider;
+        const Transform* transform;
+        std::array<std::uint32_t, 3> versions{}; ///< Of pose, settings and bodies, when last updated.
+        bool isUpdated = false;
+        bool isZone = false; ///< A trigger in the world.
+    };
+
+    /// What changes whatever any proxy's versions are: transforms, collider settings, bodies, and the proxies.
+    using Stamp = std::array<std::uint64_t, 4>;
 
     struct Piece {
         Ref<Collider> collider;
@@ -58,14 +73,26 @@ private:
 
     struct Body {
         Rigidbody* component;
+        std::size_t watch = 0; ///< Its place in _bodyWatches.
         bool isSimulated = false;
         std::vector<Piece> pieces, nextPieces;
         std::unique_ptr<btCompoundShape> shape;
         std::unique_ptr<btRigidBody> object;
     };
 
+    /// What each step reads of every body, side by side with the others.
+    struct BodyWatch {
+        int id;
+        Body* body;
+        const Rigidbody* component;
+        bool isSimulated = false; ///< As the body's, kept here so that a step that changes nothing leaves it alone.
+    };
+
     void Step();
-    void Update(Proxy& proxy);
+    Stamp Now() const;
+    /// That of a collider in the world.
+    static Proxy& ProxyOf(const Collider& collider);
+    void Update(Watch& watch);
     void ForgetTouchesAround(Proxy& proxy);
     const std::vector<Collider*>& Touching(Proxy& proxy);
     void Place(Proxy& proxy, int group);
@@ -83,9 +110,14 @@ private:
     btSequentialImpulseConstraintSolver _solver;
     btDiscreteDynamicsWorld _world{&_dispatcher, &_broadphase, &_solver, &_configuration};
 
-    std::map<int, Proxy> _proxies; ///< By instance id, as are the bodies.
+    std::map<int, Proxy> _proxies;                      ///< By instance id, as are the bodies.
+    std::vector<Watch> _watches;                        ///< One for each proxy, in no particular order.
+    std::vector<std::pair<int, std::size_t>> _outdated; ///< Scratch: ids, and places among the watches.
     std::map<int, Body> _bodies;
+    std::vector<BodyWatch> _bodyWatches; ///< One for each body, in no particular order.
     std::uint32_t _bodiesVersion = 0;
+    std::uint64_t _proxiesVersion = 0;
+    std::optional<Stamp> _updatedAt; ///< When Current last brought every proxy up to date.
     Meetings _meetings;
 };
 

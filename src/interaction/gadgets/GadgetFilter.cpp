@@ -9,7 +9,11 @@ using Zelvo::Utils::ScriptableVariables::ValueText;
 
 bool GadgetFilter::Accepts(Ref<const Component> other) const {
     const Ref<Gadget> gadget = ComponentBeside<Gadget>(other);
-    return gadget && (_acceptedGadgets.empty() ? _emptyListIsAcceptedGadget : gadget->HasTagIn(_acceptedGadgets));
+    return gadget && AcceptsGadget(*gadget);
+}
+
+bool GadgetFilter::AcceptsGadget(const Gadget& gadget) const {
+    return _acceptedGadgets.empty() ? _emptyListIsAcceptedGadget : gadget.HasTagIn(_acceptedGadgets);
 }
 
 void GadgetFilter::AddTag(Ref<GadgetTag> tag, const Object& owner) {

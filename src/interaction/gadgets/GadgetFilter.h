@@ -15,6 +15,8 @@ protected:
 
     /// False when the object of `other` carries no gadget.
     bool Accepts(Ref<const Component> other) const;
+    /// Whether the tag of this gadget passes.
+    bool AcceptsGadget(const Gadget& gadget) const;
     // Each logs what it did, or warns that there was nothing to do.
     void AddTag(Ref<GadgetTag> tag, const Object& owner);
     void RemoveTag(Ref<GadgetTag> tag, const Object& owner);

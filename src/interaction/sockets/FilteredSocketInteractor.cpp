@@ -79,12 +79,13 @@ bool FilteredSocketInteractor::CanHover(Ref<BaseInteractable> interactable) {
 }
 
 bool FilteredSocketInteractor::CanSelect(Ref<BaseInteractable> interactable) {
-    if (!Carries<Gadget>(interactable)) return false;
+    const Ref<Gadget> gadget = ComponentBeside<Gadget>(interactable);
+    if (!gadget) return false;
     if (const Ref<FilteredSocketInteractor> rival = RivalFor(interactable->GetTransform().InstanceId())) {
         Say<Warning>("CanSelect rechazado - objeto está siendo procesado por socket: {}", rival->Name());
         return false;
     }
-    return Accepts(interactable) && SocketInteractor::CanSelect(interactable);
+    return AcceptsGadget(*gadget) && SocketInteractor::CanSelect(interactable);
 }
 
 void FilteredSocketInteractor::OnDisable() {

@@ -99,5 +99,21 @@ TEST_F(Physics, CastsEndOnTheSurfaceAndHonourTheFilter) {
     EXPECT_THAT(app.Get<Collider>("Wall")->WorldBounds().size, IsNear(Vector3(1.4142f, 1, 1.4142f)));
 }
 
+TEST_F(Physics, AQuerySeesWhatChangedSinceTheLastThoughNothingMoved) {
+    app.Load(R"(
+        - { name: Probe, components: [{ SphereCollider: { radius: 0.1, isTrigger: true } }] }
+        - { name: Box, position: [1, 0, 0], components: [{ BoxCollider: { size: [0.2, 0.2, 0.2] } }] }
+    )");
+    const Ref<Collider> probe = app.Get<Collider>("Probe");
+    const Ref<BoxCollider> box = app.Get<BoxCollider>("Box");
+    EXPECT_THAT(PhysicsQueries::Overlapping(*probe), IsEmpty());
+    box->SetSize(Vector3(2.2f));
+    EXPECT_THAT(PhysicsQueries::Overlapping(*probe), ElementsAre(box));
+    box->SetEnabled(false);
+    EXPECT_THAT(PhysicsQueries::Overlapping(*probe), IsEmpty());
+    box->SetEnabled(true);
+    EXPECT_THAT(PhysicsQueries::Overlapping(*probe), ElementsAre(box));
+}
+
 } // namespace
 } // namespace Zelvo::Testing

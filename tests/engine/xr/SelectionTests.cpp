@@ -254,6 +254,17 @@ TEST_F(SelectionTest, ABodyHangsStillThroughAHandOverAndFallsWhenTheControllerIs
     EXPECT_TRUE(right->IsSelecting(spare));
 }
 
+TEST_F(SelectionTest, EachInteractableTakesItsTurnsAndWhatIsGrabbedInOneFollowsInThatFrame) {
+    const Ref<TurnTaker> taker = SceneObject::Create("Taker")->AddComponent<TurnTaker>();
+    app.Step();
+    EXPECT_THAT(taker->turns, testing::IsSupersetOf({UpdatePhase::Frame, UpdatePhase::AfterFrame}));
+
+    taker->inFrame = [&] { manager->SelectEnter(left, tool); };
+    app.Step();
+    EXPECT_TRUE(left->IsSelecting(tool));
+    EXPECT_THAT(PositionOf("Tool"), IsNear(left->AttachTransform().Position()));
+}
+
 TEST_F(SelectionTest, ARigThatOutlivesItsSceneWorksWithTheNextManager) {
     rig.left.Grab("Tool");
     app.Find("Rig")->KeepAcrossLoads();

@@ -23,6 +23,17 @@ struct StrictManager : InteractionManager {
     int exitsAsked = 0;
 };
 
+/// Writes down its turns, and in its turn of a frame does what it was given to do.
+struct TurnTaker : SimpleInteractable {
+    void ProcessInteractable(UpdatePhase phase) override {
+        turns.push_back(phase);
+        if (phase == UpdatePhase::Frame && inFrame) std::exchange(inFrame, {})();
+    }
+
+    std::vector<UpdatePhase> turns;
+    std::function<void()> inFrame;
+};
+
 /// A rig, and the templates "Tool" (a box of 0.1) and "Socket" (a zone of radius 0.1).
 struct XrTest : testing::Test {
     XrTest() {
@@ -32,7 +43,7 @@ struct XrTest : testing::Test {
 
     Vector3 PositionOf(std::string_view path) const { return app.Find(path)->GetTransform().Position(); }
 
-    TestApp app{{&RegisterXrTypes, [](TypeRegistry& types) { types.Add<StrictManager>(); }}};
+    TestApp app{{&RegisterXrTypes, [](TypeRegistry& types) { types.Add<StrictManager, TurnTaker>(); }}};
     TestRig rig{app};
 };
 

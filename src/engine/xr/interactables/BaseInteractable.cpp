@@ -17,7 +17,8 @@ void BaseInteractable::Describe(Type<BaseInteractable>& type) {
 
 void BaseInteractable::Join(InteractionManager& manager) {
     if (_colliders.empty()) CollectColliders();
-    manager._interactables.emplace_back(this);
+    _joinOrder = ++manager._joinedInteractables;
+    manager.Wake(*this);
     for (const Ref<Collider>& collider : _colliders) {
         if (collider) manager._byCollider[_colliderIds.emplace_back(collider->InstanceId())] = this;
     }

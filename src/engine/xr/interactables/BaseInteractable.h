@@ -63,6 +63,7 @@ private:
     std::vector<Ref<Collider>> _colliders;
     std::vector<Ref<BaseInteractor>> _hovering, _selecting;
     std::vector<int> _colliderIds;
+    std::size_t _joinOrder = 0; ///< Among those of its manager; 0 before it joins one.
 };
 
 /// An interactable that stays where it is, and only raises its events.

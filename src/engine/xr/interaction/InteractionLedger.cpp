@@ -34,6 +34,7 @@ void InteractionLedger::BeginSelection(BaseInteractor& interactor, BaseInteracta
 
     interactor.NoteTaken();
     interactable.NoteHoldersChanged();
+    if (const Ref<InteractionManager> manager = interactable._joined) manager->Wake(interactable);
     Post<SelectEnterArgs>(interactor, interactable);
     RunHooks();
 }

@@ -1,5 +1,7 @@
 #include "engine/xr/interaction/InteractionManager.h"
 
+#include "engine/xr/interactables/GrabInteractable.h"
+#include "engine/xr/interactables/TeleportAnchor.h"
 #include "engine/xr/interaction/InteractionLedger.h"
 
 namespace Zelvo::Engine {
@@ -81,7 +83,6 @@ void InteractionManager::ForEachInteractor(Step step) {
 
 void InteractionManager::OnFrame() {
     std::erase(_interactors, Ref<BaseInteractor>());
-    std::erase(_interactables, Ref<BaseInteractable>());
 
     ForEachInteractor(&Carry);
     const OverlapSurvey survey;
@@ -125,11 +126,41 @@ void InteractionManager::UpdateSelections(BaseInteractor& interactor) {
 }
 
 void InteractionManager::ProcessInteractables(UpdatePhase phase) {
-    for (std::size_t i = 0; i < _interactables.size(); ++i) {
-        BaseInteractable* interactable = _interactables[i].Get();
-        if (!interactable || !interactable->IsActiveAndEnabled()) continue;
+    bool isAnyIdle = false;
+    // In the order of joining, also through those that join or wake meanwhile.
+    for (std::size_t after = 0;;) {
+        const auto next = std::ranges::upper_bound(_turns, after, {}, &Turn::order);
+        if (next == _turns.end()) break;
+        after = next->order;
+        if (next->onlyFollows && phase == UpdatePhase::PhysicsStep) continue;
+        BaseInteractable* interactable = next->interactable.Get();
+        if (!interactable || (next->onlyFollows && !interactable->IsSelected())) {
+            isAnyIdle = true;
+            continue;
+        }
+        if (!interactable->IsActiveAndEnabled()) continue;
         Contained(interactable, [&] { interactable->ProcessInteractable(phase); });
     }
+    // Dropped: the dead, and those that rest now that nobody holds them, unless one took them meanwhile.
+    if (!isAnyIdle) return;
+    std::erase_if(_turns, [](const Turn& turn) {
+        const BaseInteractable* interactable = turn.interactable.Get();
+        return !interactable || (turn.onlyFollows && !interactable->IsSelected());
+    });
+}
+
+void InteractionManager::Wake(BaseInteractable& interactable) {
+    const bool onlyFollows = OnlyFollowsItsHolder(interactable);
+    const bool isIdle = typeid(interactable) == typeid(SimpleInteractable) ||
+                        typeid(interactable) == typeid(TeleportAnchor) || (onlyFollows && !interactable.IsSelected());
+    if (isIdle || interactable._joinOrder == 0) return;
+    const auto place = std::ranges::lower_bound(_turns, interactable._joinOrder, {}, &Turn::order);
+    if (place == _turns.end() || place->order != interactable._joinOrder)
+        _turns.insert(place, {interactable._joinOrder, interactable, onlyFollows});
+}
+
+bool InteractionManager::OnlyFollowsItsHolder(const BaseInteractable& interactable) {
+    return typeid(interactable) == typeid(GrabInteractable);
 }
 
 } // namespace Zelvo::Engine

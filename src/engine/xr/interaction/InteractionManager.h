@@ -41,6 +41,14 @@ protected:
 private:
     friend class BaseInteractable;
     friend class BaseInteractor;
+    friend class InteractionLedger;
+
+    /// One that joined, in the order of joining.
+    struct Turn {
+        std::size_t order;
+        Ref<BaseInteractable> interactable;
+        bool onlyFollows = false; ///< See OnlyFollowsItsHolder.
+    };
 
     template <class Step>
     void ForEachInteractor(Step step);
@@ -48,10 +56,18 @@ private:
     static void UpdateHovers(BaseInteractor& interactor);
     void UpdateSelections(BaseInteractor& interactor);
     void ProcessInteractables(UpdatePhase phase);
+    /// Gives it its turns from now on, if its kind may have something to do in them.
+    void Wake(BaseInteractable& interactable);
+    /// Whether its kind's turn does nothing but follow its holder outside the physics step, and so nothing while nobody
+    /// holds it: those turns are skipped, and it is woken by a grab.
+    static bool OnlyFollowsItsHolder(const BaseInteractable& interactable);
 
     // In the order they joined. They stay while they are switched off, and drop out once destroyed.
     std::vector<Ref<BaseInteractor>> _interactors;
-    std::vector<Ref<BaseInteractable>> _interactables;
+    /// The interactables that take turns. An idle one is left out, since a turn of it changes nothing: one of a kind
+    /// whose turn is empty, and one of a kind that only follows its holder while nobody holds it.
+    std::vector<Turn> _turns;
+    std::size_t _joinedInteractables = 0;
     std::unordered_map<int, Ref<BaseInteractable>> _byCollider; ///< By instance id.
 };
 
