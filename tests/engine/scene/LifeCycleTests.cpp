@@ -47,6 +47,26 @@ TEST_F(LifeCycle, AnObjectMayDestroyItselfInItsOwnHooks) {
     EXPECT_THAT(FindComponents<Component>(Include::Inactive), IsEmpty());
 }
 
+TEST_F(LifeCycle, ATeardownStartedByAHookOfAnotherEndsEachObjectOnce) {
+    app.Load(R"(
+        - name: A
+          components: [{ Probe: { disabled: [{ target: /B, call: Probe.Vanish }] } }]
+          children: [{ name: A1, components: [Probe] }]
+        - name: B
+          components: [Probe]
+          children: [{ name: B1, components: [Probe] }]
+    )");
+    app.Step();
+    Journal::Take();
+
+    Destroy(app.Find("A"));
+    app.Step();
+
+    EXPECT_EQ(Journal::Take(),
+              "A disable, B disable, B1 disable, B destroy, B1 destroy, A1 disable, A destroy, A1 destroy");
+    EXPECT_THAT(FindComponents<Component>(Include::Inactive), IsEmpty());
+}
+
 TEST_F(LifeCycle, AThrowingHookIsLoggedAndTheFrameGoesOn) {
     app.Load(R"(
         - { name: Bad, components: [{ Probe: { frame: [{ call: Probe.Throw }] } }] }
