@@ -143,8 +143,8 @@ TEST_F(LifeCycle, APathIsFollowedThroughEveryObjectOfEachName) {
         - name: Rig
           children:
             - { name: Hand, children: [{ name: Palm }] }
-            - { name: Hand, active: false, children: [{ name: Finger, children: [{ name: Tip }] }] }
-            - { name: Hand, children: [{ name: Finger, children: [{ name: Tip }] }] }
+            - { name: Hand, active: false, children: [{ name: Finger, children: [{ name: Tip, tag: Goal }] }] }
+            - { name: Hand, children: [{ name: Finger, children: [{ name: Tip, tag: Goal }] }] }
     )");
     const Ref<SceneObject> tip = SceneObject::Find("Rig/Hand/Finger/Tip");
     ASSERT_TRUE(tip);
@@ -155,6 +155,12 @@ TEST_F(LifeCycle, APathIsFollowedThroughEveryObjectOfEachName) {
     EXPECT_FALSE(rig.Find("Hand/Finger/Tip")->Owner().IsActiveInScene());
     EXPECT_EQ(rig.Find("Hand/Palm"), &app.Find("Rig/Hand/Palm")->GetTransform());
     EXPECT_FALSE(rig.Find("Hand/Thumb"));
+
+    // A plain name or a tag is looked for at any depth, among active objects, in hierarchy order.
+    EXPECT_EQ(SceneObject::Find("Tip"), tip);
+    EXPECT_EQ(SceneObject::FindWithTag("Goal"), tip);
+    EXPECT_FALSE(SceneObject::FindWithTag("Thumb"));
+    EXPECT_FALSE(SceneObject::Find("Thumb"));
 }
 
 TEST_F(LifeCycle, ALoadAskedForByTheOldSceneReplacesAllButWhatIsKept) {
