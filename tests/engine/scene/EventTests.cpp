@@ -245,6 +245,29 @@ TEST_F(Events, WiredCallsChooseTheirOverloadAndRunFirst) {
     EXPECT_EQ(probe->counted.Wired().back().OperationName(), "SetActive");
 }
 
+TEST_F(Events, ACopysWiredCallsKeepTheirConstantsAndAimAtTheCopy) {
+    app.Load(R"(
+        - name: A
+          components:
+            - Probe:
+                counted:
+                  - { call: Probe.Say, with: 3 }
+                  - { call: Probe.Say, with: "3" }
+                  - { call: Probe.Say, with: . }
+                  - { call: SetActive, with: false }
+    )");
+    const auto copy = Instantiate(app.Get<Probe>("A"));
+    Destroy(app.Find("A"));
+    app.Step();
+    Journal::Take();
+
+    copy->counted.Invoke(copy, 7);
+
+    EXPECT_EQ(Journal::Take(),
+              "A(Clone) says int 3, A(Clone) says text 3, A(Clone) says object A(Clone), A(Clone) disable");
+    EXPECT_FALSE(copy->Owner().IsActiveSelf());
+}
+
 TEST_F(Events, WiringThatCallsItselfIsEndedAndCanRunAgain) {
     app.Load(R"(
         - name: A

@@ -47,6 +47,26 @@ TEST_F(LifeCycle, AnObjectMayDestroyItselfInItsOwnHooks) {
     EXPECT_THAT(FindComponents<Component>(Include::Inactive), IsEmpty());
 }
 
+TEST_F(LifeCycle, ATeardownStartedByAHookOfAnotherEndsEachObjectOnce) {
+    app.Load(R"(
+        - name: A
+          components: [{ Probe: { disabled: [{ target: /B, call: Probe.Vanish }] } }]
+          children: [{ name: A1, components: [Probe] }]
+        - name: B
+          components: [Probe]
+          children: [{ name: B1, components: [Probe] }]
+    )");
+    app.Step();
+    Journal::Take();
+
+    Destroy(app.Find("A"));
+    app.Step();
+
+    EXPECT_EQ(Journal::Take(),
+              "A disable, B disable, B1 disable, B destroy, B1 destroy, A1 disable, A destroy, A1 destroy");
+    EXPECT_THAT(FindComponents<Component>(Include::Inactive), IsEmpty());
+}
+
 TEST_F(LifeCycle, AThrowingHookIsLoggedAndTheFrameGoesOn) {
     app.Load(R"(
         - { name: Bad, components: [{ Probe: { frame: [{ call: Probe.Throw }] } }] }
@@ -123,8 +143,8 @@ TEST_F(LifeCycle, APathIsFollowedThroughEveryObjectOfEachName) {
         - name: Rig
           children:
             - { name: Hand, children: [{ name: Palm }] }
-            - { name: Hand, active: false, children: [{ name: Finger, children: [{ name: Tip }] }] }
-            - { name: Hand, children: [{ name: Finger, children: [{ name: Tip }] }] }
+            - { name: Hand, active: false, children: [{ name: Finger, children: [{ name: Tip, tag: Goal }] }] }
+            - { name: Hand, children: [{ name: Finger, children: [{ name: Tip, tag: Goal }] }] }
     )");
     const Ref<SceneObject> tip = SceneObject::Find("Rig/Hand/Finger/Tip");
     ASSERT_TRUE(tip);
@@ -135,6 +155,12 @@ TEST_F(LifeCycle, APathIsFollowedThroughEveryObjectOfEachName) {
     EXPECT_FALSE(rig.Find("Hand/Finger/Tip")->Owner().IsActiveInScene());
     EXPECT_EQ(rig.Find("Hand/Palm"), &app.Find("Rig/Hand/Palm")->GetTransform());
     EXPECT_FALSE(rig.Find("Hand/Thumb"));
+
+    // A plain name or a tag is looked for at any depth, among active objects, in hierarchy order.
+    EXPECT_EQ(SceneObject::Find("Tip"), tip);
+    EXPECT_EQ(SceneObject::FindWithTag("Goal"), tip);
+    EXPECT_FALSE(SceneObject::FindWithTag("Thumb"));
+    EXPECT_FALSE(SceneObject::Find("Thumb"));
 }
 
 TEST_F(LifeCycle, ALoadAskedForByTheOldSceneReplacesAllButWhatIsKept) {

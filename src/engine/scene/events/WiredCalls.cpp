@@ -95,10 +95,13 @@ void WiredCall::ChooseByConstants(const Overloads& overloads, const std::vector<
     std::exception_ptr firstFailure;
     for (const Operation* operation : fitting) {
         try {
-            _constants.clear();
+            _constants = {};
+            _constantCount = 0;
             for (std::size_t i = 0; i < constants.size(); ++i) {
-                _constants.emplace_back(*operation->parameters[i]).Read(*constants[i], reader);
+                _constants[i] = BoxedValue(*operation->parameters[i]);
+                _constants[i].Read(*constants[i], reader);
             }
+            _constantCount = static_cast<std::uint8_t>(constants.size());
             _operation = operation;
             return;
         } catch (const JsonError&) {
@@ -132,7 +135,7 @@ void WiredCall::Invoke(std::span<const ValueView> arguments) const {
     std::array<const void*, Operation::MaxParameters> values{};
     std::array<BoxedValue, Operation::MaxParameters> converted;
     for (std::size_t i = 0; i < parameters.size(); ++i) {
-        ValueView value = _constants.empty() ? arguments.last(parameters.size())[i] : _constants[i].View();
+        ValueView value = Constants().empty() ? arguments.last(parameters.size())[i] : Constants()[i].View();
         if (value.type != parameters[i]) {
             converted[i] = BoxedValue::Converted(value, *parameters[i]);
             value = converted[i].View();
@@ -144,7 +147,9 @@ void WiredCall::Invoke(std::span<const ValueView> arguments) const {
 
 void WiredCall::Visit(ReferenceVisitor& visitor) {
     _target = visitor.Visit(_target.Get());
-    for (BoxedValue& constant : _constants) {
+    for (BoxedValue& constant : std::span(_constants).first(_constantCount)) {
+        // One that holds no reference stays as it was read, so the copies go on sharing it.
+        if (!constant.View().type->visit) continue;
         constant = constant.Clone();
         constant.Visit(visitor);
     }

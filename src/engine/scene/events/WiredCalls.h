@@ -2,6 +2,7 @@
 
 #include "engine/scene/description/TypeInfo.h"
 
+#include <array>
 #include <span>
 
 namespace Zelvo::Engine {
@@ -25,9 +26,14 @@ private:
     void ChooseByConstants(const Overloads& overloads, const std::vector<const Json*>& constants, Reader& reader);
     void ChooseByArguments(const Overloads& overloads, std::span<const ValueType* const> arguments);
 
+    /// None when the operation takes the event's last arguments.
+    std::span<const BoxedValue> Constants() const { return std::span(_constants).first(_constantCount); }
+
     Ref<Object> _target;
     const Operation* _operation = nullptr;
-    std::vector<BoxedValue> _constants; ///< Empty when the operation takes the event's last arguments.
+    // In place, as no operation takes more, so that a copy of the call takes no block of its own.
+    std::array<BoxedValue, Operation::MaxParameters> _constants;
+    std::uint8_t _constantCount = 0;
 };
 
 /// The wired half of a SceneEvent.

@@ -33,7 +33,7 @@ public:
 
 private:
     SceneObject& CopyObject(const SceneObject& original, SceneObject* parent) {
-        SceneObject& copy = _tree.AddObject(parent);
+        SceneObject& copy = _tree.AddObject(parent, &original);
         _copies[&original] = &copy;
         copy.SetName(original.Name());
         copy.SetTag(original.Tag());

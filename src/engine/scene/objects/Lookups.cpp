@@ -7,7 +7,8 @@ namespace Zelvo::Engine {
 namespace {
 
 struct Walk {
-    bool (*matches)(Component*);
+    bool (*matches)(Component*, const void*);
+    const void* context;
     std::vector<Component*>* all;
     Include include;
 
@@ -15,7 +16,7 @@ struct Walk {
 
     Component* Own(const SceneObject& object) const {
         for (const auto& component : object.Components()) {
-            if (!matches(component.get())) continue;
+            if (!matches(component.get(), context)) continue;
             if (!all) return component.get();
             all->push_back(component.get());
         }
@@ -53,8 +54,9 @@ struct Walk {
 
 } // namespace
 
-Component* ComponentSearch::Run(bool (*matches)(Component*), std::vector<Component*>* all) const {
-    const Walk walk{matches, all, include};
+Component* ComponentSearch::Run(bool (*matches)(Component*, const void*), const void* context,
+                                std::vector<Component*>* all) const {
+    const Walk walk{matches, context, all, include};
     switch (reach) {
     case Reach::Own: return walk.Own(*start);
     case Reach::Children: return walk.Down(*start);

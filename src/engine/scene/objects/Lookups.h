@@ -22,21 +22,32 @@ struct ComponentSearch {
 
     template <class T>
     Ref<T> First() const {
-        return As<T>(Run(&Is<T>, nullptr));
+        return As<T>(Run(&Is<T>, nullptr, nullptr));
+    }
+
+    /// The first that All would list for which `accepts(const T&)` is true; the walk ends there.
+    template <class T, class Accepts>
+    Ref<T> FirstWhere(const Accepts& accepts) const {
+        const auto matches = [](Component* component, const void* context) {
+            const T* found = As<T>(component);
+            return found && (*static_cast<const Accepts*>(context))(*found);
+        };
+        return As<T>(Run(matches, &accepts, nullptr));
     }
 
     template <class T>
     std::vector<Ref<T>> All() const {
         std::vector<Component*> found;
-        Run(&Is<T>, &found);
+        Run(&Is<T>, nullptr, &found);
         std::vector<Ref<T>> refs;
         refs.reserve(found.size());
         for (Component* component : found) refs.push_back(As<T>(component));
         return refs;
     }
 
-    /// Gives the first match; or, given `all`, collects every match there.
-    Component* Run(bool (*matches)(Component*), std::vector<Component*>* all) const;
+    /// Gives the first match; or, given `all`, collects every match there. `context` is passed on to `matches`.
+    Component* Run(bool (*matches)(Component*, const void* context), const void* context,
+                   std::vector<Component*>* all) const;
 
     template <class T, class C>
     static T* As(C* component) {
@@ -44,7 +55,7 @@ struct ComponentSearch {
     }
 
     template <class T>
-    static bool Is(Component* component) {
+    static bool Is(Component* component, const void* /*context*/) {
         return As<T>(component) != nullptr;
     }
 };

@@ -10,9 +10,11 @@ ObjectTree::~ObjectTree() {
     for (const Ref<SceneObject>& root : _roots) DestroyNow(root);
 }
 
-SceneObject& ObjectTree::AddObject(SceneObject* parent) {
+SceneObject& ObjectTree::AddObject(SceneObject* parent, const SceneObject* model) {
     SceneObject& object = App().GetWorld().Add(std::unique_ptr<SceneObject>(new SceneObject));
+    if (model) object._components.reserve(model->_components.size());
     object._transform = &static_cast<Transform&>(object.Attach(TypeOf<Transform>()));
+    if (model) object._transform->_children.Reserve(model->_transform->_children.Items().size());
     if (parent) {
         object._transform->Link(parent->_transform, nullptr);
     } else {
@@ -36,12 +38,15 @@ void ObjectTree::Plant(Ref<Transform> parent) {
 void ObjectTree::Plant(Scene& scene) { Plant(nullptr, &scene); }
 
 void ObjectTree::Plant(Transform* parent, Scene* scene) {
-    std::vector<Component*> affected;
+    World& world = App().GetWorld();
+    World::Scratch scratch = world.TakeScratch();
+    std::vector<Component*>& affected = scratch.components;
     for (const Ref<SceneObject>& root : std::exchange(_roots, {})) {
         root->_transform->Link(parent, scene);
         root->PropagateActivity(affected);
     }
     SceneObject::Settle(affected);
+    world.KeepScratch(std::move(scratch));
 }
 
 Ref<SceneObject> ObjectTree::KeepAsTemplate() { return std::exchange(_roots, {}).at(0); }

@@ -12,8 +12,9 @@ public:
     ObjectTree(ObjectTree&&) = default;
     ~ObjectTree();
 
-    /// `parent` is an object of this tree, or null for a new root.
-    SceneObject& AddObject(SceneObject* parent);
+    /// `parent` is an object of this tree, or null for a new root. A copy of `model` is given room for as many
+    /// components and children as that has.
+    SceneObject& AddObject(SceneObject* parent, const SceneObject* model = nullptr);
     static Component& AddComponent(SceneObject& object, const TypeInfo& type) { return object.Attach(type); }
     static void AddRequiredSiblings(SceneObject& object);
 

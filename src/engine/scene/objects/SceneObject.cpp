@@ -11,6 +11,15 @@
 #include <algorithm>
 
 namespace Zelvo::Engine {
+namespace {
+
+/// The first transform of the loaded scenes, in the order of FindComponents, that `fits` accepts.
+template <class Fits>
+Ref<Transform> FirstTransform(Include include, const Fits& fits) {
+    return ComponentSearch{ComponentSearch::Reach::Scenes, nullptr, include}.FirstWhere<Transform>(fits);
+}
+
+} // namespace
 
 void SceneObject::Describe(Type<SceneObject>& type) {
     type.Property("Tag", &SceneObject::Tag, &SceneObject::SetTag)
@@ -28,20 +37,23 @@ Ref<SceneObject> SceneObject::Create(std::string name, Ref<Transform> parent) {
 
 Ref<SceneObject> SceneObject::Find(std::string_view path, Include include) {
     const std::size_t slash = path.find('/');
-    for (const Ref<Transform>& candidate : FindComponents<Transform>(include)) {
-        if (candidate->Name() != path.substr(0, slash)) continue;
-        if (slash == std::string_view::npos) return candidate->Owner();
-        if (candidate->Parent()) continue;
-        if (const Ref<Transform> found = candidate->Find(path.substr(slash + 1), include)) return found->Owner();
-    }
-    return {};
+    Ref<Transform> found;
+    const auto fits = [&](const Transform& candidate) {
+        if (candidate.Name() != path.substr(0, slash)) return false;
+        if (slash == std::string_view::npos) return true;
+        if (candidate.Parent()) return false;
+        found = candidate.Find(path.substr(slash + 1), include);
+        return bool(found);
+    };
+    const Ref<Transform> candidate = FirstTransform(include, fits);
+    if (!candidate) return {};
+    return found ? found->Owner() : candidate->Owner();
 }
 
 Ref<SceneObject> SceneObject::FindWithTag(std::string_view tag) {
-    for (const Ref<Transform>& candidate : FindComponents<Transform>()) {
-        if (candidate->Owner().Tag() == tag) return candidate->Owner();
-    }
-    return {};
+    const auto fits = [&](const Transform& candidate) { return candidate.Owner().Tag() == tag; };
+    const Ref<Transform> candidate = FirstTransform(Include::ActiveOnly, fits);
+    return candidate ? candidate->Owner() : Ref<SceneObject>();
 }
 
 Ref<Scene> SceneObject::GetScene() const { return _transform->Root()._scene; }
@@ -123,27 +135,33 @@ void SceneObject::Settle(const std::vector<Component*>& components) {
 void SceneObject::TearDown() {
     if (_isEnding) return;
 
-    std::vector<SceneObject*> objects;
-    std::vector<Component*> components;
-    for (const Ref<Transform>& transform : GetComponentsInChildren<Transform>(Include::Inactive)) {
-        SceneObject& object = transform->Owner();
-        if (std::exchange(object._isEnding, true)) continue;
-        object._activeInScene = false;
-        objects.push_back(&object);
-        for (const auto& component : object._components) {
-            if (!std::exchange(component->_isEnding, true)) components.push_back(component.get());
-        }
-    }
+    World& world = App().GetWorld();
+    World::Scratch ending = world.TakeScratch();
+    MarkEnding(ending.objects, ending.components);
+    const std::vector<Component*>& components = ending.components;
 
     for (Component* component : components) component->Refresh();
     for (Component* component : components) component->RunDestroyHook();
 
     for (Component* component : components) component->Expire();
-    for (SceneObject* object : objects) {
+    for (SceneObject* object : ending.objects) {
         object->_transform->Link(nullptr, nullptr);
         object->Expire();
-        App().GetWorld().Remove(*object);
+        world.Remove(*object);
     }
+    world.KeepScratch(std::move(ending));
+}
+
+void SceneObject::MarkEnding(std::vector<SceneObject*>& objects, std::vector<Component*>& components) {
+    // One that ends already is left to the teardown under way, but what is below it is not.
+    if (!std::exchange(_isEnding, true)) {
+        _activeInScene = false;
+        objects.push_back(this);
+        for (const auto& component : _components) {
+            if (!std::exchange(component->_isEnding, true)) components.push_back(component.get());
+        }
+    }
+    for (const Transform* child : _transform->ChildList().Items()) child->Owner().MarkEnding(objects, components);
 }
 
 } // namespace Zelvo::Engine

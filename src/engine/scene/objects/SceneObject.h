@@ -67,6 +67,8 @@ private:
     void PropagateActivity(std::vector<Component*>& affected);
     static void Settle(const std::vector<Component*>& components);
     void TearDown() override;
+    /// Marks it and all below it as ending, and lists, in hierarchy order, those that were not yet.
+    void MarkEnding(std::vector<SceneObject*>& objects, std::vector<Component*>& components);
 
     std::vector<std::unique_ptr<Component>> _components;
     Transform* _transform = nullptr;

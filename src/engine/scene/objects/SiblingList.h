@@ -15,6 +15,8 @@ public:
     const std::vector<Transform*>& Items() const;
 
     void Append(Transform& item);
+    /// Makes room for so many in all.
+    void Reserve(std::size_t count) { _items.reserve(count); }
     void Remove(Transform& item);
     void Move(Transform& item, int index);
 

@@ -9,13 +9,16 @@
 namespace Zelvo::Engine {
 namespace {
 
-/// Empties the list, also of what `action` adds. A large batch does not stay in the cache, so each object is asked for
-/// a few turns before its own: as much of it as every Object has, since a handle does not say what more it is.
+/// Empties the list, also of what `action` adds, through `spare`, which lends its room to the list meanwhile and keeps
+/// the larger room of the two. A large batch does not stay in the cache, so each object is asked for a few turns before
+/// its own: as much of it as every Object has, since a handle does not say what more it is.
 template <class Handle, class Action>
-void Drain(std::vector<Handle>& list, Action action) {
+void Drain(std::vector<Handle>& list, std::vector<Handle>& spare, Action action) {
     constexpr std::size_t Lead = 4, CacheLine = 64;
     while (!list.empty()) {
-        std::vector<Handle> batch = std::exchange(list, {});
+        // Taken out of `spare`, so that an action that drains the same list again finds no batch under way there.
+        std::vector<Handle> batch = std::exchange(spare, {});
+        batch.swap(list);
         for (std::size_t i = 0; i < batch.size(); ++i) {
             if (i + Lead < batch.size() && batch[i + Lead]) {
                 const auto* bytes = reinterpret_cast<const char*>(&*batch[i + Lead]);
@@ -23,6 +26,8 @@ void Drain(std::vector<Handle>& list, Action action) {
             }
             action(batch[i]);
         }
+        batch.clear();
+        if (batch.capacity() > spare.capacity()) spare = std::move(batch);
     }
 }
 
@@ -64,15 +69,13 @@ void World::Delist(Component& component) {
 }
 
 void World::RunStarts() {
-    while (!_unstarted.empty()) {
-        for (const Ref<Component>& waiting : std::exchange(_unstarted, {})) {
-            Component* component = waiting.Get();
-            if (!component || !component->_isRunning || component->_isStarted) continue;
-            component->_isStarted = true;
-            Enlist(*component);
-            Contained(component, [&] { component->OnStart(); });
-        }
-    }
+    Drain(_unstarted, _unstartedBatch, [this](const Ref<Component>& waiting) {
+        Component* component = waiting.Get();
+        if (!component || !component->_isRunning || component->_isStarted) return;
+        component->_isStarted = true;
+        Enlist(*component);
+        Contained(component, [&] { component->OnStart(); });
+    });
 }
 
 void World::Run(Hook hook) {
@@ -120,10 +123,19 @@ void World::NotifyQuit() {
 
 void World::DestroyNow(Object& object) { object.TearDown(); }
 
-void World::DestroyDoomed() { Drain(_doomed, Engine::DestroyNow); }
+void World::DestroyDoomed() { Drain(_doomed, _doomedBatch, Engine::DestroyNow); }
 
 void World::FreeBuried() {
-    Drain(_buried, [](std::unique_ptr<Object>& object) { object.reset(); });
+    Drain(_buried, _buriedBatch, [](std::unique_ptr<Object>& object) { object.reset(); });
+}
+
+void World::KeepScratch(Scratch lists) {
+    lists.objects.clear();
+    lists.components.clear();
+    if (lists.objects.capacity() > _scratch.objects.capacity()) _scratch.objects = std::move(lists.objects);
+    if (lists.components.capacity() > _scratch.components.capacity()) {
+        _scratch.components = std::move(lists.components);
+    }
 }
 
 } // namespace Zelvo::Engine

@@ -35,6 +35,16 @@ public:
     void Bury(std::unique_ptr<Object> object) { _buried.push_back(std::move(object)); }
     void FreeBuried();
 
+    /// Lists for a pass over many objects, such as a teardown.
+    struct Scratch {
+        std::vector<SceneObject*> objects;
+        std::vector<Component*> components;
+    };
+    /// Empty lists with the room that the last pass left. A pass within a pass, from a hook, gets lists of its own.
+    Scratch TakeScratch() { return std::exchange(_scratch, {}); }
+    /// Empties the lists and keeps their room for the next pass.
+    void KeepScratch(Scratch lists);
+
 private:
     /// Components by order number, then by time of listing. One that leaves becomes a gap until the next run.
     struct HookList {
@@ -49,10 +59,13 @@ private:
     std::atomic<int> _lastInstanceId = 0;
     std::uint64_t _transformChanges = 0;
     std::vector<std::unique_ptr<SceneObject>> _objects;
-    std::vector<Ref<Component>> _unstarted;
+    std::vector<Ref<Component>> _unstarted, _unstartedBatch;
     std::array<HookList, HookCount> _hooks;
-    std::vector<Ref<Object>> _doomed;
-    std::vector<std::unique_ptr<Object>> _buried;
+    // Each list has a spare that takes its items while they are dealt with, so that neither gives up its room: a large
+    // block freed at every frame's end would make the allocator sweep all the small ones freed before it.
+    std::vector<Ref<Object>> _doomed, _doomedBatch;
+    std::vector<std::unique_ptr<Object>> _buried, _buriedBatch;
+    Scratch _scratch;
 };
 
 } // namespace Zelvo::Engine
