@@ -28,6 +28,7 @@ protected:
     explicit TransformModifier(Color color = Color::White) : gizmoColor(color) {}
 
 private:
+    /// Last, beside the fields of the modifier itself, since the pipeline reads both every frame.
     TransformReference referenceOverride;
 };
 
