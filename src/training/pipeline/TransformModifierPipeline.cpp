@@ -19,11 +19,27 @@ void TransformModifierPipeline::OnAfterFrame() {
     if (!reference || !target) return;
     Vector3 position = reference->Position();
     Quaternion rotation = reference->Rotation();
-    for (const Ref<TransformModifier>& modifier : modifiers) {
+    const bool isTaken = TakeSteps();
+    for (std::size_t step = 0; step < modifiers.size(); ++step) {
+        // A modifier may end another, or anything else, on the way.
+        TransformModifier* const modifier =
+            isTaken && _steps.ends == Component::Ends() ? _steps.modifiers[step] : modifiers[step].Get();
         if (modifier && modifier->IsEnabled())
             modifier->Apply(position, rotation, modifier->ResolveReference(reference));
     }
     if (target) target->SetPositionAndRotation(position, rotation);
+}
+
+bool TransformModifierPipeline::TakeSteps() {
+    const Ref<TransformModifier>* const first = modifiers.data();
+    const Ref<TransformModifier>* const last = first + modifiers.size();
+    if (_steps.ends == Component::Ends() && _steps.first == first && _steps.last == last) return true;
+    if (modifiers.size() > Steps::Most) return false;
+    _steps.ends = Component::Ends();
+    _steps.first = first;
+    _steps.last = last;
+    std::ranges::transform(modifiers, _steps.modifiers.begin(), &Ref<TransformModifier>::Get);
+    return true;
 }
 
 void TransformModifierPipeline::OnDrawGizmos(Gizmos& gizmos) {
