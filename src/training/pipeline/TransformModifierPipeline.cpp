@@ -1,5 +1,7 @@
 #include "training/pipeline/TransformModifierPipeline.h"
 
+#include "base/Prefetch.h"
+
 namespace Zelvo::Utils {
 
 void TransformModifierPipeline::Describe(Type<TransformModifierPipeline>& type) {
@@ -20,6 +22,12 @@ void TransformModifierPipeline::OnAfterFrame() {
     Vector3 position = reference->Position();
     Quaternion rotation = reference->Rotation();
     const bool isTaken = TakeSteps();
+    if (isTaken) {
+        // Each modifier's wait for memory would otherwise begin only when the one before it is done.
+        for (const TransformModifier* modifier : std::span(_steps.modifiers).first(modifiers.size())) {
+            if (modifier) Prefetch(*modifier);
+        }
+    }
     for (std::size_t step = 0; step < modifiers.size(); ++step) {
         // A modifier may end another, or anything else, on the way.
         TransformModifier* const modifier =

@@ -1,5 +1,6 @@
 #include "engine/scene/objects/World.h"
 
+#include "base/Prefetch.h"
 #include "engine/scene/application/Log.h"
 #include "engine/scene/description/TypeInfo.h"
 #include "engine/scene/objects/Transform.h"
@@ -81,10 +82,13 @@ void World::Run(Hook hook) {
     const auto index = static_cast<std::size_t>(hook);
     if (_hooks[index].isUntidy) Tidy(index);
 
-    // By index and up to today's count: a hook may list more components, which wait for the next run.
+    // By index and up to today's count: a hook may list more components, which wait for the next run. A large list
+    // does not stay in the cache, so each component is asked for a few turns ahead of its own.
+    constexpr std::size_t Lead = 2;
     const std::vector<Component*>& components = _hooks[index].components;
     const auto call = Calls[index];
     for (std::size_t i = 0, count = components.size(); i < count; ++i) {
+        if (i + Lead < count && components[i + Lead]) Prefetch(*components[i + Lead]);
         if (Component* component = components[i]) Contained(component, [&] { (component->*call)(); });
     }
 }
