@@ -18,17 +18,18 @@ void TransformModifierPipeline::Describe(Type<TransformModifierPipeline>& type) 
 }
 
 void TransformModifierPipeline::OnAfterFrame() {
-    if (!reference || !target) return;
-    Vector3 position = reference->Position();
-    Quaternion rotation = reference->Rotation();
+    const std::size_t count = modifiers.size();
     const bool isTaken = TakeSteps();
     if (isTaken) {
         // Each modifier's wait for memory would otherwise begin only when the one before it is done.
-        for (const TransformModifier* modifier : std::span(_steps.modifiers).first(modifiers.size())) {
+        for (const TransformModifier* modifier : std::span(_steps.modifiers).first(count)) {
             if (modifier) Prefetch(*modifier);
         }
     }
-    for (std::size_t step = 0; step < modifiers.size(); ++step) {
+    if (!reference || !target) return;
+    Vector3 position = reference->Position();
+    Quaternion rotation = reference->Rotation();
+    for (std::size_t step = 0; step < count; ++step) {
         // A modifier may end another, or anything else, on the way.
         TransformModifier* const modifier =
             isTaken && _steps.ends == Component::Ends() ? _steps.modifiers[step] : modifiers[step].Get();
