@@ -1,7 +1,5 @@
 #include "training/pipeline/TransformModifierPipeline.h"
 
-#include "base/Prefetch.h"
-
 namespace Zelvo::Utils {
 
 void TransformModifierPipeline::Describe(Type<TransformModifierPipeline>& type) {
@@ -23,7 +21,7 @@ void TransformModifierPipeline::OnAfterFrame() {
     if (isTaken) {
         // Each modifier's wait for memory would otherwise begin only when the one before it is done.
         for (const TransformModifier* modifier : std::span(_steps.modifiers).first(count)) {
-            if (modifier) Prefetch(*modifier);
+            if (modifier) modifier->Prefetch();
         }
     }
     if (!reference || !target) return;
