@@ -1,6 +1,5 @@
 #include "engine/scene/objects/World.h"
 
-#include "base/Prefetch.h"
 #include "engine/scene/application/Log.h"
 #include "engine/scene/description/TypeInfo.h"
 #include "engine/scene/objects/Transform.h"
@@ -83,12 +82,17 @@ void World::Run(Hook hook) {
     if (_hooks[index].isUntidy) Tidy(index);
 
     // By index and up to today's count: a hook may list more components, which wait for the next run. A large list
-    // does not stay in the cache, so each component is asked for a few turns ahead of its own.
+    // does not stay in the cache, so each component is asked for a few turns ahead of its own: where its class is
+    // named, and where the fields of its class begin.
     constexpr std::size_t Lead = 2;
     const std::vector<Component*>& components = _hooks[index].components;
     const auto call = Calls[index];
     for (std::size_t i = 0, count = components.size(); i < count; ++i) {
-        if (i + Lead < count && components[i + Lead]) Prefetch(*components[i + Lead]);
+        if (i + Lead < count && components[i + Lead]) {
+            const auto* bytes = reinterpret_cast<const char*>(components[i + Lead]);
+            __builtin_prefetch(bytes);
+            __builtin_prefetch(bytes + sizeof(Component) - 1);
+        }
         if (Component* component = components[i]) Contained(component, [&] { (component->*call)(); });
     }
 }
