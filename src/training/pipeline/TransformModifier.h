@@ -28,6 +28,9 @@ public:
 protected:
     explicit TransformModifier(Color color = Color::White) : gizmoColor(color) {}
 
+    /// False where Apply never reads its reference: a pipeline's frame then does not resolve one for it.
+    virtual bool ReadsReference() const { return true; }
+
 private:
     friend class TransformModifierPipeline;
 
