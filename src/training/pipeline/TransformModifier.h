@@ -13,7 +13,7 @@ public:
             .Field("referenceOverride", &TransformModifier::referenceOverride);
     }
 
-    /// `reference` is what ResolveReference gave.
+    /// `reference` is what ResolveReference gave, or the pipeline's own where ReadsReference is false.
     virtual void Apply(Vector3& pos, Quaternion& rot, Ref<Transform> reference) = 0;
     /// Apply, for the pipeline's overlay.
     virtual void DebugApply(Vector3& pos, Quaternion& rot, Ref<Transform> reference) { Apply(pos, rot, reference); }
