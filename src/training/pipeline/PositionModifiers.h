@@ -60,9 +60,6 @@ public:
 
     void Apply(Vector3& pos, Quaternion& rot, Ref<Transform> reference) override;
 
-protected:
-    bool ReadsReference() const override { return relativeToReference; }
-
 private:
     bool relativeToReference = false; ///< Whether `lockValue` counts from the reference or from the origin.
     Vector3 lockValue{0, 0, 0};
@@ -78,9 +75,6 @@ public:
     WorldDirectionOffsetModifier() : TransformModifier(Color::Cyan) {}
 
     void Apply(Vector3& pos, Quaternion& rot, Ref<Transform> reference) override;
-
-protected:
-    bool ReadsReference() const override { return false; }
 
 private:
     Vector3 direction{0, 0, 1};

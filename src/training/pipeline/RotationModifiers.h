@@ -12,9 +12,6 @@ public:
 
     void Apply(Vector3& pos, Quaternion& rot, Ref<Transform> reference) override;
 
-protected:
-    bool ReadsReference() const override { return false; }
-
 private:
     bool lockPitch = false;
     bool lockYaw = false;
@@ -33,9 +30,6 @@ public:
     RotationFlattenYawModifier() : TransformModifier(Color::Yellow) {}
 
     void Apply(Vector3& pos, Quaternion& rot, Ref<Transform> reference) override;
-
-protected:
-    bool ReadsReference() const override { return false; }
 };
 
 /// Aims from the position, as modified so far, at a target.
@@ -45,9 +39,6 @@ public:
     RotationLookAtModifier() : TransformModifier(Color::Cyan) {}
 
     void Apply(Vector3& pos, Quaternion& rot, Ref<Transform> reference) override;
-
-protected:
-    bool ReadsReference() const override { return false; }
 
 private:
     Ref<Transform> targetLookAt;

@@ -13,7 +13,7 @@ public:
             .Field("referenceOverride", &TransformModifier::referenceOverride);
     }
 
-    /// `reference` is what ResolveReference gave, or the pipeline's own where ReadsReference is false.
+    /// `reference` is what ResolveReference gave.
     virtual void Apply(Vector3& pos, Quaternion& rot, Ref<Transform> reference) = 0;
     /// Apply, for the pipeline's overlay.
     virtual void DebugApply(Vector3& pos, Quaternion& rot, Ref<Transform> reference) { Apply(pos, rot, reference); }
@@ -27,9 +27,6 @@ public:
 
 protected:
     explicit TransformModifier(Color color = Color::White) : gizmoColor(color) {}
-
-    /// False where Apply never reads its reference: a pipeline's frame then does not resolve one for it.
-    virtual bool ReadsReference() const { return true; }
 
 private:
     friend class TransformModifierPipeline;

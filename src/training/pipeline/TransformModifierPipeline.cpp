@@ -31,10 +31,8 @@ void TransformModifierPipeline::OnAfterFrame() {
         // A modifier may end another, or anything else, on the way.
         TransformModifier* const modifier =
             isTaken && _steps.ends == Component::Ends() ? _steps.modifiers[step] : modifiers[step].Get();
-        if (modifier && modifier->IsEnabled()) {
-            modifier->Apply(position, rotation,
-                            modifier->ReadsReference() ? modifier->ResolveReference(reference) : reference);
-        }
+        if (modifier && modifier->IsEnabled())
+            modifier->Apply(position, rotation, modifier->ResolveReference(reference));
     }
     if (target) target->SetPositionAndRotation(position, rotation);
 }
