@@ -59,6 +59,36 @@ TEST_F(PipelineTest, APanelFloatsLevelBeforeTheHeadInTheSameFrame) {
     EXPECT_THAT(Next(), IsNear(Vector3(1, 1.6f, -5)));
 }
 
+/// Ends another modifier when it runs.
+struct EndingModifier : TransformModifier {
+    static void Describe(Type<EndingModifier>& type) {
+        type.Base<TransformModifier>().Field("victim", &EndingModifier::victim);
+    }
+    void Apply(Vector3&, Quaternion&, Ref<Transform>) override { DestroyNow(victim); }
+    Ref<TransformModifier> victim;
+};
+
+TEST_F(PipelineTest, AModifierThatEndsOnTheWayOrAListThatIsEditedCountsAtOnce) {
+    App().Types().Add<EndingModifier>();
+    const std::string lift = "WorldDirectionOffsetModifier: { direction: [0, 1, 0], distance: 2 }";
+    Build({"EndingModifier: { victim: /Steps:WorldDirectionOffsetModifier }", lift});
+    EXPECT_THAT(Next(), IsNear(Vector3(1, 1.6f, 2)));
+
+    const std::string shift = "WorldOffsetModifier: { worldOffset: [1, 1, 1], horizontalForwardOffset: 2 }";
+    Build({"WorldAxisLockModifier", shift});
+    app.Step();
+    EXPECT_THAT(Next(), IsNear(Vector3(4, 1, 3)));
+    const auto pipeline = app.Get<TransformModifierPipeline>("Panel");
+    const MemberAccess list = FindMember(*pipeline, "modifiers").value();
+    auto steps = *list.Get().As<std::vector<Ref<TransformModifier>>>();
+    std::ranges::reverse(steps);
+    ASSERT_TRUE(list.Set(ValueView::Of(steps)));
+    pipeline->NotifyValuesEdited();
+    EXPECT_THAT(Next(), IsNear(Vector3(4, 0, 3)));
+    DestroyNow(app.Find("Steps"));
+    EXPECT_THAT(Next(), IsNear(Vector3(1, 1.6f, 2)));
+}
+
 TEST_F(PipelineTest, PositionModifiers) {
     const std::string shift = "WorldOffsetModifier: { worldOffset: [1, 1, 1], horizontalForwardOffset: 2 }";
     const std::pair<std::vector<std::string>, Vector3> cases[] = {

@@ -77,10 +77,17 @@ public:
         }
     }
 
-    bool useValue = true;
-    Ref<TAsset> assetReference;
     bool editAsset = false;
     SceneEvent<> OnValueChanged;
+
+private:
+    Ref<TAsset> _assetReference;
+
+public:
+    // What Value reads, in either mode, comes last: next to the fields that a class declares after a reference, so
+    // that a holder which reads both every frame touches few cache lines.
+    Ref<TAsset> assetReference;
+    bool useValue = true;
 
 private:
     static bool NamesVariable(const Json& node, Reader& reader) {
@@ -95,7 +102,6 @@ private:
     }
 
     TValue _value{};
-    Ref<TAsset> _assetReference;
 };
 
 using BoolReference = ScriptableReference<bool, BoolVariable>;

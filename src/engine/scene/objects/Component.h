@@ -25,11 +25,16 @@ inline constexpr std::size_t HookCount = 4;
 class Component : public Object, public Lookups<Component> {
 public:
     static void Describe(Type<Component>& type);
+    ~Component() override;
 
     const std::string& Name() const final;
     void SetName(std::string name) final;
     SceneObject& Owner() const { return *_owner; }
     Transform& GetTransform() const;
+
+    /// Grows whenever the life of a component ends, so that whoever keeps plain pointers to components may trust them
+    /// while it stays the same. Main thread only.
+    static std::uint64_t Ends() { return _ends; }
 
     /// The component's own flag, whatever the state of its object.
     bool IsEnabled() const { return _enabled; }
@@ -99,7 +104,11 @@ private:
     /// Runs OnEnable or OnDisable if the flags call for it.
     void Refresh();
     void RunDestroyHook();
+    /// Ends the lifetime as Tracked's does, and counts the end. A scene object ends its components through this too.
+    void Expire();
     void TearDown() override;
+
+    static inline std::uint64_t _ends = 0;
 
     SceneObject* _owner = nullptr;
     const TypeInfo* _type = nullptr;

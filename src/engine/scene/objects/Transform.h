@@ -84,10 +84,11 @@ private:
     friend class Scene;
     friend class SiblingList;
 
+    /// The scale first, since a transform that others follow is read for the rest.
     struct WorldPose {
+        Vector3 scale;
         Vector3 position;
         Quaternion rotation;
-        Vector3 scale;
         std::uint32_t version = 0;
         bool isStale = true;
     };
@@ -99,12 +100,14 @@ private:
     void Link(Transform* parent, Scene* scene);
     void TearDown() override;
 
+    // Together, so that a frame which reads the world pose of one transform and places another touches few cache
+    // lines of each: the pose and whether it is stale, then what placing reads and writes.
+    mutable WorldPose _world;
+    Transform* _parent = nullptr;
     Vector3 _localPosition{0, 0, 0};
     Quaternion _localRotation{1, 0, 0, 0};
     Vector3 _localScale{1, 1, 1};
-    mutable WorldPose _world;
 
-    Transform* _parent = nullptr;
     Scene* _scene = nullptr; ///< Only a root has one.
     SiblingList _children;
     std::size_t _siblingSlot = 0;

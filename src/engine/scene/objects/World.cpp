@@ -84,10 +84,18 @@ void World::Run(Hook hook) {
     const auto index = static_cast<std::size_t>(hook);
     if (_hooks[index].isUntidy) Tidy(index);
 
-    // By index and up to today's count: a hook may list more components, which wait for the next run.
+    // By index and up to today's count: a hook may list more components, which wait for the next run. A large list
+    // does not stay in the cache, so each component is asked for a few turns ahead of its own: where its class is
+    // named, and where the fields of its class begin.
+    constexpr std::size_t Lead = 2;
     const std::vector<Component*>& components = _hooks[index].components;
     const auto call = Calls[index];
     for (std::size_t i = 0, count = components.size(); i < count; ++i) {
+        if (i + Lead < count && components[i + Lead]) {
+            const auto* bytes = reinterpret_cast<const char*>(components[i + Lead]);
+            __builtin_prefetch(bytes);
+            __builtin_prefetch(bytes + sizeof(Component) - 1);
+        }
         if (Component* component = components[i]) Contained(component, [&] { (component->*call)(); });
     }
 }
