@@ -8,9 +8,24 @@
 
 #include <sys/resource.h>
 
+#include <chrono>
+#include <fstream>
+#include <thread>
+
 namespace {
 
 using namespace Zelvo;
+
+/// The most memory that the running program `id` has held since it started, in MiB; 0 once it has ended. Its own,
+/// unlike the children's figure from the system, which also counts the pages of the bench that a fork shares with it
+/// until the program starts.
+double PeakMiB(int id) {
+    std::ifstream status(fmt::format("/proc/{}/status", id));
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024; // in kB
+    }
+    return 0;
+}
 
 /// Of the child processes that have ended.
 rusage ChildrensUsage() {
@@ -35,7 +50,8 @@ class HubProcess {
 public:
     HubProcess() { Files::Replace(_folder / "settings.json", _sandbox.ClientSettings().Dump()); }
 
-    void ShowLogin(int restSeconds) const {
+    /// Gives the hub's peak memory, in MiB, as last seen while it ran.
+    double ShowLogin(int restSeconds) const {
         Files::Replace(_folder / "zelvo-hub.tour", fmt::format("see ByEmail/Form\nrest {}", restSeconds));
         // Without a display unless one is lent to this process.
         const char* display = std::getenv("DISPLAY");
@@ -43,7 +59,13 @@ public:
             {.program = ZELVO_HUB,
              .arguments = {"--device", _folder / "device", "--settings", _folder / "settings.json"},
              .environment = {"ZELVO_TOUR=" + _folder.Path(), fmt::format("DISPLAY={}", display ? display : "")}});
+        double peak = 0;
+        while (!hub.HasExited()) {
+            peak = std::max(peak, PeakMiB(hub.Id()));
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
         if (hub.Wait() != 0) throw std::runtime_error("the hub did not reach its login screen");
+        return peak;
     }
 
 private:
@@ -54,9 +76,10 @@ private:
 /// Start-up, memory and the idle share of a core, as the hub is now shown.
 void Measure(Bench::Report& report, std::string_view shown, double startLimit, double idleLimit) {
     const HubProcess hub;
-    const double start = Bench::Time([&] { hub.ShowLogin(0); }, 3);
+    double peak = 0;
+    const double start = Bench::Time([&] { peak = std::max(peak, hub.ShowLogin(0)); }, 3);
     report.AtMost(fmt::format("The hub {}: start, login screen, end", shown), start, startLimit, "s");
-    report.AtMost("Its memory", ChildrensUsage().ru_maxrss / 1024.0, 64, "MiB");
+    report.AtMost("Its memory", peak, 64, "MiB");
 
     constexpr int IdleSeconds = 10;
     const double idle =
