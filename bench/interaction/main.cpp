@@ -100,6 +100,6 @@ int main() {
                  largest = SecondsPerFrame(20'000, 3);
     Bench::Report report;
     report.Grows("A frame among 200, 2,000 and 20,000 gadgets, 1/4 as many sockets", {small, large, largest}, 12);
-    report.AtMost("The smallest frame's share of a 90 Hz frame", 100 * small / FrameSeconds, 2, "%");
+    report.AtMost("The smallest frame's share of a 90 Hz frame", 100 * small / FrameSeconds, 1, "%");
     return report.ExitCode();
 }

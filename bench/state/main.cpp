@@ -49,7 +49,7 @@ int main() {
 
     Bench::Report report;
     report.AtMostTimes("A write with one listener against a plain setter", Bench::Time(Writing(untracked), 25) / Writes,
-                       Bench::Time(Writing(plain), 25) / Writes, 5);
+                       Bench::Time(Writing(plain), 25) / Writes, 4);
     report.AtMost("A million such writes", static_cast<double>(Bench::Allocations(Writing(untracked))), 0,
                   "allocations");
 
@@ -57,7 +57,7 @@ int main() {
     tracked.OnValueChanged.Add(&counter, &Counter::Count);
     Writing(tracked, 2 * ScriptableVariable::MaxRuntimeEvents)();
     report.AtMostTimes("A recorded write with one listener against a plain setter",
-                       Bench::Time(Writing(tracked), 25) / Writes, Bench::Time(Writing(plain), 25) / Writes, 10);
+                       Bench::Time(Writing(tracked), 25) / Writes, Bench::Time(Writing(plain), 25) / Writes, 7);
     report.AtMost("A million such writes", static_cast<double>(Bench::Allocations(Writing(tracked))), 0, "allocations");
     report.AtMost("Memory gained over a million recorded writes",
                   static_cast<double>(Bench::PeakGrowth(Writing(tracked))) / 1024, 256, "KiB");
