@@ -1,5 +1,6 @@
 #include "engine/scene/objects/World.h"
 
+#include "base/Prefetch.h"
 #include "engine/scene/application/Log.h"
 #include "engine/scene/description/TypeInfo.h"
 #include "engine/scene/objects/Transform.h"
@@ -14,16 +15,13 @@ namespace {
 /// its own: as much of it as every Object has, since a handle does not say what more it is.
 template <class Handle, class Action>
 void Drain(std::vector<Handle>& list, std::vector<Handle>& spare, Action action) {
-    constexpr std::size_t Lead = 4, CacheLine = 64;
+    constexpr std::size_t Lead = 4;
     while (!list.empty()) {
         // Taken out of `spare`, so that an action that drains the same list again finds no batch under way there.
         std::vector<Handle> batch = std::exchange(spare, {});
         batch.swap(list);
         for (std::size_t i = 0; i < batch.size(); ++i) {
-            if (i + Lead < batch.size() && batch[i + Lead]) {
-                const auto* bytes = reinterpret_cast<const char*>(&*batch[i + Lead]);
-                for (std::size_t at = 0; at < sizeof(Object); at += CacheLine) __builtin_prefetch(bytes + at);
-            }
+            if (i + Lead < batch.size() && batch[i + Lead]) Prefetch(static_cast<const Object&>(*batch[i + Lead]));
             action(batch[i]);
         }
         batch.clear();
