@@ -163,16 +163,20 @@ void WiredCalls::Invoke(std::span<const ValueView> arguments) const {
 }
 
 void WiredCalls::Read(const Json& node, std::span<const ValueType* const> arguments, Reader& reader) {
-    std::vector<WiredCall> calls(Items().begin(), Items().end());
+    List calls(Items().begin(), Items().end());
     for (const Json* call : FlatItemsOf(node)) calls.emplace_back(*call, arguments, reader);
-    if (!calls.empty()) _calls = std::make_shared<std::vector<WiredCall>>(std::move(calls));
+    if (!calls.empty()) _calls = Share(std::move(calls));
 }
 
 void WiredCalls::Visit(ReferenceVisitor& visitor) {
     if (!_calls) return;
-    auto calls = std::make_shared<std::vector<WiredCall>>(*_calls);
-    for (WiredCall& call : *calls) call.Visit(visitor);
-    _calls = std::move(calls);
+    List calls = *_calls;
+    for (WiredCall& call : calls) call.Visit(visitor);
+    _calls = Share(std::move(calls));
+}
+
+std::shared_ptr<const WiredCalls::List> WiredCalls::Share(List calls) {
+    return std::allocate_shared<const List>(ObjectMemory::Allocator<List>(), std::move(calls));
 }
 
 } // namespace Zelvo::Engine

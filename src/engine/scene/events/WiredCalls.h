@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/description/TypeInfo.h"
+#include "engine/scene/objects/ObjectMemory.h"
 
 #include <array>
 #include <span>
@@ -48,7 +49,10 @@ public:
     void Visit(ReferenceVisitor& visitor);
 
 private:
-    std::shared_ptr<const std::vector<WiredCall>> _calls; ///< Shared between copies and with raises in progress.
+    using List = std::vector<WiredCall, ObjectMemory::Allocator<WiredCall>>;
+    static std::shared_ptr<const List> Share(List calls);
+
+    std::shared_ptr<const List> _calls; ///< Shared between copies and with raises in progress.
 };
 
 } // namespace Zelvo::Engine

@@ -2,6 +2,7 @@
 
 #include "engine/scene/application/Application.h"
 #include "engine/scene/description/Type.h"
+#include "engine/scene/objects/ObjectMemory.h"
 #include "engine/scene/objects/World.h"
 
 #include <fmt/format.h>
@@ -13,6 +14,9 @@ MissingReference::MissingReference(const std::type_info& pointerType, bool wasSe
                                      wasSet ? "was used after its object was destroyed" : "is not set")) {}
 
 void Object::Describe(Type<Object>& type) { type.Property("Name", &Object::Name, &Object::SetName); }
+
+void* Object::operator new(std::size_t size) { return ObjectMemory::New(size); }
+void Object::operator delete(void* memory, std::size_t size) noexcept { ObjectMemory::Delete(memory, size); }
 
 Object::Object() : _instanceId(App().GetWorld().NextInstanceId()) {}
 

@@ -2,6 +2,7 @@
 
 #include "engine/scene/objects/Ref.h"
 
+#include <new>
 #include <string>
 
 namespace Zelvo::Engine {
@@ -20,6 +21,14 @@ public:
     Object();
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
+
+    /// Objects live apart from the rest of the heap (ObjectMemory), but for builds with sanitizers, which watch it.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* memory, std::size_t size) noexcept;
+    static void* operator new(std::size_t size, std::align_val_t alignment) { return ::operator new(size, alignment); }
+    static void operator delete(void* memory, std::size_t size, std::align_val_t alignment) noexcept {
+        ::operator delete(memory, size, alignment);
+    }
 
     /// A component has the name of its scene object.
     virtual const std::string& Name() const { return _name; }

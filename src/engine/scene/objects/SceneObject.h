@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/objects/Component.h"
+#include "engine/scene/objects/ObjectMemory.h"
 
 #include <memory>
 
@@ -12,6 +13,8 @@ class Scene;
 class SceneObject final : public Object, public Lookups<SceneObject> {
 public:
     static void Describe(Type<SceneObject>& type);
+
+    using ComponentList = std::vector<std::unique_ptr<Component>, ObjectMemory::Allocator<std::unique_ptr<Component>>>;
 
     /// An empty, active object: under `parent`, or else at the top of the active scene.
     static Ref<SceneObject> Create(std::string name, Ref<Transform> parent = {});
@@ -47,7 +50,7 @@ public:
     Ref<Component> AddComponent(const TypeInfo& type);
 
     /// In the order they were added, the Transform first. Do not add or destroy one while walking this.
-    const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+    const ComponentList& Components() const { return _components; }
 
 private:
     friend class Component;
@@ -70,7 +73,7 @@ private:
     /// Marks it and all below it as ending, and lists, in hierarchy order, those that were not yet.
     void MarkEnding(std::vector<SceneObject*>& objects, std::vector<Component*>& components);
 
-    std::vector<std::unique_ptr<Component>> _components;
+    ComponentList _components;
     Transform* _transform = nullptr;
     std::string _tag = "Untagged";
     int _layer = 0;

@@ -1,0 +1,209 @@
+#include "engine/scene/objects/ObjectMemory.h"
+
+#include <sys/mman.h>
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+#include <new>
+#include <utility>
+#include <vector>
+
+namespace Zelvo::Engine::ObjectMemory {
+namespace {
+
+constexpr std::size_t Kinds = Largest / Step;
+constexpr std::size_t RegionSize = std::size_t{2} << 20; ///< One large page of the processors that we run on.
+constexpr std::size_t SlabSize = std::size_t{64} << 10;  ///< What a thread carves from before it asks for more.
+
+struct Block {
+    Block* next;
+};
+
+/// Blocks of one size, as a list linked through the blocks themselves.
+struct List {
+    Block* first = nullptr;
+    Block* last = nullptr;
+
+    bool IsEmpty() const { return first == nullptr; }
+    void Push(Block* block) {
+        block->next = first;
+        if (!first) last = block;
+        first = block;
+    }
+    Block* Pop() {
+        Block* const block = first;
+        first = block->next;
+        return block;
+    }
+    void Append(List other) {
+        if (other.IsEmpty()) return;
+        if (IsEmpty()) last = other.last;
+        other.last->next = first;
+        first = other.first;
+    }
+};
+
+std::size_t KindOf(std::size_t size) { return size == 0 ? 0 : (size - 1) / Step; }
+std::size_t SizeOf(std::size_t kind) { return (kind + 1) * Step; }
+
+struct Span {
+    char* at = nullptr;
+    char* end = nullptr;
+
+    std::size_t Room() const { return static_cast<std::size_t>(end - at); }
+    void* Carve(std::size_t size) { return std::exchange(at, at + size); }
+};
+
+/// What the threads share, under one lock: the regions, and the blocks and carvings that ended threads left.
+class Depot {
+public:
+    /// Never destroyed, since objects with static storage may be freed at any point of the program's exit.
+    static Depot& Instance() {
+        static auto* depot = new Depot;
+        return *depot;
+    }
+
+    /// All the blocks of one size that ended threads left, if any.
+    List TakeList(std::size_t kind) {
+        if (!_isStocked[kind].load(std::memory_order_relaxed)) return {};
+        const std::scoped_lock lock(_mutex);
+        _isStocked[kind].store(false, std::memory_order_relaxed);
+        return std::exchange(_lists[kind], {});
+    }
+
+    void GiveList(std::size_t kind, List list) {
+        if (list.IsEmpty()) return;
+        const std::scoped_lock lock(_mutex);
+        _lists[kind].Append(list);
+        _isStocked[kind].store(true, std::memory_order_relaxed);
+    }
+
+    Span TakeSlab() {
+        const std::scoped_lock lock(_mutex);
+        return TakeSlabLocked();
+    }
+
+    void GiveSlab(Span rest) {
+        if (rest.Room() < Step) return;
+        const std::scoped_lock lock(_mutex);
+        _slabs.push_back(rest);
+    }
+
+    /// For a thread that is ending and no longer keeps blocks of its own.
+    void* TakeOne(std::size_t kind) {
+        const std::scoped_lock lock(_mutex);
+        if (!_lists[kind].IsEmpty()) return _lists[kind].Pop();
+        if (_ownSlab.Room() < SizeOf(kind)) _ownSlab = TakeSlabLocked();
+        return _ownSlab.Carve(SizeOf(kind));
+    }
+
+    void GiveOne(std::size_t kind, void* block) {
+        const std::scoped_lock lock(_mutex);
+        _lists[kind].Push(static_cast<Block*>(block));
+        _isStocked[kind].store(true, std::memory_order_relaxed);
+    }
+
+private:
+    Span TakeSlabLocked() {
+        if (!_slabs.empty()) {
+            const Span slab = _slabs.back();
+            _slabs.pop_back();
+            return slab;
+        }
+        if (_region.Room() < SlabSize) _region = NewRegion();
+        return {static_cast<char*>(_region.Carve(SlabSize)), _region.at};
+    }
+
+    /// A region on a boundary of its own size, which the system needs before it can back it with one large page.
+    static Span NewRegion() {
+        const std::size_t mapped = 2 * RegionSize;
+        void* const memory = mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (memory == MAP_FAILED) throw std::bad_alloc();
+        auto* const begin = static_cast<char*>(memory);
+        const auto address = reinterpret_cast<std::uintptr_t>(memory);
+        auto* const at = begin + ((RegionSize - address % RegionSize) % RegionSize);
+        if (at != begin) munmap(begin, static_cast<std::size_t>(at - begin));
+        if (at + RegionSize != begin + mapped) {
+            munmap(at + RegionSize, static_cast<std::size_t>(begin + mapped - (at + RegionSize)));
+        }
+        // Only a request: where the system has no large page to spare, or gives them to nobody, ordinary pages serve.
+        madvise(at, RegionSize, MADV_HUGEPAGE);
+        return {at, at + RegionSize};
+    }
+
+    std::mutex _mutex;
+    std::array<List, Kinds> _lists;
+    std::array<std::atomic<bool>, Kinds> _isStocked{};
+    std::vector<Span> _slabs;
+    Span _region, _ownSlab;
+};
+
+/// A thread's own blocks, reached without a lock.
+struct Cache {
+    std::array<List, Kinds> lists;
+    Span slab;
+    bool isKept = false;
+    bool isEnding = false;
+};
+
+constinit thread_local Cache cache;
+
+/// Gives the thread's blocks to the depot when the thread ends. Anything freed later on it goes there directly.
+struct Keeper {
+    Keeper() = default;
+    Keeper(const Keeper&) = delete;
+    Keeper& operator=(const Keeper&) = delete;
+    ~Keeper() {
+        Depot& depot = Depot::Instance();
+        for (std::size_t kind = 0; kind < Kinds; ++kind) depot.GiveList(kind, std::exchange(cache.lists[kind], {}));
+        depot.GiveSlab(std::exchange(cache.slab, {}));
+        cache.isEnding = true;
+    }
+};
+
+void Keep() {
+    static thread_local const Keeper keeper;
+    cache.isKept = true;
+}
+
+void* TakeSlowly(std::size_t kind) {
+    if (cache.isEnding) return Depot::Instance().TakeOne(kind);
+    if (!cache.isKept) Keep();
+    Depot& depot = Depot::Instance();
+    if (List list = depot.TakeList(kind); !list.IsEmpty()) {
+        void* const block = list.Pop();
+        cache.lists[kind] = list;
+        return block;
+    }
+    const std::size_t size = SizeOf(kind);
+    if (cache.slab.Room() < size) {
+        // What is left of the slab becomes one block of the largest size that fits it.
+        if (const std::size_t room = cache.slab.Room(); room >= Step) {
+            cache.lists[KindOf(room / Step * Step)].Push(static_cast<Block*>(cache.slab.Carve(room)));
+        }
+        cache.slab = depot.TakeSlab();
+    }
+    return cache.slab.Carve(size);
+}
+
+} // namespace
+
+void* Take(std::size_t size) {
+    if (size > Largest) return ::operator new(size);
+    const std::size_t kind = KindOf(size);
+    List& list = cache.lists[kind];
+    return list.IsEmpty() ? TakeSlowly(kind) : list.Pop();
+}
+
+void GiveBack(void* block, std::size_t size) noexcept {
+    if (!block) return;
+    if (size > Largest) return ::operator delete(block, size);
+    const std::size_t kind = KindOf(size);
+    if (cache.isEnding) return Depot::Instance().GiveOne(kind, block);
+    if (!cache.isKept) Keep();
+    cache.lists[kind].Push(static_cast<Block*>(block));
+}
+
+} // namespace Zelvo::Engine::ObjectMemory
