@@ -2,6 +2,7 @@
 
 #include "base/text/Regex.h"
 #include "device/desktop/DesktopDevice.h"
+#include "engine/scene/objects/ObjectMemory.h"
 
 #include <malloc.h>
 
@@ -48,9 +49,12 @@ double Time(const std::function<void()>& action, int rounds, const std::function
 }
 
 std::int64_t Allocations(const std::function<void()>& action) {
-    const std::int64_t before = allocations;
+    const auto count = [] {
+        return allocations + static_cast<std::int64_t>(Engine::ObjectMemory::TakenOnThisThread());
+    };
+    const std::int64_t before = count();
     action();
-    return allocations - before;
+    return count() - before;
 }
 
 std::int64_t PeakGrowth(const std::function<void()>& action) {

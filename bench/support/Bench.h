@@ -17,7 +17,7 @@ public:
 /// The seconds that one call of `action` takes: the best of several rounds, each after an untimed `prepare`.
 double Time(const std::function<void()>& action, int rounds = 7, const std::function<void()>& prepare = {});
 
-/// How many times `action` allocates, on any thread.
+/// How many times `action` allocates, on any thread, and how many blocks of objects it takes on this one.
 std::int64_t Allocations(const std::function<void()>& action);
 
 /// The most memory that the process held during `action`, in bytes above what it held before.

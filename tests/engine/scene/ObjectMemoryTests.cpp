@@ -29,6 +29,7 @@ TEST(ObjectMemory, BlocksAreAlignedApartAndReusedForTheirOwnSize) {
             std::size_t size;
         };
         std::vector<Taken> taken;
+        const std::uint64_t before = Memory::TakenOnThisThread();
         for (const std::size_t size : {1, 16, 17, 144, 272, 1000, 1024, 1025, 4096}) {
             for (int copy = 0; copy < 2; ++copy) {
                 auto* const block = static_cast<char*>(Memory::Take(size));
@@ -37,6 +38,7 @@ TEST(ObjectMemory, BlocksAreAlignedApartAndReusedForTheirOwnSize) {
                 taken.push_back({block, size});
             }
         }
+        EXPECT_EQ(Memory::TakenOnThisThread() - before, 14u) << "the two larger sizes come from the ordinary heap";
         std::ranges::sort(taken, {}, &Taken::at);
         for (std::size_t i = 1; i < taken.size(); ++i) {
             EXPECT_GE(taken[i].at, taken[i - 1].at + Rounded(taken[i - 1].size)) << "overlap at " << taken[i].size;

@@ -144,6 +144,7 @@ private:
 struct Cache {
     std::array<List, Kinds> lists;
     Span slab;
+    std::uint64_t taken = 0;
     bool isKept = false;
     bool isEnding = false;
 };
@@ -192,6 +193,7 @@ void* TakeSlowly(std::size_t kind) {
 
 void* Take(std::size_t size) {
     if (size > Largest) return ::operator new(size);
+    ++cache.taken;
     const std::size_t kind = KindOf(size);
     List& list = cache.lists[kind];
     return list.IsEmpty() ? TakeSlowly(kind) : list.Pop();
@@ -205,5 +207,7 @@ void GiveBack(void* block, std::size_t size) noexcept {
     if (!cache.isKept) Keep();
     cache.lists[kind].Push(static_cast<Block*>(block));
 }
+
+std::uint64_t TakenOnThisThread() { return cache.taken; }
 
 } // namespace Zelvo::Engine::ObjectMemory

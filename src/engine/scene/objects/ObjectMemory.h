@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <new>
 
 namespace Zelvo::Engine {
@@ -25,6 +26,8 @@ inline constexpr std::size_t Step = 16;
 void* Take(std::size_t size);
 /// `size` is what was asked of Take for the block.
 void GiveBack(void* block, std::size_t size) noexcept;
+/// How many blocks the calling thread has taken, of those that it keeps, so that a count of allocations misses none.
+std::uint64_t TakenOnThisThread();
 
 #if defined(__has_feature)
 /// The address sanitizer holds freed memory back and reports a use after the free only on its own heap, so its builds
