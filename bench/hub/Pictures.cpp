@@ -63,7 +63,7 @@ void MeasurePictures(Report& report) {
     };
     // Their pixels, shrunk to 2048 x 2048, are 112 MiB; the rest is what is in flight while they come.
     const double growth = static_cast<double>(PeakGrowth(show)) / MiB;
-    report.AtMost("Memory taken by 7 pictures of 8192 x 8192 in the library", growth, 256, "MiB");
+    report.AtMost("Memory taken by 7 pictures of 8192 x 8192 in the library", growth, 192, "MiB");
 }
 
 } // namespace Zelvo::Bench

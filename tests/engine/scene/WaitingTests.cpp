@@ -172,6 +172,33 @@ TEST_F(Waiting, WorkOnThePoolComesBackWithItsResultOrFailure) {
     app.TakeExceptions();
 }
 
+/// Counts its copies, which a moved-from one no longer takes part in.
+struct Counted {
+    explicit Counted(std::shared_ptr<int> counter) : copies(std::move(counter)) {}
+    Counted(const Counted& other) : copies(other.copies), text(other.text) { ++*copies; }
+    Counted(Counted&&) noexcept = default;
+    Counted& operator=(const Counted&) = delete;
+
+    std::shared_ptr<int> copies;
+    std::string text = "a long text that a copy would have to allocate for";
+};
+
+/// What awaiting work on the pool copies of its value: the temporary that names it, then a named one read twice.
+Async<std::vector<int>> CopiesOfAwaitedValues() {
+    const auto copies = std::make_shared<int>(0);
+    const Counted taken = co_await OnWorker([copies] { return Counted(copies); });
+    const int whenTaken = std::exchange(*copies, 0);
+
+    const Async<Counted> work = OnWorker([copies] { return Counted(copies); });
+    const Counted first = co_await work;
+    const Counted second = work.Result();
+    co_return std::vector<int>{whenTaken, *copies, taken.text == second.text && first.text == second.text};
+}
+
+TEST_F(Waiting, AnAwaitedValueIsHandedOverUnlessAnotherAsyncStillNamesIt) {
+    EXPECT_THAT(app.Await(CopiesOfAwaitedValues()), ElementsAre(0, 2, 1));
+}
+
 /// Notes the thread that destroys it; what it was moved from notes nothing.
 struct Witness {
     explicit Witness(std::shared_ptr<std::atomic<std::thread::id>> note) : freedOn(std::move(note)) {}

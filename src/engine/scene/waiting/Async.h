@@ -2,6 +2,7 @@
 
 #include "engine/scene/waiting/Wait.h"
 
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <variant>
@@ -33,6 +34,8 @@ private:
 template <class T>
 struct AsyncResult : AsyncOutcome {
     std::optional<std::conditional_t<std::is_void_v<T>, std::monostate, T>> value;
+    /// How many Asyncs name the work. Where only the one being awaited does, nothing can read the value after it.
+    std::atomic<int> handles = 0;
 };
 
 /// What the promises of all Async types have in common.
@@ -97,7 +100,18 @@ public:
         }
     };
 
-    explicit Async(std::shared_ptr<AsyncResult<T>> result) : _result(std::move(result)) {}
+    explicit Async(std::shared_ptr<AsyncResult<T>> result) : _result(std::move(result)) {
+        _result->handles.fetch_add(1, std::memory_order_relaxed);
+    }
+    Async(const Async& other) : Async(other._result) {}
+    Async(Async&& other) noexcept : _result(std::move(other._result)) {}
+    Async& operator=(Async other) noexcept {
+        std::swap(_result, other._result);
+        return *this;
+    }
+    ~Async() {
+        if (_result) _result->handles.fetch_sub(1, std::memory_order_relaxed);
+    }
 
     bool IsDone() const { return _result->isDone; }
 
@@ -107,12 +121,33 @@ public:
         if constexpr (!std::is_void_v<T>) return *_result->value;
     }
 
-    bool await_ready() const { return IsDone(); }
-    template <class Promise>
-    void await_suspend(std::coroutine_handle<Promise> waiter) const {
-        _result->waiters.Add(waiter.promise());
-    }
-    T await_resume() const { return Result(); }
+    /// Waits for the work, then gives its value or throws its exception.
+    class Awaiter {
+    public:
+        explicit Awaiter(Async work) : _work(std::move(work)) {}
+
+        bool await_ready() const { return _work.IsDone(); }
+        template <class Promise>
+        void await_suspend(std::coroutine_handle<Promise> waiter) const {
+            _work._result->waiters.Add(waiter.promise());
+        }
+        T await_resume() const {
+            AsyncResult<T>& result = *_work._result;
+            result.Check();
+            if constexpr (!std::is_void_v<T>) {
+                // A value that nothing else can read is handed over rather than copied: a picture, say.
+                if (result.handles.load(std::memory_order_relaxed) == 1) return std::move(*result.value);
+                return *result.value;
+            }
+        }
+
+    private:
+        Async _work;
+    };
+
+    Awaiter operator co_await() const& { return Awaiter(*this); }
+    /// Awaiting a temporary, as in `co_await OnWorker(job)`, takes its name for the work.
+    Awaiter operator co_await() && { return Awaiter(std::move(*this)); }
 
 private:
     std::shared_ptr<AsyncResult<T>> _result;
