@@ -83,6 +83,6 @@ int main() {
         UiDriver::Scroll("List", notches = -notches);
         App().Step(FrameSeconds);
     };
-    report.AtMost("A frame of scrolling them", 1000 * Bench::Time(scroll), 4, "ms");
+    report.AtMost("A frame of scrolling them", 1000 * Bench::Time(scroll), 3, "ms");
     return report.ExitCode();
 }
