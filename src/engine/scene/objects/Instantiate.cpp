@@ -4,6 +4,7 @@
 #include "engine/scene/objects/ObjectTree.h"
 
 #include <memory_resource>
+#include <ranges>
 #include <unordered_map>
 
 namespace Zelvo::Engine {
@@ -15,7 +16,11 @@ public:
 
     SceneObject& Copy(const SceneObject& original) {
         SceneObject& copy = CopyObject(original, nullptr);
-        for (Component* component : _components) component->GetType().Visit(MostDerived(*component), *this);
+        // Last copied first: what the copy has just written is still in the cache, and the walk ends where the
+        // activation that follows begins. The order is not seen, as visiting runs no hook.
+        for (Component* component : _components | std::views::reverse) {
+            component->GetType().Visit(MostDerived(*component), *this);
+        }
         return copy;
     }
 
