@@ -180,9 +180,9 @@ void* TakeSlowly(std::size_t kind) {
     }
     const std::size_t size = SizeOf(kind);
     if (cache.slab.Room() < size) {
-        // What is left of the slab becomes one block of the largest size that fits it.
+        // What is left of the slab, a whole number of steps, becomes one block of that size.
         if (const std::size_t room = cache.slab.Room(); room >= Step) {
-            cache.lists[KindOf(room / Step * Step)].Push(static_cast<Block*>(cache.slab.Carve(room)));
+            cache.lists[KindOf(room)].Push(static_cast<Block*>(cache.slab.Carve(room)));
         }
         cache.slab = depot.TakeSlab();
     }
