@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 
 namespace Zelvo::Engine {
 namespace {
@@ -95,19 +96,17 @@ void WiredCall::ChooseByConstants(const Overloads& overloads, const std::vector<
     std::exception_ptr firstFailure;
     for (const Operation* operation : fitting) {
         try {
-            _constants = {};
-            _constantCount = 0;
+            _constants.Clear();
             for (std::size_t i = 0; i < constants.size(); ++i) {
-                _constants[i] = BoxedValue(*operation->parameters[i]);
-                _constants[i].Read(*constants[i], reader);
+                _constants.Add(BoxedValue(*operation->parameters[i])).Read(*constants[i], reader);
             }
-            _constantCount = static_cast<std::uint8_t>(constants.size());
             _operation = operation;
             return;
         } catch (const JsonError&) {
             if (!firstFailure) firstFailure = std::current_exception();
         }
     }
+    _constants.Clear();
     if (firstFailure) std::rethrow_exception(firstFailure);
 }
 
@@ -147,7 +146,7 @@ void WiredCall::Invoke(std::span<const ValueView> arguments) const {
 
 void WiredCall::Visit(ReferenceVisitor& visitor) {
     _target = visitor.Visit(_target.Get());
-    for (BoxedValue& constant : std::span(_constants).first(_constantCount)) {
+    for (BoxedValue& constant : _constants.Items()) {
         // One that holds no reference stays as it was read, so the copies go on sharing it.
         if (!constant.View().type->visit) continue;
         constant = constant.Clone();
