@@ -6,6 +6,7 @@
 #include <new>
 #include <span>
 #include <type_traits>
+#include <utility>
 
 namespace Zelvo::Engine {
 
@@ -80,7 +81,16 @@ private:
 /// The wired half of a SceneEvent.
 class WiredCalls {
 public:
-    bool IsEmpty() const { return !_calls; }
+    WiredCalls() = default;
+    WiredCalls(const WiredCalls& other) noexcept : _block(other._block) { Hold(); }
+    WiredCalls(WiredCalls&& other) noexcept : _block(std::exchange(other._block, nullptr)) {}
+    WiredCalls& operator=(WiredCalls other) noexcept {
+        std::swap(_block, other._block);
+        return *this;
+    }
+    ~WiredCalls() { Release(); }
+
+    bool IsEmpty() const { return !_block; }
     std::span<const WiredCall> Items() const;
     void Invoke(std::span<const ValueView> arguments) const;
 
@@ -90,9 +100,14 @@ public:
 
 private:
     using List = std::vector<WiredCall, ObjectMemory::Allocator<WiredCall>>;
-    static std::shared_ptr<const List> Share(List calls);
+    /// The calls, which never change once shared, and a count of those who hold them, in one block.
+    struct Block;
 
-    std::shared_ptr<const List> _calls; ///< Shared between copies and with raises in progress.
+    static WiredCalls Share(std::span<const WiredCall> calls);
+    void Hold() const noexcept;
+    void Release() noexcept;
+
+    Block* _block = nullptr; ///< Shared between copies and with raises in progress.
 };
 
 } // namespace Zelvo::Engine
