@@ -3,6 +3,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
+#include <atomic>
+#include <cstddef>
+#include <new>
 
 namespace Zelvo::Engine {
 namespace {
@@ -95,19 +99,17 @@ void WiredCall::ChooseByConstants(const Overloads& overloads, const std::vector<
     std::exception_ptr firstFailure;
     for (const Operation* operation : fitting) {
         try {
-            _constants = {};
-            _constantCount = 0;
+            _constants.Clear();
             for (std::size_t i = 0; i < constants.size(); ++i) {
-                _constants[i] = BoxedValue(*operation->parameters[i]);
-                _constants[i].Read(*constants[i], reader);
+                _constants.Add(BoxedValue(*operation->parameters[i])).Read(*constants[i], reader);
             }
-            _constantCount = static_cast<std::uint8_t>(constants.size());
             _operation = operation;
             return;
         } catch (const JsonError&) {
             if (!firstFailure) firstFailure = std::current_exception();
         }
     }
+    _constants.Clear();
     if (firstFailure) std::rethrow_exception(firstFailure);
 }
 
@@ -147,7 +149,7 @@ void WiredCall::Invoke(std::span<const ValueView> arguments) const {
 
 void WiredCall::Visit(ReferenceVisitor& visitor) {
     _target = visitor.Visit(_target.Get());
-    for (BoxedValue& constant : std::span(_constants).first(_constantCount)) {
+    for (BoxedValue& constant : _constants.Items()) {
         // One that holds no reference stays as it was read, so the copies go on sharing it.
         if (!constant.View().type->visit) continue;
         constant = constant.Clone();
@@ -155,28 +157,62 @@ void WiredCall::Visit(ReferenceVisitor& visitor) {
     }
 }
 
-std::span<const WiredCall> WiredCalls::Items() const { return _calls ? *_calls : std::span<const WiredCall>(); }
+struct WiredCalls::Block {
+    static_assert(alignof(WiredCall) <= alignof(std::max_align_t));
+
+    static std::size_t SizeFor(std::size_t count) { return CallsAt + count * sizeof(WiredCall); }
+    WiredCall* Calls() { return std::launder(reinterpret_cast<WiredCall*>(reinterpret_cast<char*>(this) + CallsAt)); }
+
+    static constexpr std::size_t CallsAt =
+        (sizeof(std::atomic<std::uint32_t>) + sizeof(std::uint32_t) + alignof(WiredCall) - 1) / alignof(WiredCall) *
+        alignof(WiredCall);
+
+    std::atomic<std::uint32_t> holders{1};
+    std::uint32_t count = 0;
+};
+
+std::span<const WiredCall> WiredCalls::Items() const {
+    return _block ? std::span<const WiredCall>(_block->Calls(), _block->count) : std::span<const WiredCall>();
+}
 
 void WiredCalls::Invoke(std::span<const ValueView> arguments) const {
-    const auto calls = _calls;
-    for (const WiredCall& call : *calls) call.Invoke(arguments);
+    const WiredCalls held = *this;
+    for (const WiredCall& call : held.Items()) call.Invoke(arguments);
 }
 
 void WiredCalls::Read(const Json& node, std::span<const ValueType* const> arguments, Reader& reader) {
     List calls(Items().begin(), Items().end());
     for (const Json* call : FlatItemsOf(node)) calls.emplace_back(*call, arguments, reader);
-    if (!calls.empty()) _calls = Share(std::move(calls));
+    if (!calls.empty()) *this = Share(calls);
 }
 
 void WiredCalls::Visit(ReferenceVisitor& visitor) {
-    if (!_calls) return;
-    List calls = *_calls;
-    for (WiredCall& call : calls) call.Visit(visitor);
-    _calls = Share(std::move(calls));
+    if (!_block) return;
+    // Its own until it is shared, so the copy may be changed where it lies.
+    WiredCalls copy = Share(Items());
+    for (WiredCall& call : std::span(copy._block->Calls(), copy._block->count)) call.Visit(visitor);
+    *this = std::move(copy);
 }
 
-std::shared_ptr<const WiredCalls::List> WiredCalls::Share(List calls) {
-    return std::allocate_shared<const List>(ObjectMemory::Allocator<List>(), std::move(calls));
+WiredCalls WiredCalls::Share(std::span<const WiredCall> calls) {
+    static_assert(std::is_nothrow_copy_constructible_v<WiredCall>);
+    WiredCalls shared;
+    shared._block = new (ObjectMemory::New(Block::SizeFor(calls.size()))) Block;
+    for (const WiredCall& call : calls) new (shared._block->Calls() + shared._block->count++) WiredCall(call);
+    return shared;
+}
+
+void WiredCalls::Hold() const noexcept {
+    if (_block) _block->holders.fetch_add(1, std::memory_order_relaxed);
+}
+
+void WiredCalls::Release() noexcept {
+    if (!_block || _block->holders.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
+    const std::uint32_t count = _block->count;
+    for (WiredCall& call : std::span(_block->Calls(), count)) call.~WiredCall();
+    _block->~Block();
+    ObjectMemory::Delete(_block, Block::SizeFor(count));
+    _block = nullptr;
 }
 
 } // namespace Zelvo::Engine

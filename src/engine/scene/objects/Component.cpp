@@ -43,6 +43,7 @@ RoutineHandle Component::StartRoutine(Routine routine) {
 }
 
 void Component::StopAllRoutines() {
+    if (_routines.empty()) return;
     for (const RoutineHandle& routine : std::exchange(_routines, {})) routine.Stop();
 }
 

@@ -73,14 +73,15 @@ private:
     /// Marks it and all below it as ending, and lists, in hierarchy order, those that were not yet.
     void MarkEnding(std::vector<SceneObject*>& objects, std::vector<Component*>& components);
 
+    // What activation and a teardown read of each object together, ahead of the tag, which neither reads.
     ComponentList _components;
     Transform* _transform = nullptr;
-    std::string _tag = "Untagged";
+    std::size_t _slot = 0; ///< Where the World holds it.
     int _layer = 0;
     bool _activeSelf = true;
     bool _activeInScene = false;
     bool _isEnding = false;
-    std::size_t _slot = 0; ///< Where the World holds it.
+    std::string _tag = "Untagged";
 };
 
 } // namespace Zelvo::Engine

@@ -102,7 +102,23 @@ Transform& Transform::Child(int index) const {
     return *_children.Items()[index];
 }
 
-std::vector<Ref<Transform>> Transform::Children() const { return {_children.Items().begin(), _children.Items().end()}; }
+std::vector<Ref<Transform>> Transform::Children() const {
+    // Each child is asked for a few turns ahead: where its lifetime is kept, and where its own fields begin, which name
+    // its object, as a walk over the copy is likely to read next.
+    constexpr std::size_t Lead = 4;
+    const std::vector<Transform*>& items = _children.Items();
+    std::vector<Ref<Transform>> children;
+    children.reserve(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i + Lead < items.size()) {
+            const auto* bytes = reinterpret_cast<const char*>(items[i + Lead]);
+            __builtin_prefetch(bytes);
+            __builtin_prefetch(bytes + sizeof(Object));
+        }
+        children.emplace_back(items[i]);
+    }
+    return children;
+}
 
 Ref<Transform> Transform::Find(std::string_view path, Include include) const {
     const std::size_t slash = path.find('/');

@@ -12,7 +12,7 @@ namespace {
 
 /// Empties the list, also of what `action` adds, through `spare`, which lends its room to the list meanwhile and keeps
 /// the larger room of the two. A large batch does not stay in the cache, so each object is asked for a few turns before
-/// its own: as much of it as every Object has, since a handle does not say what more it is.
+/// its own: as much of it as the handle's class has, since the handle does not say what more it is.
 template <class Handle, class Action>
 void Drain(std::vector<Handle>& list, std::vector<Handle>& spare, Action action) {
     constexpr std::size_t Lead = 4;
@@ -21,7 +21,7 @@ void Drain(std::vector<Handle>& list, std::vector<Handle>& spare, Action action)
         std::vector<Handle> batch = std::exchange(spare, {});
         batch.swap(list);
         for (std::size_t i = 0; i < batch.size(); ++i) {
-            if (i + Lead < batch.size() && batch[i + Lead]) Prefetch(static_cast<const Object&>(*batch[i + Lead]));
+            if (i + Lead < batch.size() && batch[i + Lead]) Prefetch(*batch[i + Lead]);
             action(batch[i]);
         }
         batch.clear();
