@@ -7,6 +7,7 @@
 
 #include <array>
 #include <concepts>
+#include <optional>
 
 namespace Zelvo::Engine {
 
