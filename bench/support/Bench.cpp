@@ -74,7 +74,8 @@ Shape ShapeOf(int count, const std::function<void()>& make) {
     const double each = static_cast<double>(std::max<std::int64_t>(blocks, 1));
     constexpr std::size_t Step = Engine::ObjectMemory::Step;
     const auto blockBytes = static_cast<std::size_t>(std::max<double>(static_cast<double>(bytes) / each, Step));
-    return {.blocks = each / count, .blockBytes = std::min<std::size_t>((blockBytes + Step - 1) / Step * Step, 1 << 20)};
+    return {.blocks = each / count,
+            .blockBytes = std::min<std::size_t>((blockBytes + Step - 1) / Step * Step, 1 << 20)};
 }
 
 MemoryWalk::MemoryWalk(int count, Shape shape)

@@ -27,7 +27,8 @@ std::int64_t PeakGrowth(const std::function<void()>& action);
 /// grows with the count stays near 1 however busy the machine, and one of n log n reaches 1.33.
 inline constexpr double ScalingLimit = 1.25;
 
-/// What each item of a cost that grows with a count holds: blocks, of the heap and of object memory, and their mean size.
+/// What each item of a cost that grows with a count holds: blocks, of the heap and of object memory, and their mean
+/// size.
 struct Shape {
     double blocks = 1;
     std::size_t blockBytes = 64;

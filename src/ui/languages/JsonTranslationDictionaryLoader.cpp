@@ -41,8 +41,7 @@ void JsonTranslationDictionaryLoader::LoadFromJson() {
     _loading = StartRoutine(Utils::WebRequestController::C_Download(
         Path::Join(App().GetSettings().streamingAssetsFolder, "Definitions", file),
         [this](const std::string& bytes) { LoadJsonSuccess(bytes); },
-        [this](int, const std::string&) { LoadJsonError(); }, {},
-        Utils::WebRequestController::LocalFiles::Read));
+        [this](int, const std::string&) { LoadJsonError(); }, {}, Utils::WebRequestController::LocalFiles::Read));
 }
 
 void JsonTranslationDictionaryLoader::LoadJsonSuccess(const std::string& bytes) {

@@ -165,9 +165,7 @@ struct WiredCalls::Block {
         return (sizeof(Block) + alignof(WiredCall) - 1) / alignof(WiredCall) * alignof(WiredCall);
     }
     static std::size_t SizeFor(std::size_t count) { return CallsAt() + count * sizeof(WiredCall); }
-    WiredCall* Calls() {
-        return std::launder(reinterpret_cast<WiredCall*>(reinterpret_cast<char*>(this) + CallsAt()));
-    }
+    WiredCall* Calls() { return std::launder(reinterpret_cast<WiredCall*>(reinterpret_cast<char*>(this) + CallsAt())); }
 
     std::atomic<std::uint32_t> holders{1};
     std::uint32_t count = 0;

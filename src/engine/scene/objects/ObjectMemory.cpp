@@ -20,9 +20,7 @@ constexpr std::size_t RegionSize = std::size_t{2} << 20; ///< One large page of 
 constexpr std::size_t SlabSize = std::size_t{64} << 10;  ///< What a thread carves from before it asks for more.
 
 /// Where it is checked, a free block stays poisoned but for the moment that its link is read or written.
-void Poison([[maybe_unused]] const void* at, [[maybe_unused]] std::size_t size) {
-    ASAN_POISON_MEMORY_REGION(at, size);
-}
+void Poison([[maybe_unused]] const void* at, [[maybe_unused]] std::size_t size) { ASAN_POISON_MEMORY_REGION(at, size); }
 void Unpoison([[maybe_unused]] const void* at, [[maybe_unused]] std::size_t size) {
     ASAN_UNPOISON_MEMORY_REGION(at, size);
 }
