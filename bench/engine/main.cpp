@@ -101,7 +101,7 @@ Beside TearDown(int count) {
     };
     const Shape shape = ShapeOf(count, join);
     leave();
-    MemoryWalk walk(count, shape);
+    MemoryWalk walk(count, shape, MemoryWalk::Order::Taken);
     const Beside costs = TimeBeside(leave, std::ref(walk), 5, join);
     if (event.ListenerCount() != 0) throw std::logic_error("A listener stayed.");
     return costs;
@@ -157,7 +157,7 @@ Costs HandleObjects(int count) {
     // A copy's objects, as many as the scene's, stand for the items of all three.
     const Shape shape = ShapeOf(count, makeCopy);
     dropCopy();
-    MemoryWalk walk(count, shape);
+    MemoryWalk walk(count, shape, MemoryWalk::Order::Scattered);
     return {TimeBeside(load, std::ref(walk)), TimeBeside(makeCopy, std::ref(walk), 25, dropCopy),
             TimeBeside(destroyEach, std::ref(walk), 25, [&] { dropCopy(), makeCopy(); })};
 }

@@ -83,7 +83,8 @@ int main() {
     const auto timeFor = [&](std::size_t bytes) {
         const auto items = static_cast<int>(bytes / 1000);
         backlog.Prepare(bytes);
-        Bench::MemoryWalk walk(items, Bench::ShapeOf(items, [&] { backlog.Bundle(); }));
+        Bench::MemoryWalk walk(items, Bench::ShapeOf(items, [&] { backlog.Bundle(); }),
+                               Bench::MemoryWalk::Order::Taken);
         return Bench::TimeBeside([&] { backlog.Bundle(); }, std::ref(walk), 5, [&] { backlog.Prepare(bytes); });
     };
     Bench::Report report;

@@ -10,11 +10,12 @@
 #include <random>
 
 namespace {
-std::atomic<std::int64_t> allocations = 0;
+std::atomic<std::int64_t> allocations = 0, allocatedBytes = 0;
 }
 
 void* operator new(std::size_t size) {
     allocations.fetch_add(1, std::memory_order_relaxed);
+    allocatedBytes.fetch_add(static_cast<std::int64_t>(size), std::memory_order_relaxed);
     if (void* memory = std::malloc(size)) return memory;
     throw std::bad_alloc();
 }
@@ -69,52 +70,56 @@ std::int64_t PeakGrowth(const std::function<void()>& action) {
 }
 
 Shape ShapeOf(int count, const std::function<void()>& make) {
-    std::int64_t blocks = 0;
-    const std::int64_t bytes = PeakGrowth([&] { blocks = Allocations(make); });
-    const double each = static_cast<double>(std::max<std::int64_t>(blocks, 1));
+    const auto bytes = [] {
+        return allocatedBytes + static_cast<std::int64_t>(Engine::ObjectMemory::BytesTakenOnThisThread());
+    };
+    const std::int64_t before = bytes();
+    const std::int64_t blocks = std::max<std::int64_t>(Allocations(make), 1);
     constexpr std::size_t Step = Engine::ObjectMemory::Step;
-    const auto blockBytes = static_cast<std::size_t>(std::max<double>(static_cast<double>(bytes) / each, Step));
-    return {.blocks = each / count,
-            .blockBytes = std::min<std::size_t>((blockBytes + Step - 1) / Step * Step, 1 << 20)};
+    const auto blockBytes = static_cast<std::size_t>((bytes() - before) / blocks);
+    return {.blocks = static_cast<double>(blocks) / count,
+            .blockBytes = std::clamp<std::size_t>((blockBytes + Step - 1) / Step * Step, Step, 1 << 20)};
 }
 
-MemoryWalk::MemoryWalk(int count, Shape shape)
+MemoryWalk::MemoryWalk(int count, Shape shape, Order order)
     : _blockBytes(shape.blockBytes),
       _blocks(static_cast<std::size_t>(std::max(1.0, std::round(count * shape.blocks)))),
       _order(_blocks.size()) {
     std::iota(_order.begin(), _order.end(), 0);
-    std::shuffle(_order.begin(), _order.end(), std::mt19937(7));
+    if (order == Order::Scattered) std::shuffle(_order.begin(), _order.end(), std::mt19937(7));
 }
 
 void MemoryWalk::operator()() {
     constexpr std::size_t Line = 64;
     for (void*& block : _blocks) {
         block = Engine::ObjectMemory::Take(_blockBytes);
-        for (std::size_t at = 0; at < _blockBytes; at += Line) static_cast<char*>(block)[at] = 1;
+        for (std::size_t at = 0; at < _blockBytes; at += Line) static_cast<volatile char*>(block)[at] = 1;
     }
     // Each block names the next of the walk, so that each step waits for the one before, as following references does.
     for (std::size_t i = 0; i < _order.size(); ++i) {
         *static_cast<void**>(_blocks[_order[i]]) = _blocks[_order[(i + 1) % _order.size()]];
     }
     std::size_t sum = 0;
-    void* at = _blocks[_order[0]];
+    const void* at = _blocks[_order[0]];
     for (std::size_t step = 0; step < _blocks.size(); ++step) {
         const auto* const bytes = static_cast<const volatile char*>(at);
         for (std::size_t line = Line; line < _blockBytes; line += Line) sum += static_cast<std::size_t>(bytes[line]);
-        at = *static_cast<void* const*>(at);
+        at = *static_cast<const void* const*>(at);
     }
     for (void* block : _blocks) Engine::ObjectMemory::GiveBack(block, _blockBytes);
-    if (sum == SIZE_MAX) throw std::logic_error("The walk read what it never wrote.");
+    if (sum != _blocks.size() * ((_blockBytes + Line - 1) / Line - 1)) throw std::logic_error("The walk lost a write.");
 }
 
 Beside TimeBeside(const std::function<void()>& action, const std::function<void()>& baseline, int rounds,
                   const std::function<void()>& prepare) {
-    Beside best{Infinity, Infinity};
+    std::vector<double> seconds, ratios;
     for (int round = 0; round < rounds; ++round) {
-        best.seconds = std::min(best.seconds, Time(action, 1, prepare));
-        best.baseline = std::min(best.baseline, Time(baseline, 1));
+        seconds.push_back(Time(action, 1, prepare));
+        ratios.push_back(seconds.back() / Time(baseline, 1));
     }
-    return best;
+    std::ranges::sort(ratios);
+    const double best = std::ranges::min(seconds);
+    return {.seconds = best, .baseline = best / ratios[ratios.size() / 2]};
 }
 
 void Report::AtMostTimes(std::string_view what, double measured, double baseline, double factor) {

@@ -34,16 +34,19 @@ struct Shape {
     std::size_t blockBytes = 64;
 };
 
-/// The shape of the `count` items that `make` makes, or takes and lets go of on the way: its allocations and the growth
-/// of the process's peak memory, divided among them.
+/// The shape of the `count` items that `make` makes, or takes and lets go of on the way: its allocations, and the bytes
+/// that they asked for, divided among them.
 Shape ShapeOf(int count, const std::function<void()>& make);
 
 /// Plain memory work of `count` items of that shape: their blocks are taken from object memory one after the other and
-/// written, then walked from block to block, each reading all of its lines, in an order that no prefetcher foresees,
-/// and given back in the order taken. It fills the caches as the items do, so the host's other work slows both alike.
+/// each line of them written, then walked from block to block, each step waiting for the one before, reading all of its
+/// lines, and given back in the order taken. The walk goes in the order taken, as a work that reads its items one after
+/// the other does, or in one that no prefetcher foresees, as one that follows references among its items does. It fills
+/// the caches as the items do, so whatever else the host runs slows both alike.
 class MemoryWalk {
 public:
-    MemoryWalk(int count, Shape shape);
+    enum class Order { Taken, Scattered };
+    MemoryWalk(int count, Shape shape, Order order);
     MemoryWalk(const MemoryWalk&) = delete;
     void operator()();
 
@@ -53,8 +56,9 @@ private:
     std::vector<std::uint32_t> _order;
 };
 
-/// What one call of `action` takes, and what one of `baseline` takes, each the best of several rounds. Each round times
-/// one of each, one after the other and after an untimed `prepare`, so that both meet the machine as it is then.
+/// The best time of one call of `action`, and the ratio of one call of it to one of `baseline`: the median of several
+/// rounds, each of which times one of each, one after the other and after an untimed `prepare`, so that both meet the
+/// machine as it is then. The baseline is given as the time at which the best call would have that ratio.
 struct Beside {
     double seconds, baseline;
 };

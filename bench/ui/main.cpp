@@ -47,7 +47,8 @@ Bench::Beside TimeToShow(int cards) {
         App().Step(FrameSeconds);
     };
     reload();
-    Bench::MemoryWalk walk(cards, Bench::ShapeOf(cards, [&] { FillLibrary(cards); }));
+    Bench::MemoryWalk walk(cards, Bench::ShapeOf(cards, [&] { FillLibrary(cards); }),
+                           Bench::MemoryWalk::Order::Scattered);
     return Bench::TimeBeside([&] { FillLibrary(cards); }, std::ref(walk), 3, reload);
 }
 

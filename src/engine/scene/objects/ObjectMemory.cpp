@@ -193,6 +193,7 @@ struct Cache {
     Waiting waiting;
     Span slab;
     std::uint64_t taken = 0;
+    std::uint64_t takenBytes = 0;
     bool isKept = false;
     bool isEnding = false;
 };
@@ -267,6 +268,7 @@ void Hold(Block* block, std::size_t kind) {
 void* Take(std::size_t size) {
     if (size > Largest) return ::operator new(size);
     ++cache.taken;
+    cache.takenBytes += size;
     const std::size_t kind = KindOf(size);
     List& list = cache.lists[kind];
     void* const block = list.IsEmpty() ? TakeSlowly(kind) : list.Pop();
@@ -289,5 +291,6 @@ void GiveBack(void* block, std::size_t size) noexcept {
 }
 
 std::uint64_t TakenOnThisThread() { return cache.taken; }
+std::uint64_t BytesTakenOnThisThread() { return cache.takenBytes; }
 
 } // namespace Zelvo::Engine::ObjectMemory

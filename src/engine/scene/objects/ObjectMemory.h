@@ -28,6 +28,8 @@ void* Take(std::size_t size);
 void GiveBack(void* block, std::size_t size) noexcept;
 /// How many blocks the calling thread has taken, of those that it keeps, so that a count of allocations misses none.
 std::uint64_t TakenOnThisThread();
+/// How many bytes it asked for in them.
+std::uint64_t BytesTakenOnThisThread();
 
 #if defined(__has_feature)
 /// Under the address sanitizer, whose own heap this memory stands beside, a free block is poisoned and waits in a
