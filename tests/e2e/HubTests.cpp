@@ -126,8 +126,10 @@ TEST_F(TheHub, TellsWhatIsWrongWithALoginAndLetsTheUserTryAgain) {
 }
 
 TEST_F(TheHub, NamesOnlyAUserWhoSignedInByEmailAndNeverShowsTheCode) {
-    const std::string byCode = fmt::format("click UseCode\nfill Form/Code {}\nclick SubmitCode\nsee Grid/Add\n", Demo::Code);
-    ASSERT_TRUE(Walks(LogIn + "see \"Ana\"\nclick Header/SignOut\n" + byCode + "gone \"" + Demo::Code + "\"\ngone \"Ana\"\n"));
+    const std::string byCode =
+        fmt::format("click UseCode\nfill Form/Code {}\nclick SubmitCode\nsee Grid/Add\n", Demo::Code);
+    ASSERT_TRUE(
+        Walks(LogIn + "see \"Ana\"\nclick Header/SignOut\n" + byCode + "gone \"" + Demo::Code + "\"\ngone \"Ana\"\n"));
 
     sandbox.Stop();
     EXPECT_TRUE(Walks("see Header/Offline\nclick UseEmail\n" + LogIn + "see \"Ana\"\n"));
@@ -155,7 +157,8 @@ TEST_F(TheHub, ClaimsNeitherOnlineNorOfflineBeforeTheFirstCheckHasEnded) {
     sandbox.Inject("GET " + Servers::Paths::Status, Fault::Stall(), 1);
     const std::string shot = folder / "unchecked.png";
     auto walk = std::async(std::launch::async, [&] {
-        return Walks("see Views/Starting\ngone Header/Offline\ngone Header/Online\nshot unchecked\nsee Header/Online\n");
+        return Walks(
+            "see Views/Starting\ngone Header/Offline\ngone Header/Online\nshot unchecked\nsee Header/Online\n");
     });
     for (int i = 0; i < 400 && !Files::Exists(shot); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_TRUE(Files::Exists(shot)) << "a state was shown while the check was held";
@@ -210,11 +213,12 @@ TEST_F(TheHub, EndsADownloadAtTheLogoutSoThatTheNextBeginsAfreshAndInstalls) {
         click About/Download
         see Progress/Cancel
         click Header/SignOut
-        )" + LogIn + OpenDetails + R"(
+        )" + LogIn + OpenDetails +
+                      R"(
         gone Download/Progress
         click About/Download
         see About/Start)"));
-    EXPECT_THAT(OnDevice("FireSafety*.tmp"), IsEmpty());
+    EXPECT_THAT(OnDevice("tmp_*"), IsEmpty()) << "no partial file is left";
 }
 
 struct TheHubOn : TheHub, testing::WithParamInterface<const char*> {};
@@ -251,10 +255,11 @@ TEST_F(TheHub, EndsWhenItsOwnUpdateIsInstalledAndStartsAgainAsTheNewVersion) {
     ASSERT_TRUE(Walks("see \"1.0.0\"\n" + LogIn + "logged download finished with result -> True\n"));
 
     // The offer stands in front of the library, and says what is about to happen.
-    Files::Replace(folder / "zelvo-hub.tour",
-                   ReplaceAll(LogIn, "see Grid/Add\n",
-                              "see \"It has been downloaded. To install it, Zelvo closes, and is then started again.\"\n"
-                              "click InstallHub\nrest 60\n"));
+    Files::Replace(
+        folder / "zelvo-hub.tour",
+        ReplaceAll(LogIn, "see Grid/Add\n",
+                   "see \"It has been downloaded. To install it, Zelvo closes, and is then started again.\"\n"
+                   "click InstallHub\nrest 60\n"));
     const Outcome ended = Run("zelvo-hub", {"--device", device, "--settings", settingsFile, "--headset", headset});
     EXPECT_EQ(ended.exitCode, 128 + SIGKILL) << ended.output;
     EXPECT_TRUE(Walks("see \"1.1.0\"\n" + LogIn + "logged No update available for hub\n"));
