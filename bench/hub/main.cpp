@@ -94,7 +94,7 @@ Beside TimeLibrary(int applications) {
         App().Step(0.01f);
     };
     reload();
-    MemoryWalk walk(applications, ShapeOf(applications, show), MemoryWalk::Order::Scattered);
+    MemoryWalk walk(applications, ShapeOf(applications, show), MemoryWalk::Order::Taken);
     return TimeBeside(show, std::ref(walk), 7, reload);
 }
 

@@ -76,7 +76,7 @@ Bench::Beside SecondsPerFrame(int tools, int rounds) {
     GrabCounter counter;
     for (const char* side : {"Left", "Right"}) AddHand(side)->SelectEntered.Add(&counter, &GrabCounter::Count);
 
-    Bench::MemoryWalk walk(tools, shape, Bench::MemoryWalk::Order::Scattered);
+    Bench::MemoryWalk walk(tools, shape, Bench::MemoryWalk::Order::Taken);
     Bench::Beside costs = Bench::TimeBeside(
         [&] {
             for (int frame = 0; frame < FramesPerRound; ++frame) {

@@ -39,7 +39,7 @@ Frame MeasurePipelines(int count, int rounds) {
         for (int frame = 0; frame < Frames; ++frame) App().Step(1.0f / 72);
     };
     // A frame reads each pipeline's objects once, as one walk does.
-    Bench::MemoryWalk walk(count, shape, Bench::MemoryWalk::Order::Scattered);
+    Bench::MemoryWalk walk(count, shape, Bench::MemoryWalk::Order::Taken);
     const auto walks = [&] {
         for (int frame = 0; frame < Frames; ++frame) walk();
     };

@@ -48,7 +48,7 @@ Bench::Beside TimeToShow(int cards) {
     };
     reload();
     Bench::MemoryWalk walk(cards, Bench::ShapeOf(cards, [&] { FillLibrary(cards); }),
-                           Bench::MemoryWalk::Order::Scattered);
+                           Bench::MemoryWalk::Order::Taken);
     return Bench::TimeBeside([&] { FillLibrary(cards); }, std::ref(walk), 3, reload);
 }
 
