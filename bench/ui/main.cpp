@@ -47,8 +47,7 @@ Bench::Beside TimeToShow(int cards) {
         App().Step(FrameSeconds);
     };
     reload();
-    Bench::MemoryWalk walk(cards, Bench::ShapeOf(cards, [&] { FillLibrary(cards); }),
-                           Bench::MemoryWalk::Order::Taken);
+    Bench::MemoryWalk walk(cards, Bench::ShapeOf(cards, [&] { FillLibrary(cards); }), Bench::MemoryWalk::Order::Taken);
     return Bench::TimeBeside([&] { FillLibrary(cards); }, std::ref(walk), 3, reload);
 }
 
