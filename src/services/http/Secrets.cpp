@@ -7,7 +7,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cctype>
 #include <optional>
 
 namespace Zelvo::Utils {
@@ -29,14 +28,15 @@ bool IsNameCharacter(char32_t c) {
            c >= 0x80;
 }
 
+/// The UTF-16 unit that the four hexadecimal digits at the front of the text stand for.
 std::optional<char32_t> HexadecimalUnit(std::string_view digits) {
     char32_t unit = 0;
     if (digits.size() < 4) return std::nullopt;
     for (const char digit : digits.substr(0, 4)) {
-        const int value = std::isdigit(static_cast<unsigned char>(digit)) ? digit - '0'
-                          : (digit >= 'a' && digit <= 'f')                ? digit - 'a' + 10
-                          : (digit >= 'A' && digit <= 'F')                ? digit - 'A' + 10
-                                                                          : -1;
+        const int value = (digit >= '0' && digit <= '9')   ? digit - '0'
+                          : (digit >= 'a' && digit <= 'f') ? digit - 'a' + 10
+                          : (digit >= 'A' && digit <= 'F') ? digit - 'A' + 10
+                                                           : -1;
         if (value < 0) return std::nullopt;
         unit = unit * 16 + static_cast<char32_t>(value);
     }
