@@ -39,16 +39,26 @@ FolderLock LockToWrite(const std::string& file) {
 
 FolderLock LockToCollect(const std::string& file) { return {Path::Parent(file), CollectPatience}; }
 
+std::string ReadToCollect(const std::string& file) {
+    try {
+        return Files::ReadSharedText(file);
+    } catch (const UnfitFileError&) {
+        const FolderLock lock = LockToCollect(file);
+        if (lock.IsBusy()) throw;
+        return Utils::FileUtilityBase::ReadOrSetAside(file);
+    }
+}
+
 bool DeleteIfUnchanged(const std::string& file, std::string_view text) {
     const FolderLock lock = LockToCollect(file);
-    if (lock.IsBusy() || Files::ReadText(file) != text) return false;
+    if (lock.IsBusy() || Files::ReadSharedText(file) != text) return false;
     Files::Delete(file);
     return true;
 }
 
 bool SetAsideIfUnchanged(const std::string& file, std::string_view text) {
     const FolderLock lock = LockToCollect(file);
-    if (lock.IsBusy() || Files::ReadText(file) != text) return false;
+    if (lock.IsBusy() || Files::ReadSharedText(file) != text) return false;
     const std::string aside = Utils::FileUtilityBase::AsideName(file);
     Files::Move(file, aside);
     Log::Warning(fmt::format("{} does not parse, and is not bundled. It is kept in {}", file, aside));
