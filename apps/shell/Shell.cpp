@@ -70,8 +70,8 @@ Settings MakeSettings(const Program& program, const Arguments& arguments, const 
     return settings;
 }
 
-/// The settings "packages.spareMegabytes", "packages.largestExpansion" and "packages.largestEntries", where they are given. Throws for one that
-/// is not a whole number of at least 1.
+/// The settings "packages.spareMegabytes", "packages.largestExpansion" and "packages.largestEntries", where they are
+/// given. Throws for one that is not a whole number of at least 1.
 void ApplyPackageLimits(const Settings& settings, Devices::PackageLimits& limits) {
     const auto read = [&](const char* key, std::uint64_t& value, std::uint64_t unit) {
         const Json* given = settings.Find(key);

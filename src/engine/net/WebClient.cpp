@@ -53,7 +53,9 @@ Async<HttpResponse> AwaitHeadersOnMainThread(HttpRequest request, std::chrono::m
 class BoundedWriter {
 public:
     BoundedWriter(const DownloadOrder& order, std::shared_ptr<AtomicFile> file)
-        : _file(std::move(file)), _folder(Path::Parent(order.path)), _largest(order.largestBytes),
+        : _file(std::move(file)),
+          _folder(Path::Parent(order.path)),
+          _largest(order.largestBytes),
           _spare(order.spareBytes) {}
 
     void operator()(std::string_view bytes) {
@@ -68,7 +70,8 @@ public:
             const auto space = std::filesystem::space(_folder.empty() ? "." : _folder, error);
             const auto free = static_cast<std::int64_t>(std::min<std::uintmax_t>(space.available, INT64_MAX));
             if (!error && free - CheckEvery < _spare) {
-                throw std::runtime_error(fmt::format("The download stops: less than {} bytes would stay free.", _spare));
+                throw std::runtime_error(
+                    fmt::format("The download stops: less than {} bytes would stay free.", _spare));
             }
         }
         _file->Write(bytes);

@@ -96,8 +96,8 @@ Async<std::string> FileLoader::Run(FileLoader loader, Order order) {
         co_return target->PathIfPresent();
     }
 
-    const bool succeeded = co_await Transfer(loader._state, order.url, target->tmpPath, target->filePath,
-                                             order.timeoutMs, sizes.remote);
+    const bool succeeded =
+        co_await Transfer(loader._state, order.url, target->tmpPath, target->filePath, order.timeoutMs, sizes.remote);
     target->LogTransfer(succeeded);
     co_return succeeded || order.settlesForOlderFile ? target->PathIfPresent() : "";
 }

@@ -39,13 +39,12 @@ void HubUpdater::InstallUpdate(bool) {
     isInstallingUpdate = true;
     Log::Info("[HubUpdater] InstallUpdate: User click acceptance UI button. Install request begins now");
     // An installed update ends this program. One that failed is fetched afresh by the next check, and may be tried.
-    AppExecutorRetriever::GetAppInstaller()->Install(
-        InstallerName(), App().GetSettings().identifier,
-        [self = Ref(this), fileName = InstallerName()](bool succeeded) {
-            if (succeeded) return;
-            InstallerFiles::SetAside(fileName);
-            if (self) self->isInstallingUpdate = false;
-        });
+    AppExecutorRetriever::GetAppInstaller()->Install(InstallerName(), App().GetSettings().identifier,
+                                                     [self = Ref(this), fileName = InstallerName()](bool succeeded) {
+                                                         if (succeeded) return;
+                                                         InstallerFiles::SetAside(fileName);
+                                                         if (self) self->isInstallingUpdate = false;
+                                                     });
 }
 
 void HubUpdater::TryUninstallOldPlatform() {

@@ -32,7 +32,8 @@ std::string PathOf(const std::string& fileName) {
 bool Exists(const std::string& fileName) { return Path::IsSafeName(fileName) && Files::Exists(PathOf(fileName)); }
 
 void RemoveOlder(const std::string& productName, const std::string& currentFileName) {
-    std::vector<std::string> paths = Files::FolderExists(FolderPath()) ? Files::List(FolderPath()) : std::vector<std::string>();
+    std::vector<std::string> paths =
+        Files::FolderExists(FolderPath()) ? Files::List(FolderPath()) : std::vector<std::string>();
     std::ranges::copy(Files::List(App().PersistentDataPath()), std::back_inserter(paths));
     for (const std::string& path : paths) {
         const std::string name = Path::FileName(path);

@@ -93,8 +93,8 @@ TEST_F(Downloads, ADownloadStopsAtItsAnnouncedSizeOrTheSettingAndLeavesRoomOnThe
         SCOPED_TRACE(name);
         app.Restart([&](Settings& settings) { settings.values.Set("packages", packages); });
         sandbox.Route("GET /file", Response{.body = large, .statesLength = statesLength});
-        sandbox.Route("HEAD /file", Response{.body = std::string(announced.value_or(0), 'h'),
-                                             .statesLength = announced.has_value()});
+        sandbox.Route("HEAD /file",
+                      Response{.body = std::string(announced.value_or(0), 'h'), .statesLength = announced.has_value()});
         const int before = app.Logged(line);
         EXPECT_EQ(app.Await(FileLoader().LoadLatest(url, folder.Path(), "App.apk")), "");
         EXPECT_EQ(app.Await(FileLoader().Load(url, folder.Path(), "App.apk", true)), "");

@@ -53,8 +53,8 @@ TEST_F(AppStates, AnInstalledApplicationLosesItsOlderInstallersAndNoOtherFile) {
 
     FireBuild().package.name = FireFile;
     LoadCatalogue();
-    EXPECT_THAT(installers(),
-                ElementsAre(InstallerPath("Fire_Beta.apk"), InstallerPath(FireFile), InstallerPath("Fireworks_Release_1.0.apk")));
+    EXPECT_THAT(installers(), ElementsAre(InstallerPath("Fire_Beta.apk"), InstallerPath(FireFile),
+                                          InstallerPath("Fireworks_Release_1.0.apk")));
 }
 
 TEST_F(AppStates, ASimulationThatClaimsTheHubsOwnPackageIsPassedOverWithAWarning) {

@@ -59,7 +59,7 @@ Archive OpenChecked(const std::string& path, const std::string& sha256, std::uin
         if (!isHandedOver) close(descriptor);
     });
 
-    struct stat status {};
+    struct stat status{};
     if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
         throw PackageError(fmt::format("The package '{}' is not a regular file.", path));
     }
@@ -165,8 +165,8 @@ const PackageArchive::Entry& PackageArchive::RequireFile(const std::string& name
 void PackageArchive::RequireRoomIn(const std::string& folder, const PackageLimits& limits) const {
     constexpr std::uint64_t Most = std::numeric_limits<std::uint64_t>::max();
     if (_entries.size() > limits.largestEntryCount) {
-        throw PackageError(fmt::format("The package holds {} entries, more than {}.", _entries.size(),
-                                       limits.largestEntryCount));
+        throw PackageError(
+            fmt::format("The package holds {} entries, more than {}.", _entries.size(), limits.largestEntryCount));
     }
     std::uint64_t claimed = 0;
     for (const Entry& entry : _entries) claimed = entry.size > Most - claimed ? Most : claimed + entry.size;
