@@ -294,7 +294,7 @@ TEST_F(TheHub, RefusesAPackageOfAnotherIdOrWithoutRoomAndLogsWhy) {
             for (const std::string& installer : OnDevice("FireSafety*.apk")) Files::Delete(installer);
         }
 
-        EXPECT_TRUE(Walks(LogIn + OpenDetails + "click About/Download\nlogged " + reason + "\nsee About/Install\n"));
+        EXPECT_TRUE(Walks(LogIn + OpenDetails + "click About/Download\nlogged " + reason + "\nsee About/Download\n"));
         EXPECT_FALSE(Files::FolderExists(Path::Join(device, "Packages"))) << "nothing is installed under any id";
     }
 }

@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
     }
     DesktopDevice hub(argv[1], "hub", "2.3.0");
     hub.Script().isBusinessHeadset = true;
-    hub.GetEnterpriseService().ControlAPPManager(PackageControl::SilentInstall, argv[2], "hub", {});
+    hub.GetEnterpriseService().ControlAPPManager(PackageControl::SilentInstall, argv[2], "hub", {}, {});
     Deaf deaf;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (std::chrono::steady_clock::now() < deadline) {
