@@ -117,22 +117,22 @@ TEST_F(Installers, TheWindowKeepsItsFramesWhileALargeInstallerIsCopied) {
     const std::string large(std::size_t{128} << 20, 'x');
     Devices::WritePackage(InstallerPath(FireFile), {FireId, "1.10", "run"}, {{"run", "#!/bin/sh"}, {"data", large}});
     std::optional<bool> answer;
-    auto longest = std::chrono::steady_clock::duration::zero();
-    const auto timed = [&](const std::function<void()>& step) {
-        const auto start = std::chrono::steady_clock::now();
-        step();
-        longest = std::max(longest, std::chrono::steady_clock::now() - start);
-    };
-    timed([&] {
-        AppExecutorRetriever::GetAppInstaller()->Install(FireFile, FireId, [&](bool worked) { answer = worked; });
-    });
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!answer && std::chrono::steady_clock::now() < deadline) {
+    AppExecutorRetriever::GetAppInstaller()->Install(FireFile, FireId, [&](bool worked) { answer = worked; });
+    EXPECT_FALSE(Files::Exists(SharedCopy())) << "the call that began the copy returned before it ended";
+
+    // No frame drives the copy: it goes on by itself, on another thread, and the service is asked only in a frame.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(5);
+    while (!Files::Exists(SharedCopy()) && std::chrono::steady_clock::now() < giveUp) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        timed([&] { app.Step(); });
     }
+    ASSERT_TRUE(Files::Exists(SharedCopy())) << "the copy never ended";
+    EXPECT_THAT(Record().silentInstalls, IsEmpty());
+
+    // The frame that asks the service does not wait for it to unpack either.
+    ASSERT_TRUE(app.Await([&] { return !Record().silentInstalls.empty(); }));
+    EXPECT_FALSE(answer);
+    EXPECT_TRUE(app.Await([&] { return answer.has_value(); }, 60));
     EXPECT_EQ(answer, true);
-    EXPECT_LT(longest, std::chrono::milliseconds(100));
     EXPECT_EQ(InstalledVersion(), "1.10");
 }
 
