@@ -2,6 +2,7 @@
 #include "base/Sha256.h"
 #include "base/files/FileFaults.h"
 #include "base/text/Text.h"
+#include "device/desktop/processes/Descriptor.h"
 
 #include <fmt/format.h>
 #include <spawn.h>
@@ -10,6 +11,7 @@
 #include <zip.h>
 
 #include <csignal>
+#include <future>
 
 namespace Zelvo::Devices {
 namespace {
@@ -314,9 +316,21 @@ TEST_F(Packages, TheFramesGoOnWhileAPackageUnpacks) {
     std::optional<int> code;
     device.GetEnterpriseService().ControlAPPManager(PackageControl::SilentInstall, file, "sim", {},
                                                     [&](int result) { code = result; });
-    Poll();
+    {
+        // While another holds the store, as a second process may, the change waits on its worker. A poll that waited
+        // for it would wait until the hold is let go, after a minute, and then find it made.
+        Descriptor hold = LockFolder(Path::Join(root, "Packages"));
+        std::promise<void> polled;
+        std::thread letGo([&hold, isPolled = polled.get_future()] {
+            isPolled.wait_for(std::chrono::minutes(1));
+            hold.Close();
+        });
+        for (int frame = 0; frame < 3; ++frame) Poll();
+        polled.set_value();
+        letGo.join();
+    }
     EXPECT_FALSE(code);
-    EXPECT_FALSE(store.Find("sim")) << "the poll that began the unpacking returned before it ended";
+    EXPECT_FALSE(store.Find("sim")) << "the polls that began the unpacking returned before it ended";
 
     // No poll drives it: it goes on by itself, on another thread, and its end waits for the next poll.
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(5);

@@ -3,6 +3,11 @@
 #include "hub/installers/AppExecutorRetriever.h"
 #include "hub/installers/WindowsApps.h"
 
+#include <sys/stat.h>
+
+#include <fstream>
+#include <future>
+
 namespace Zelvo::Testing {
 namespace {
 
@@ -115,16 +120,30 @@ TEST_F(Installers, TheSilentInstallerSharesAFreshCopyForItsOwnerAndOnlyThatIsIns
 TEST_F(Installers, TheWindowKeepsItsFramesWhileALargeInstallerIsCopied) {
     Launch("picobusiness");
     const std::string large(std::size_t{128} << 20, 'x');
-    Devices::WritePackage(InstallerPath(FireFile), {FireId, "1.10", "run"}, {{"run", "#!/bin/sh"}, {"data", large}});
+    const std::string package = serverFolder / "Large.apk";
+    Devices::WritePackage(package, {FireId, "1.10", "run"}, {{"run", "#!/bin/sh"}, {"data", large}});
+    // The installer comes through a pipe, so that the copy waits until the test feeds it. A copy that the call or a
+    // frame made would wait until the feeding begins anyway, after a minute, and then find the copy made.
+    ASSERT_EQ(mkfifo(InstallerPath(FireFile).c_str(), 0600), 0);
+    std::promise<void> framesWent;
+    std::thread feeding([&package, path = InstallerPath(FireFile), isTime = framesWent.get_future()] {
+        isTime.wait_for(std::chrono::minutes(1));
+        std::ofstream(path, std::ios::binary) << Files::ReadBytes(package);
+    });
     std::optional<bool> answer;
     AppExecutorRetriever::GetAppInstaller()->Install(FireFile, FireId, [&](bool worked) { answer = worked; });
-    EXPECT_FALSE(Files::Exists(SharedCopy())) << "the call that began the copy returned before it ended";
+    app.Step(3);
+    const bool isCopied = Files::Exists(SharedCopy());
+    framesWent.set_value();
+    EXPECT_FALSE(isCopied) << "the call and the frames that began the copy returned before it ended";
+    EXPECT_THAT(Record().silentInstalls, IsEmpty());
 
     // No frame drives the copy: it goes on by itself, on another thread, and the service is asked only in a frame.
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(5);
     while (!Files::Exists(SharedCopy()) && std::chrono::steady_clock::now() < giveUp) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
+    feeding.join();
     ASSERT_TRUE(Files::Exists(SharedCopy())) << "the copy never ended";
     EXPECT_THAT(Record().silentInstalls, IsEmpty());
 
