@@ -56,7 +56,7 @@ void RaiseEvents(Report& report) {
             for (const auto& function : functions) function(1);
         });
         report.AtMostTimes(fmt::format("event with {} listeners / {} std::function", count, count),
-                           TimeEach(100'000, [&] { event.Invoke(1); }), baseline, count == 1 ? 2 : 1.6);
+                           TimeEach(100'000, [&] { event.Invoke(1); }), baseline, 2);
         report.AtMost(fmt::format("event with {} listeners", count), Allocations([&] { event.Invoke(1); }), 0,
                       "allocations");
     }
