@@ -55,6 +55,16 @@ bool SetAsideIfUnchanged(const std::string& file, std::string_view text) {
     return true;
 }
 
+bool KeepCopyIfUnchanged(const std::string& file, std::string_view text) {
+    const FolderLock lock = LockToCollect(file);
+    if (lock.IsBusy() || Files::ReadText(file) != text) return false;
+    const std::string aside = Utils::FileUtilityBase::AsideName(file);
+    Files::Copy(file, aside);
+    Log::Warning(fmt::format("{} holds bytes that are not UTF-8, and is bundled repaired. Its bytes are kept in {}",
+                             file, aside));
+    return true;
+}
+
 void DeleteLeftovers(const std::string& folder, std::string_view pattern) {
     const auto warn = [&](const FileError& error) {
         Log::Warning(fmt::format("Could not sweep {}: {}", folder, error.what()));

@@ -7,8 +7,10 @@
 #include "device/desktop/processes/ChildProcess.h"
 #include "device/desktop/processes/Descriptor.h"
 
+#include <fmt/format.h>
 #include <ifaddrs.h>
 #include <net/if.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,9 +18,27 @@
 
 namespace Zelvo::Devices {
 
+namespace {
+
+bool IsTaken(const std::string& path) {
+    struct stat status{};
+    return lstat(path.c_str(), &status) == 0;
+}
+
+} // namespace
+
 std::string DesktopIdentity::UniqueId() {
     const std::string path = Path::Join(_context.rootFolder, "DeviceId");
     const Descriptor lock = LockFolder(_context.rootFolder);
+    // A folder, a link that leads nowhere or an empty file holds no id: it is kept aside, and the device gets a new
+    // one.
+    if (Files::Exists(path) ? IsBlank(Files::ReadBytes(path)) : IsTaken(path)) {
+        std::string aside = path + ".corrupt";
+        for (int number = 2; IsTaken(aside); ++number) aside = fmt::format("{}.corrupt-{}", path, number);
+        Files::Move(path, aside);
+        _context.problems.push_back(
+            fmt::format("{} held no id, and has been moved to {}. The device has a new id", path, aside));
+    }
     if (!Files::Exists(path)) Files::Replace(path, Guid::New().Digits());
     return Files::ReadBytes(path);
 }

@@ -2,6 +2,9 @@
 
 #include "base/files/Files.h"
 #include "base/files/Path.h"
+#include "services/files/FileUtility.h"
+
+#include <filesystem>
 
 namespace Zelvo::Analytics {
 
@@ -27,7 +30,35 @@ void StagingFolder::Stage(const Guid& guid, std::string_view text) const {
 }
 
 std::vector<std::string> StagingFolder::WaitingFiles() const {
-    return Files::FolderExists(_path) ? Files::List(_path) : std::vector<std::string>();
+    if (!Files::FolderExists(_path)) return {};
+    SetAsideWhatIsNoFile();
+    return Files::List(_path);
+}
+
+void StagingFolder::SetAsideWhatIsNoFile() const {
+    std::vector<std::string> strays;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(_path, error), end; !error && entry != end; entry.increment(error)) {
+        std::error_code vanished;
+        const auto type = entry->status(vanished).type(); // of what a link leads to
+        if (type != std::filesystem::file_type::regular && type != std::filesystem::file_type::not_found) {
+            strays.push_back(entry->path());
+        } else if (type == std::filesystem::file_type::not_found && entry->is_symlink(vanished)) {
+            strays.push_back(entry->path());
+        }
+    }
+    for (const std::string& stray : strays) {
+        try {
+            // Beside the folder, where it is neither sent nor written over.
+            const std::string aside =
+                Utils::FileUtilityBase::AsideName(Path::Join(Path::Parent(_path), Path::FileName(stray)));
+            Files::Move(stray, aside);
+            Log::Warning(fmt::format("{} is no file that can be sent, and has been moved to {}", stray, aside));
+        } catch (const FileError& failure) {
+            Log::Warning(
+                fmt::format("{} is no file that can be sent, and could not be moved: {}", stray, failure.what()));
+        }
+    }
 }
 
 OptionalText UploadFailure(const WebRequest& request) {

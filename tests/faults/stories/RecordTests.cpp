@@ -194,6 +194,50 @@ TEST_F(RecordsOnTheirWay, TellTheTraineeOnAFullDiskAndDeliverOnceThereIsRoom) {
     ExpectACleanRunToDeliverEverything();
 }
 
+// The hub ends a simulation with SIGTERM, and kills it two seconds later. What waits for a disk that has room again by
+// then is written, and a program that a person stops from its terminal quits as well.
+TEST_F(RecordsOnTheirWay, WriteWhatWaitsWhenAskedToEnd) {
+    const std::string analytics = Path::Join(device, "Download/ZelvoAnalytics"), saved = folder / "analytics";
+    Mirror(analytics, saved);
+    const std::unique_ptr<SmallDisk> disk = SmallDisk::At(analytics, 512);
+    if (!disk) GTEST_SKIP() << "no tmpfs here, and a fuse cannot be freed on cue";
+    Devices::ChildProcess({"cp", {"-a", saved + "/.", analytics}}).Wait();
+    disk->Fill(0);
+
+    const std::size_t before = recorded.size();
+    std::chrono::milliseconds ending{};
+    onCue = [&] { disk->Free(); };
+    const Outcome outcome = Signalled("zelvo-sample", Drill() + "\nsee Results/Unsaved\nsay At the results\nrest 60",
+                                      "At the results", SIGTERM, ending);
+    onCue = {};
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
+    EXPECT_THAT(outcome.output, HasSubstr("Quitting on SIGTERM"));
+    EXPECT_LT(ending, std::chrono::seconds(2));
+    fmt::print("ended {} ms after SIGTERM\n", ending.count());
+    for (const std::string& file : OnDevice("Offline*.json")) {
+        recorded.merge(RecordsIn(Path::Stem(file), Files::ReadText(file)));
+    }
+    EXPECT_EQ(recorded.size() - before, perDrill);
+
+    // With no room at all, the records that are lost are told of, and the exit code says so.
+    disk->Fill(0);
+    const Outcome full = Signalled("zelvo-sample", Drill() + "\nsee Results/Unsaved\nsay At the results\nrest 60",
+                                   "At the results", SIGTERM, ending);
+    EXPECT_EQ(full.exitCode, 1);
+    EXPECT_THAT(full.output, HasSubstr("records could not be written to their files, and are lost"));
+    disk->Free();
+
+    for (const int signal : {SIGINT, SIGHUP}) {
+        const Outcome hub =
+            Signalled("zelvo-hub", LogIn + "say In the library\nrest 60", "In the library", signal, ending);
+        EXPECT_EQ(hub.exitCode, 0) << hub.output;
+        EXPECT_THAT(hub.output, HasSubstr(fmt::format("Quitting on SIG{}", sigabbrev_np(signal))));
+        EXPECT_LT(ending, std::chrono::seconds(2));
+    }
+    Record();
+    ExpectACleanRunToDeliverEverything();
+}
+
 // Every file that the records pass through, damaged while they wait in it.
 TEST_F(RecordsOnTheirWay, KeepWhatDamagedFilesHoldAndDeliverTheRest) {
     enum class Damage { Cut, Empty, Folder };
