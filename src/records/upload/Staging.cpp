@@ -39,13 +39,10 @@ void StagingFolder::SetAsideWhatIsNoFile() const {
     std::vector<std::string> strays;
     std::error_code error;
     for (std::filesystem::directory_iterator entry(_path, error), end; !error && entry != end; entry.increment(error)) {
+        using enum std::filesystem::file_type;
         std::error_code vanished;
-        const auto type = entry->status(vanished).type(); // of what a link leads to
-        if (type != std::filesystem::file_type::regular && type != std::filesystem::file_type::not_found) {
-            strays.push_back(entry->path());
-        } else if (type == std::filesystem::file_type::not_found && entry->is_symlink(vanished)) {
-            strays.push_back(entry->path());
-        }
+        const bool isFile = entry->status(vanished).type() == regular; // or a link to one
+        if (!isFile && entry->symlink_status(vanished).type() != not_found) strays.push_back(entry->path());
     }
     for (const std::string& stray : strays) {
         try {

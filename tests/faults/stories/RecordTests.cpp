@@ -87,8 +87,8 @@ struct RecordsOnTheirWay : MishapTest {
         std::set<std::string> missing = recorded;
         for (const std::string& blob : UploadedBundles()) {
             const Json bundle = Json::Parse(Files::ReadText(blob));
+            // Each is a list: a file that could not be read goes with a later bundle.
             for (const auto& [kind, text] : bundle["Sample"].Members()) {
-                if (text.AsText().empty()) continue; // a file that could not be read goes with a later bundle
                 for (const std::string& record : RecordsIn(kind, text.AsText())) missing.erase(record);
             }
         }
