@@ -16,6 +16,7 @@
 #include "records/model/Session.h"
 #include "records/registration/StatisticsApi.h"
 #include "services/files/FileUtility.h"
+#include "services/http/Secrets.h"
 #include "support/SmallPictures.h"
 #include "ui/languages/DictionaryLoader.h"
 #include "window/Screenshot.h"
@@ -75,6 +76,8 @@ void FeedLogin(const std::string& bytes) {
         if (const auto user = ParseJson<Hub::UserResponseDTO>(bytes).data) Hub::UserTokenPayload::Of(user->UserToken);
     });
     Hub::CodeLoginMethod::DeserializeLoginCodeResult(bytes);
+    // What the log shows of an answer is masked, whatever the answer.
+    Utils::MaskSecrets(bytes);
 }
 
 std::string RecordsSeed() {

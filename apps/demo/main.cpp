@@ -105,7 +105,7 @@ void Tour(const std::string& folder, const std::string& headset) {
         Files::Replace(Path::Join(again, "zelvo-hub.tour"),
                        ReplaceAll(ReplaceAll(script, "LANGUAGE", name), "LANG", code));
         const std::jthread release =
-            stage.HoldPackagesUntil(Path::Join(again, std::string(code) + "-6-download-resumed.png"));
+            stage.HoldPackagesUntil(Path::Join(again, std::string(code) + "-10-download-followed.png"));
         if (stage.RunHub(headset, again) != 0) throw failure(fmt::format("the hub's second tour failed in {}", name));
     }
     fmt::print("\nThe screenshots and the uploaded bundle, {}, are in {}, and those of the second tour in {}\n",

@@ -73,8 +73,8 @@ Settings MakeSettings(const Program& program, const Arguments& arguments, const 
     return settings;
 }
 
-/// The settings "packages.spareMegabytes" and "packages.largestExpansion", where they are given. Throws for one that
-/// is not a whole number of at least 1.
+/// The settings "packages.spareMegabytes", "packages.largestExpansion" and "packages.largestEntries", where they are
+/// given. Throws for one that is not a whole number of at least 1.
 void ApplyPackageLimits(const Settings& settings, Devices::PackageLimits& limits) {
     const auto read = [&](const char* key, std::uint64_t& value, std::uint64_t unit) {
         const Json* given = settings.Find(key);
@@ -85,6 +85,7 @@ void ApplyPackageLimits(const Settings& settings, Devices::PackageLimits& limits
     };
     read("packages.spareMegabytes", limits.spareBytes, std::uint64_t{1} << 20);
     read("packages.largestExpansion", limits.largestExpansion, 1);
+    read("packages.largestEntries", limits.largestEntryCount, 1);
 }
 
 /// The last of the signals below that has come, and not been seen yet; 0 for none.

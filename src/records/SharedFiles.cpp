@@ -39,16 +39,26 @@ FolderLock LockToWrite(const std::string& file) {
 
 FolderLock LockToCollect(const std::string& file) { return {Path::Parent(file), CollectPatience}; }
 
+std::string ReadToCollect(const std::string& file) {
+    try {
+        return Files::ReadSharedText(file);
+    } catch (const UnfitFileError&) {
+        const FolderLock lock = LockToCollect(file);
+        if (lock.IsBusy()) throw;
+        return Utils::FileUtilityBase::ReadOrSetAside(file);
+    }
+}
+
 bool DeleteIfUnchanged(const std::string& file, std::string_view text) {
     const FolderLock lock = LockToCollect(file);
-    if (lock.IsBusy() || Files::ReadText(file) != text) return false;
+    if (lock.IsBusy() || Files::ReadSharedText(file) != text) return false;
     Files::Delete(file);
     return true;
 }
 
 bool SetAsideIfUnchanged(const std::string& file, std::string_view text) {
     const FolderLock lock = LockToCollect(file);
-    if (lock.IsBusy() || Files::ReadText(file) != text) return false;
+    if (lock.IsBusy() || Files::ReadSharedText(file) != text) return false;
     const std::string aside = Utils::FileUtilityBase::AsideName(file);
     Files::Move(file, aside);
     Log::Warning(fmt::format("{} does not parse, and is not bundled. It is kept in {}", file, aside));
@@ -57,9 +67,12 @@ bool SetAsideIfUnchanged(const std::string& file, std::string_view text) {
 
 bool KeepCopyIfUnchanged(const std::string& file, std::string_view text) {
     const FolderLock lock = LockToCollect(file);
-    if (lock.IsBusy() || Files::ReadText(file) != text) return false;
+    if (lock.IsBusy()) return false;
+    // The copy is made of the bytes that were compared, never of what a link that took the file's place leads to.
+    const std::string bytes = Files::ReadSharedBytes(file);
+    if (Files::DecodeText(bytes) != text) return false;
     const std::string aside = Utils::FileUtilityBase::AsideName(file);
-    Files::Copy(file, aside);
+    Files::Replace(aside, bytes);
     Log::Warning(fmt::format("{} holds bytes that are not UTF-8, and is bundled repaired. Its bytes are kept in {}",
                              file, aside));
     return true;

@@ -14,6 +14,12 @@ FolderLock LockToWrite(const std::string& file);
 /// For the hub. When the lock is busy, the file is left for the next run.
 FolderLock LockToCollect(const std::string& file);
 
+/// For the hub: the text of a file that a simulation has left, read as every shared file is (Files::ReadSharedText).
+/// One that is no plain file of a sound size, such as a pipe or a link, is moved aside under the folder's lock, with a
+/// warning, and then reads as missing: a FileError that is not found. While the lock is busy it is left as it is, and
+/// its UnfitFileError thrown. Throws FileError.
+std::string ReadToCollect(const std::string& file);
+
 /// Deletes the file if it still holds exactly this text, and says whether it did. Throws FileError.
 bool DeleteIfUnchanged(const std::string& file, std::string_view text);
 

@@ -1,7 +1,11 @@
 #include "base/files/FileFaults.h"
+#include "support/PlantedFiles.h"
 #include "support/TemporaryFolder.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 
 namespace Zelvo::Testing {
 namespace {
@@ -28,6 +32,45 @@ TEST(Files, TextHonoursAByteOrderMark) {
     const TemporaryFolder folder;
     EXPECT_EQ(Files::ReadText(folder.Write("a", "\xEF\xBB\xBFñ")), "ñ");
     EXPECT_EQ(Files::ReadText(folder.Write("b", std::string("\xFF\xFE\xF1\0", 4))), "ñ");
+}
+
+TEST(Files, ASharedFileIsReadOnlyWhenItIsAPlainFileOfASoundSize) {
+    const TemporaryFolder folder;
+    EXPECT_EQ(Files::ReadSharedText(folder.Write("plain", "\xEF\xBB\xBFsettings")), "settings");
+    EXPECT_EQ(Files::ReadSharedBytes(folder.Write("full", "12345"), 5), "12345");
+
+    const Plant pipe(folder / "pipe", Planted::Pipe), zero(folder / "zero", Planted::LinkToZero);
+    std::filesystem::create_symlink(folder.Write("private", "token"), folder / "link");
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+    const std::string socketPath = folder / "socket";
+    socketPath.copy(address.sun_path, sizeof address.sun_path - 1);
+    ASSERT_EQ(bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    const std::pair<std::string, const char*> unfit[] = {{folder / "pipe", "a named pipe, not a plain file"},
+                                                         {folder / "zero", "a link, which is not followed"},
+                                                         {folder / "link", "a link, which is not followed"},
+                                                         {socketPath, "a socket, not a plain file"},
+                                                         {"/dev/zero", "a device, not a plain file"},
+                                                         {folder.Path(), "a folder, not a plain file"},
+                                                         {folder / "full", "larger than 4 bytes"}};
+    for (const auto& [path, reason] : unfit) {
+        try {
+            Files::ReadSharedBytes(path, 4);
+            ADD_FAILURE() << path << " was read";
+        } catch (const UnfitFileError& error) {
+            EXPECT_EQ(error.Reason(), reason);
+            EXPECT_EQ(error.what(), fmt::format("Could not read '{}': it is {}", path, reason));
+            EXPECT_FALSE(error.IsNotFound());
+        }
+    }
+    close(socket);
+    EXPECT_FALSE(pipe.IsReleased());
+    try {
+        Files::ReadSharedBytes(folder / "missing");
+        ADD_FAILURE() << "a missing file was read";
+    } catch (const FileError& error) {
+        EXPECT_TRUE(error.IsNotFound());
+    }
 }
 
 TEST(Files, NamesFromOutsideAreCheckedAndMatchedWhole) {

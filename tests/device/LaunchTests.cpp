@@ -1,6 +1,11 @@
 #include "DeviceFixture.h"
 #include "base/text/Text.h"
 
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 
 #include <csignal>
@@ -53,6 +58,12 @@ TEST_F(Launching, AProgramGetsTheSharedSettingsAndTheSessionButNoneOfTheLauncher
     setenv("ZELVO_SETTINGS", "/home/trainer/servers.json", 1);
     setenv("SERVICE_TOKEN", "a secret", 1);
     setenv("LC_TIME", "es_ES.UTF-8", 1);
+    // The session's way out, which the simulation needs as much as its launcher.
+    const std::pair<const char*, const char*> proxies[] = {{"https_proxy", "http://proxy.example:3128"},
+                                                           {"HTTP_PROXY", "http://user:pw@proxy.example:8080"},
+                                                           {"no_proxy", "localhost,127.0.0.1"},
+                                                           {"NO_PROXY", ".internal"}};
+    for (const auto& [name, value] : proxies) setenv(name, value, 1);
     device.ShareSettings(R"({"servers":{"api":"http://127.0.0.1:1"}})");
     Testing::InstallScriptPackage(device, "sim", "1", R"(env > "$ZELVO_DEVICE/environment")");
     Launch(device, "sim");
@@ -61,6 +72,7 @@ TEST_F(Launching, AProgramGetsTheSharedSettingsAndTheSessionButNoneOfTheLauncher
     unsetenv("ZELVO_SETTINGS");
     unsetenv("SERVICE_TOKEN");
     unsetenv("LC_TIME");
+    for (const auto& [name, value] : proxies) unsetenv(name);
 
     const std::string environment = Files::ReadBytes(root + "/environment");
     EXPECT_THAT(environment, testing::Not(testing::HasSubstr("ZELVO_SETTINGS")));
@@ -70,6 +82,38 @@ TEST_F(Launching, AProgramGetsTheSharedSettingsAndTheSessionButNoneOfTheLauncher
                                      std::string("LC_TIME=es_ES.UTF-8"), "PATH=" + std::string(std::getenv("PATH"))}) {
         EXPECT_THAT(environment, testing::HasSubstr(given));
     }
+    for (const auto& [name, value] : proxies) {
+        EXPECT_THAT(environment, testing::HasSubstr(fmt::format("{}={}\n", name, value)));
+    }
+}
+
+TEST_F(Launching, AProgramInheritsNoDescriptorOfItsLauncher) {
+    // What a library of the launcher may hold open without closing it on exec: a connection, and a private file.
+    const int listener = socket(AF_INET, SOCK_STREAM, 0), connection = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+    socklen_t size = sizeof address;
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), size), 0);
+    ASSERT_EQ(listen(listener, 1), 0);
+    ASSERT_EQ(getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size), 0);
+    ASSERT_EQ(connect(connection, reinterpret_cast<sockaddr*>(&address), size), 0);
+    const int file = open(folder.Write("token.txt", "secret").c_str(), O_RDONLY);
+    ASSERT_GE(file, 0);
+
+    Testing::InstallScriptPackage(device, "sim", "1", R"(exec ls -l /proc/self/fd/ > "$ZELVO_DEVICE/descriptors")");
+    Launch(device, "sim");
+    EXPECT_EQ(Poll(), Away);
+    EXPECT_EQ(NextChange(), Back);
+    for (const int descriptor : {listener, connection, file}) close(descriptor);
+
+    Texts inherited;
+    for (const std::string& line : Split(Files::ReadText(root + "/descriptors"), "\n")) {
+        const auto arrow = line.find(" -> ");
+        if (arrow == std::string::npos) continue;
+        const std::string number = line.substr(line.rfind(' ', arrow - 1) + 1, arrow - line.rfind(' ', arrow - 1) - 1);
+        // The standard three, and the folder that ls itself reads.
+        if (std::stoi(number) > 2 && !line.substr(arrow + 4).starts_with("/proc/")) inherited.push_back(line);
+    }
+    EXPECT_THAT(inherited, testing::IsEmpty());
 }
 
 TEST_F(Launching, ARunningSimulationCallsTheHubBackAndIsNotStartedTwice) {

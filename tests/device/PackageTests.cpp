@@ -1,7 +1,9 @@
 #include "DeviceFixture.h"
+#include "base/Sha256.h"
 #include "base/files/FileFaults.h"
 #include "base/text/Text.h"
 
+#include <fmt/format.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <zip.h>
@@ -101,6 +103,7 @@ TEST_F(Packages, ABadArchiveIsRefusedAndNothingIsWritten) {
         {"program missing", [&] { withManifest({"sim", "2", "other"}); }},
         {"huge expansion", [&] { Edit(addBomb); }},
         {"no room to spare", [&] { Write("2"), store.limits.spareBytes = std::uint64_t{1} << 62; }},
+        {"a FIFO", [&] { Files::Delete(file), mkfifo(file.c_str(), 0600); }}, // last, as nothing can replace it
     };
     store.Install(Write("1"), "sim");
     const Texts before = Files::ListRecursive(root);
@@ -114,9 +117,62 @@ TEST_F(Packages, ABadArchiveIsRefusedAndNothingIsWritten) {
         EXPECT_EQ(Files::ListRecursive(root), before);
         EXPECT_FALSE(Files::Exists(folder / "escaped"));
     }
+    Files::Delete(file);
     store.limits = {.largestExpansion = 2000};
     Edit(addBomb);
     EXPECT_EQ(store.Install(file, "sim").version, "2") << "the limit is a setting";
+}
+
+TEST_F(Packages, EveryEntryCountsAgainstTheLimitsHoweverSmall) {
+    std::vector<PackageFile> empties;
+    for (int i = 0; i < 20'000; ++i) empties.push_back({fmt::format("content/{}", i)});
+    Write("2", empties);
+    EXPECT_THROW(store.Install(file, "sim"), PackageError) << "more entries than the default allows";
+    EXPECT_NO_THROW(PackageArchive(file).RequireRoomIn(root, {.largestEntryCount = 30'000})) << "it is a setting";
+
+    // Their bytes would leave the room to spare, but not the room that ten thousand files take.
+    empties.resize(10'000);
+    Write("3", empties);
+    const std::uint64_t free = std::filesystem::space(folder.Path()).available;
+    store.limits.spareBytes = free - std::uint64_t{20} * 1024 * 1024;
+    EXPECT_THROW(store.Install(file, "sim"), PackageError);
+    EXPECT_EQ(WholeVersion(), "none");
+}
+
+TEST_F(Packages, APackageIsInstalledOnlyWhenTheBytesThatAreUnpackedHaveTheDigestGiven) {
+    device.Script().isBusinessHeadset = true;
+    const auto codeOf = [&](const std::string& sha256) {
+        std::optional<int> code;
+        device.GetEnterpriseService().ControlAPPManager(PackageControl::SilentInstall, file, "sim", sha256,
+                                                        [&](int result) { code = result; });
+        EXPECT_TRUE(Eventually([&] { return Poll(), code.has_value(); }));
+        return code.value_or(-1);
+    };
+    const std::string first = Sha256::Of(Files::ReadBytes(Write("1")));
+    Write("2");
+    EXPECT_EQ(codeOf(first), EnterpriseService::Failure);
+    EXPECT_THAT(problems, testing::ElementsAre(testing::HasSubstr("is not the file that was downloaded")));
+    EXPECT_EQ(VersionOf("sim"), "none");
+    EXPECT_EQ(codeOf(Sha256::Of(Files::ReadBytes(file))), EnterpriseService::Success);
+    EXPECT_EQ(VersionOf("sim"), "2");
+}
+
+TEST_F(Packages, UninstallingTheRunningApplicationsOwnPackageKeepsItsData) {
+    Testing::InstallScriptPackage(device, "hub", "2.3.0");
+    Testing::InstallScriptPackage(device, "sim", "1");
+    const std::string waiting = folder.Write("the device/Android/data/hub/files/Production/Sessions/a.json", "record");
+    const std::string saved = folder.Write("the device/Android/data/sim/files/saved", "x");
+    device.Script().isBusinessHeadset = true;
+    for (const char* id : {"hub", "sim"}) {
+        std::optional<int> code;
+        device.GetEnterpriseService().ControlAPPManager(PackageControl::SilentUninstall, id, id, {},
+                                                        [&](int result) { code = result; });
+        ASSERT_TRUE(Eventually([&] { return Poll(), code.has_value(); }));
+        EXPECT_EQ(code, EnterpriseService::Success) << id;
+    }
+    EXPECT_EQ(VersionOf("hub"), "none");
+    EXPECT_EQ(Files::ReadBytes(waiting), "record");
+    EXPECT_FALSE(Files::Exists(saved));
 }
 
 TEST_F(Packages, APointerThatLeadsOutOfThePackageFindsNothing) {
@@ -211,7 +267,7 @@ TEST_F(Packages, OnlyABusinessHeadsetBindsAndChangesPackagesSilently) {
     };
     const auto codeOf = [&](PackageControl control, const std::string& target) {
         std::optional<int> code;
-        service.ControlAPPManager(control, target, "sim", [&](int result) { code = result; });
+        service.ControlAPPManager(control, target, "sim", {}, [&](int result) { code = result; });
         EXPECT_FALSE(code);
         EXPECT_TRUE(Eventually([&] { return !Poll().empty() || code; })) << "and the focus stays";
         return code.value_or(-1);
@@ -237,15 +293,14 @@ TEST_F(Packages, OnlyAPackageOfTheIdAskedForIsInstalled) {
     const std::string hub = Testing::WriteScriptPackage(folder / "hub.apk", "hub", "9");
     const std::string other = Testing::WriteScriptPackage(folder / "other.apk", "other", "9");
     std::vector<int> codes;
-    device.GetEnterpriseService().ControlAPPManager(PackageControl::SilentInstall, hub, "sim",
+    device.GetEnterpriseService().ControlAPPManager(PackageControl::SilentInstall, hub, "sim", {},
                                                     [&](int code) { codes.push_back(code); });
-    device.GetInstallerPlugin().InstallApp(other, "sim");
-    ASSERT_EQ(NextChange(), Texts{"no focus"});
-    ASSERT_EQ(NextChange(), Texts{"focus"});
+    EXPECT_FALSE(device.GetInstallerPlugin().InstallApp(other, "sim")) << "the system installer cannot take it";
+    ASSERT_TRUE(Eventually([&] { return Poll(), !codes.empty(); }));
 
     EXPECT_EQ(codes, std::vector{EnterpriseService::Failure});
-    EXPECT_THAT(problems, testing::ElementsAre(testing::HasSubstr("is 'hub', not 'sim'"),
-                                               testing::HasSubstr("is 'other', not 'sim'")));
+    EXPECT_THAT(problems, testing::ElementsAre(testing::HasSubstr("is 'hub', not 'sim'")));
+    EXPECT_THAT(device.Record().refusals, testing::Contains(testing::HasSubstr("another id")));
     EXPECT_THAT(Files::ListRecursive(root), testing::IsEmpty()) << "nothing is installed under any id";
     EXPECT_EQ(device.GetPackageManager().VersionName("hub"), "2.3.0");
     EXPECT_TRUE(device.Record().ownReplacements.empty());
@@ -256,7 +311,7 @@ TEST_F(Packages, TheFramesGoOnWhileAPackageUnpacks) {
     const std::string large(std::size_t{256} << 20, 'x');
     WritePackage(file, {"sim", "1", "run"}, {{"run", "#!/bin/sh"}, {"data", large}});
     std::optional<int> code;
-    device.GetEnterpriseService().ControlAPPManager(PackageControl::SilentInstall, file, "sim",
+    device.GetEnterpriseService().ControlAPPManager(PackageControl::SilentInstall, file, "sim", {},
                                                     [&](int result) { code = result; });
     int polls = 0;
     std::chrono::nanoseconds longest{0};
@@ -279,7 +334,7 @@ TEST_F(Packages, ReplacingTheRunningApplicationsOwnPackageEndsIt) {
     if (child == 0) {
         DesktopDevice hub(root, "hub", "2.3.0");
         hub.Script().isBusinessHeadset = true;
-        hub.GetEnterpriseService().ControlAPPManager(PackageControl::SilentInstall, file, "hub", {});
+        hub.GetEnterpriseService().ControlAPPManager(PackageControl::SilentInstall, file, "hub", {}, {});
         Heard heard;
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         while (std::chrono::steady_clock::now() < deadline) hub.Poll(heard);

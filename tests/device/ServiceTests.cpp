@@ -21,13 +21,15 @@ TEST_F(Services, ApplicationsOfOneDeviceShareItsIdentityAndDownloadsButNotTheirD
     EXPECT_THROW(DesktopDevice(root, "../escaped"), DeviceError);
 }
 
-// What holds no id in its place is kept aside, the device gets a new id, and the next poll tells of it.
+// What holds no id in its place, or is not to be read, is kept aside, the device gets a new id, and the next poll tells
+// of it.
 TEST_F(Services, AnIdThatIsNoFileOrEmptyIsSetAsideAndMadeAnew) {
     const std::string path = Path::Join(root, "DeviceId");
     const auto damages = std::to_array<std::function<void()>>({
         [&] { Files::CreateFolder(Path::Join(path, "inside")); },
         [&] { std::filesystem::create_symlink(Path::Join(root, "gone"), path); },
         [&] { Files::Replace(path, ""); },
+        [&] { std::filesystem::create_symlink("/dev/zero", path); },
     });
     for (std::size_t damage = 0; damage < damages.size(); ++damage) {
         SCOPED_TRACE(damage);
@@ -43,6 +45,7 @@ TEST_F(Services, AnIdThatIsNoFileOrEmptyIsSetAsideAndMadeAnew) {
     EXPECT_TRUE(Files::FolderExists(path + ".corrupt/inside"));
     EXPECT_TRUE(std::filesystem::is_symlink(path + ".corrupt-2"));
     EXPECT_EQ(Files::ReadBytes(path + ".corrupt-3"), "");
+    EXPECT_EQ(std::filesystem::read_symlink(path + ".corrupt-4"), "/dev/zero");
 }
 
 TEST_F(Services, ThePermissionThatIsAskedForAgainIsAnsweredInTheNextPoll) {

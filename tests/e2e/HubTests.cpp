@@ -125,6 +125,47 @@ TEST_F(TheHub, TellsWhatIsWrongWithALoginAndLetsTheUserTryAgain) {
     ExpectNoSecretInTheLogs();
 }
 
+TEST_F(TheHub, NamesOnlyAUserWhoSignedInByEmailAndNeverShowsTheCode) {
+    const std::string byCode =
+        fmt::format("click UseCode\nfill Form/Code {}\nclick SubmitCode\nsee Grid/Add\n", Demo::Code);
+    ASSERT_TRUE(
+        Walks(LogIn + "see \"Ana\"\nclick Header/SignOut\n" + byCode + "gone \"" + Demo::Code + "\"\ngone \"Ana\"\n"));
+
+    sandbox.Stop();
+    EXPECT_TRUE(Walks("see Header/Offline\nclick UseEmail\n" + LogIn + "see \"Ana\"\n"));
+}
+
+TEST_F(TheHub, OffersDigitsForTheCodeEachTimeThatItsFieldIsChosen) {
+    EXPECT_TRUE(Walks(R"(
+        click UseCode
+        click Form/Code
+        see "1"
+        gone "q"
+        fill Form/Code 000000
+        click SubmitCode
+        see UnknownCode
+        click Form/Code
+        see "1"
+        gone "q"
+        click UseEmail
+        click Form/Email
+        see "q"
+        gone "1")"));
+}
+
+TEST_F(TheHub, ClaimsNeitherOnlineNorOfflineBeforeTheFirstCheckHasEnded) {
+    sandbox.Inject("GET " + Servers::Paths::Status, Fault::Stall(), 1);
+    const std::string shot = folder / "unchecked.png";
+    auto walk = std::async(std::launch::async, [&] {
+        return Walks(
+            "see Views/Starting\ngone Header/Offline\ngone Header/Online\nshot unchecked\nsee Header/Online\n");
+    });
+    for (int i = 0; i < 400 && !Files::Exists(shot); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_TRUE(Files::Exists(shot)) << "a state was shown while the check was held";
+    sandbox.ClearFaults();
+    EXPECT_TRUE(walk.get());
+}
+
 TEST_F(TheHub, SaysWhenTheLoginsKeptOnTheDeviceCannotBeReadRatherThanAskForAFirstSignIn) {
     ASSERT_TRUE(Walks(LogIn));
     // The store of e-mail logins is named by the MD5 of "EmailCredentials".
@@ -166,6 +207,20 @@ TEST_F(TheHub, OffersADownloadAgainThatWasCancelled) {
     EXPECT_THAT(OnDevice("FireSafety*.apk*"), IsEmpty());
 }
 
+TEST_F(TheHub, EndsADownloadAtTheLogoutSoThatTheNextBeginsAfreshAndInstalls) {
+    sandbox.Inject("GET " + Servers::Paths::Packages + "**", Fault::StallAfter(100), 1);
+    EXPECT_TRUE(Walks(LogIn + OpenDetails + R"(
+        click About/Download
+        see Progress/Cancel
+        click Header/SignOut
+        )" + LogIn + OpenDetails +
+                      R"(
+        gone Download/Progress
+        click About/Download
+        see About/Start)"));
+    EXPECT_THAT(OnDevice("tmp_*"), IsEmpty()) << "no partial file is left";
+}
+
 struct TheHubOn : TheHub, testing::WithParamInterface<const char*> {};
 // The one installs silently, and the other through the system's installer.
 INSTANTIATE_TEST_SUITE_P(Headsets, TheHubOn, testing::Values("picobusiness", "quest"));
@@ -199,8 +254,12 @@ TEST_F(TheHub, EndsWhenItsOwnUpdateIsInstalledAndStartsAgainAsTheNewVersion) {
     sandbox.SetContent(content);
     ASSERT_TRUE(Walks("see \"1.0.0\"\n" + LogIn + "logged download finished with result -> True\n"));
 
-    // The offer stands in front of the library.
-    Files::Replace(folder / "zelvo-hub.tour", ReplaceAll(LogIn, "see Grid/Add\n", "click InstallHub\nrest 60\n"));
+    // The offer stands in front of the library, and says what is about to happen.
+    Files::Replace(
+        folder / "zelvo-hub.tour",
+        ReplaceAll(LogIn, "see Grid/Add\n",
+                   "see \"It has been downloaded. To install it, Zelvo closes, and is then started again.\"\n"
+                   "click InstallHub\nrest 60\n"));
     const Outcome ended = Run("zelvo-hub", {"--device", device, "--settings", settingsFile, "--headset", headset});
     EXPECT_EQ(ended.exitCode, 128 + SIGKILL) << ended.output;
     EXPECT_TRUE(Walks("see \"1.1.0\"\n" + LogIn + "logged No update available for hub\n"));
@@ -235,7 +294,7 @@ TEST_F(TheHub, RefusesAPackageOfAnotherIdOrWithoutRoomAndLogsWhy) {
             for (const std::string& installer : OnDevice("FireSafety*.apk")) Files::Delete(installer);
         }
 
-        EXPECT_TRUE(Walks(LogIn + OpenDetails + "click About/Download\nlogged " + reason + "\nsee About/Install\n"));
+        EXPECT_TRUE(Walks(LogIn + OpenDetails + "click About/Download\nlogged " + reason + "\nsee About/Download\n"));
         EXPECT_FALSE(Files::FolderExists(Path::Join(device, "Packages"))) << "nothing is installed under any id";
     }
 }

@@ -39,6 +39,11 @@ struct HubTest : testing::Test {
 
     /// A path in the hub's persistent folder.
     static std::string DataPath(std::string_view name) { return Path::Join(App().PersistentDataPath(), name); }
+    /// Where the hub keeps a downloaded installer: a folder of their own, which this creates.
+    static std::string InstallerPath(std::string_view name) {
+        Files::CreateFolder(DataPath("Installers"));
+        return Path::Join(DataPath("Installers"), name);
+    }
     Ref<StringVariable> TextVariable(std::string_view path) const { return app.GetAsset<StringVariable>(path); }
     Ref<BoolVariable> Flag(std::string_view path) const { return app.GetAsset<BoolVariable>(path); }
 

@@ -83,7 +83,7 @@ struct LibraryTest : HubTest {
     }
 
     void InstallFire(const std::string& version) { InstallScriptPackage(app.Device(), FireId, version); }
-    void DownloadFire() const { Files::Copy(serverFolder / FireFile, DataPath(FireFile)); }
+    void DownloadFire() const { Files::Copy(serverFolder / FireFile, InstallerPath(FireFile)); }
     /// Empty when it is not installed.
     std::string InstalledVersion(const std::string& id = FireId) {
         const auto package = app.Device().Packages().Find(id);

@@ -3,6 +3,8 @@
 #include "records/recorders/AssessmentManager.h"
 #include "records/recorders/ExerciseManager.h"
 #include "records/recorders/SessionManager.h"
+#include "support/HeapPeak.h"
+#include "support/PlantedFiles.h"
 
 namespace Zelvo::Testing {
 namespace {
@@ -167,6 +169,29 @@ TEST_F(RecordFiles, AFileWhoseTextIsRepairedKeepsItsBytesBesideIt) {
     // Once whole, it is rewritten without another copy.
     JsonManager::UpdateSession(std::make_shared<Session>());
     EXPECT_THAT(Files::List(Path::Parent(RecordFile("Session")), "OfflineSession.json.corrupt-*"), testing::SizeIs(1));
+}
+
+TEST_F(RecordFiles, APipeOrALinkInThePlaceOfAFileIsSetAsideAndTheFileWritten) {
+    const std::string file = RecordFile("Session");
+    int round = 0;
+    for (const Planted planted : {Planted::Pipe, Planted::LinkToZero}) {
+        SCOPED_TRACE(NameOf(planted));
+        const Plant plant(file, planted);
+        const HeapPeak peak;
+        JsonManager::UpdateSession(std::make_shared<Session>());
+        EXPECT_FALSE(plant.IsReleased()) << "the write waited on it";
+        if (HeapPeak::IsMeasured()) EXPECT_LT(peak.Bytes(), 1 << 20);
+
+        EXPECT_EQ(RecordsOf("Session").size(), 1U);
+        EXPECT_EQ(JsonManager::UnsavedCount(), 0U);
+        std::vector<std::string> aside;
+        for (const auto& entry : std::filesystem::directory_iterator(Path::Parent(file))) {
+            if (IsPlanted(entry.path())) aside.push_back(entry.path());
+        }
+        EXPECT_THAT(aside, ElementsAre(testing::StartsWith(file + ".corrupt-")));
+        EXPECT_EQ(app.Logged("Set aside file: " + file), ++round);
+        Files::DeleteFolder(Path::Parent(file));
+    }
 }
 
 } // namespace

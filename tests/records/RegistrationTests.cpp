@@ -5,6 +5,7 @@
 #include "records/registration/StatisticsTypeChecker.h"
 #include "records/upload/EmailRegistrationUploader.h"
 #include "records/upload/GenericUploader.h"
+#include "support/PlantedFiles.h"
 
 #include <fstream>
 
@@ -174,6 +175,27 @@ TEST_F(ByEmail, ADamagedQueueIsReplacedButAnUnreadableOneIsLeft) {
     }
     EXPECT_THAT(Queued(), ElementsAre("a@x.test"));
     EXPECT_EQ(app.Logged("Accounts no puede ser persistido"), 2);
+}
+
+TEST_F(ByEmail, APipeOrALinkInPlaceOfTheQueueIsSetAsideAndTheAccountQueued) {
+    int round = 0;
+    for (const Planted planted : {Planted::Pipe, Planted::LinkToZero}) {
+        SCOPED_TRACE(NameOf(planted));
+        const Plant plant(accountQueue, planted);
+        Open();
+        sandbox.Stop();
+        Register("a@x.test");
+        EXPECT_FALSE(plant.IsReleased()) << "the queue's writer waited on it";
+        EXPECT_THAT(Queued(), ElementsAre("a@x.test"));
+        EXPECT_EQ(app.Logged("Set aside file: " + accountQueue), ++round);
+        std::vector<std::string> aside;
+        for (const auto& entry : std::filesystem::directory_iterator(Path::Parent(accountQueue))) {
+            if (IsPlanted(entry.path())) aside.push_back(entry.path());
+        }
+        EXPECT_THAT(aside, ElementsAre(testing::StartsWith(accountQueue + ".corrupt-")));
+        for (const std::string& path : aside) Files::Delete(path);
+        sandbox.Start();
+    }
 }
 
 TEST_F(ByEmail, WhatKilledWritersLeftBesideTheQueueIsSweptByTheNextWriterAndByTheHub) {

@@ -7,6 +7,8 @@
 #include "records/recorders/SessionManager.h"
 #include "records/upload/ProfileIdSetter.h"
 #include "records/upload/UploadTesters.h"
+#include "support/HeapPeak.h"
+#include "support/PlantedFiles.h"
 
 #include <filesystem>
 #include <fstream>
@@ -310,6 +312,30 @@ TEST_F(Upload, WhatIsNoFileInTheStagingFolderIsMovedBesideIt) {
     EXPECT_THAT(moved, testing::IsSupersetOf({testing::StartsWith("folder.json.corrupt-"),
                                               testing::StartsWith("dangling.json.corrupt-")}));
     EXPECT_EQ(app.Logged("is no file that can be sent, and has been moved to " + beside), 2);
+}
+
+TEST_F(Upload, APlantedPipeOrLinkIsNeitherWaitedOnNorBundled) {
+    // What a link to a plain file leads to may be the hub's own, such as what it last fetched.
+    const Plant pipe(RecordFile("Session"), Planted::Pipe), zero(RecordFile("Exercise"), Planted::LinkToZero);
+    Put(RecordFile("Variable"), R"([{"VariableId": "v"}])");
+    OpenLocalHub();
+    const std::string own = Put(Path::Join(App().PersistentDataPath(), "RarODProducts_ana.json"), R"(["private"])");
+    std::filesystem::create_symlink(own, RecordFile("Assessment"));
+    const HeapPeak peak;
+    RunLocally();
+    EXPECT_FALSE(pipe.IsReleased()) << "the gathering waited on it";
+    if (HeapPeak::IsMeasured()) EXPECT_LT(peak.Bytes(), 16 << 20);
+
+    EXPECT_EQ(Json::Parse(StagedText())["Forklift"].Dump(), R"({"OfflineVariable":"[{\"VariableId\": \"v\"}]"})");
+    EXPECT_EQ(app.Logged("Set aside file: " + RecordFile("Assessment") + ". It is a link, which is not followed."), 1);
+    std::vector<std::string> planted;
+    for (const auto& entry : std::filesystem::directory_iterator(Shared("ZelvoAnalytics/Forklift"))) {
+        if (IsPlanted(entry.path())) planted.push_back(entry.path().filename());
+    }
+    // The simulation sets the others aside at its next write of them.
+    EXPECT_THAT(planted, UnorderedElementsAre("OfflineSession.json", "OfflineExercise.json",
+                                              testing::StartsWith("OfflineAssessment.json.corrupt-")));
+    EXPECT_EQ(Files::ReadText(own), R"(["private"])");
 }
 
 TEST_F(Upload, WhatIsWrittenAfterTheGatheringGoesIntoTheNextBundle) {

@@ -1,6 +1,8 @@
 #include "UiKitTest.h"
 #include "device/desktop/DesktopDevice.h"
 #include "services/storage/AndroidExternalStorageAccess.h"
+#include "support/HeapPeak.h"
+#include "support/PlantedFiles.h"
 #include "ui/languages/DictionaryLoader.h"
 #include "ui/languages/JsonTranslationDictionaryLoader.h"
 #include "ui/languages/LanguageChoice.h"
@@ -148,6 +150,25 @@ TEST_F(Languages, SettingsThatNameNoSafeLanguageGiveTheSystems) {
     }
     WriteSettings(R"({"DefaultLanguage": "pt-BR_2"})");
     EXPECT_EQ(load(), "pt-BR_2");
+}
+
+TEST_F(Languages, APipeOrALinkInThePlaceOfTheSettingsIsPassedOverWithAWarning) {
+    Show("- { name: Loader, components: [CurrentLanguageLoader: { _currentLanguage: asset:CurrentLanguage }] }");
+    const std::string file = Utils::AndroidExternalStorageAccess::GetFilePath(
+        CurrentLanguageLoader::LauncherSettingsFilename, "ZelvoConfig");
+    int round = 0;
+    for (const Planted planted : {Planted::Pipe, Planted::LinkToZero}) {
+        SCOPED_TRACE(NameOf(planted));
+        const Plant plant(file, planted, R"({"DefaultLanguage": "es"})");
+        const HeapPeak peak;
+        app.Get<CurrentLanguageLoader>("Loader")->LoadCurrentLanguage();
+        EXPECT_FALSE(plant.IsReleased()) << "the start waited on it";
+        if (HeapPeak::IsMeasured()) EXPECT_LT(peak.Bytes(), 1 << 20);
+        EXPECT_EQ(Language()->Text(), "en");
+        EXPECT_EQ(app.Logged("The launcher settings are passed over. Could not read '" + file + "': it is a "),
+                  ++round);
+        EXPECT_TRUE(IsPlanted(file)) << "it is the hub's to replace, not to move";
+    }
 }
 
 TEST_F(Languages, ADamagedFileIsLoggedAndChangesNothing) {

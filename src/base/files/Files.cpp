@@ -79,6 +79,33 @@ std::string FromUtf16Bytes(std::string_view bytes, bool isBigEndian) {
     return ToUtf8(wide);
 }
 
+/// What a thing that is not to be read is, by its mode.
+std::string KindOf(mode_t mode) {
+    if (S_ISLNK(mode)) return "a link, which is not followed";
+    if (S_ISFIFO(mode)) return "a named pipe, not a plain file";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device, not a plain file";
+    if (S_ISSOCK(mode)) return "a socket, not a plain file";
+    if (S_ISDIR(mode)) return "a folder, not a plain file";
+    return "not a plain file";
+}
+
+UnfitFileError TooLarge(const std::string& path, std::int64_t largest) {
+    return {path, fmt::format("larger than {} bytes", largest), EFBIG};
+}
+
+/// Opens it for reading as a file from elsewhere: a link is refused by the system, and a pipe does not wait.
+int OpenShared(const std::string& path) {
+    try {
+        return Attempt(FileOperation::OpenToRead, path,
+                       [&] { return open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY); });
+    } catch (const FileError& error) {
+        // ELOOP for a link, ENXIO for a socket.
+        struct stat status{};
+        if ((error.Code() != ELOOP && error.Code() != ENXIO) || lstat(path.c_str(), &status) != 0) throw;
+        throw UnfitFileError(path, KindOf(status.st_mode), error.Code());
+    }
+}
+
 template <class Iterator>
 std::vector<std::string> Entries(const std::string& folder, Fs::file_type type, std::string_view pattern) {
     std::vector<std::string> paths;
@@ -98,6 +125,9 @@ std::vector<std::string> Entries(const std::string& folder, Fs::file_type type, 
 FileError::FileError(std::string_view action, const std::string& path, int code)
     : std::runtime_error(fmt::format("Could not {} '{}': {}", action, path, std::generic_category().message(code))),
       _code(code) {}
+
+UnfitFileError::UnfitFileError(const std::string& path, std::string reason, int code)
+    : FileError(fmt::format("Could not read '{}': it is {}", path, reason), code), _reason(std::move(reason)) {}
 
 bool FileError::IsAccessDenied() const { return _code == EACCES || _code == EPERM; }
 bool FileError::IsNotFound() const { return _code == ENOENT || _code == ENOTDIR; }
@@ -127,6 +157,29 @@ std::string Files::ReadBytes(const std::string& path) {
 }
 
 std::string Files::ReadText(const std::string& path) { return DecodeText(ReadBytes(path)); }
+
+std::string Files::ReadSharedBytes(const std::string& path, std::int64_t largest) {
+    const int descriptor = OpenShared(path);
+    const ScopeExit closing([&] { close(descriptor); });
+    struct stat status{};
+    if (fstat(descriptor, &status) != 0) throw FileError("measure", path, errno);
+    if (!S_ISREG(status.st_mode)) throw UnfitFileError(path, KindOf(status.st_mode), EINVAL);
+    if (status.st_size > largest) throw TooLarge(path, largest);
+
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(status.st_size));
+    std::string piece(std::size_t{64} * 1024, '\0');
+    while (const ssize_t size =
+               Attempt(FileOperation::Read, path, [&] { return read(descriptor, piece.data(), piece.size()); })) {
+        if (std::ssize(bytes) + size > largest) throw TooLarge(path, largest); // it grows as it is read
+        bytes.append(piece, 0, static_cast<std::size_t>(size));
+    }
+    return bytes;
+}
+
+std::string Files::ReadSharedText(const std::string& path, std::int64_t largest) {
+    return DecodeText(ReadSharedBytes(path, largest));
+}
 
 std::string Files::DecodeText(std::string bytes) {
     if (bytes.starts_with("\xEF\xBB\xBF")) bytes.erase(0, 3);

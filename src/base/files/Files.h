@@ -16,8 +16,24 @@ public:
     bool IsAccessDenied() const;
     bool IsNotFound() const;
 
+protected:
+    FileError(const std::string& message, int code) : std::runtime_error(message), _code(code) {}
+
 private:
     int _code;
+};
+
+/// A file that another program may have put in a shared folder, and that is not read because it is no plain file of a
+/// sound size: a link, a named pipe, a device, a socket or a folder, or more bytes than it may hold.
+class UnfitFileError : public FileError {
+public:
+    UnfitFileError(const std::string& path, std::string reason, int code);
+
+    /// Such as "a named pipe, not a plain file".
+    const std::string& Reason() const { return _reason; }
+
+private:
+    std::string _reason;
 };
 
 /// Whole-file operations. Each throws FileError when it fails, and only CreateFolder creates folders.
@@ -35,6 +51,18 @@ std::string ReadBytes(const std::string& path);
 std::string ReadText(const std::string& path);
 /// What ReadText makes of a file's bytes.
 std::string DecodeText(std::string bytes);
+
+/// The most that a file of a shared folder is read to: 64 MiB. Such files (settings, queues, records) are rewritten
+/// whole at every change, and stay far smaller; a record file near this size would take seconds at each write.
+inline constexpr std::int64_t LargestSharedFile = std::int64_t{64} << 20;
+
+/// The door for a file that another program may have put there, such as one in the shared Download folder. It is
+/// opened without following a link and without waiting for a writer, and read only when it is a plain file of at most
+/// `largest` bytes, also while it grows. Anything else throws UnfitFileError, before a byte is read. The folders on the
+/// way are followed as ReadBytes follows them.
+std::string ReadSharedBytes(const std::string& path, std::int64_t largest = LargestSharedFile);
+/// The same, decoded as ReadText decodes.
+std::string ReadSharedText(const std::string& path, std::int64_t largest = LargestSharedFile);
 
 /// The one way to write a file: to a temporary one, which is synced and renamed. Whatever happens, the path holds the
 /// old bytes or the new. See AtomicFile.

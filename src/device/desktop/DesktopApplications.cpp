@@ -53,7 +53,13 @@ void DesktopPackages::StartActivity(const std::optional<Intent>& intent) {
 bool DesktopPackages::InstallApp(const std::string& path, const std::string& packageId) {
     _context.script.ThrowIfFailing(DeviceCall::InstallApp);
     _context.record.pluginInstalls.push_back(path);
-    return Files::Exists(path) && OpenInstaller({true, path, packageId});
+    try {
+        if (PackageArchive(path).GetManifest().id != packageId) throw PackageError("The package is of another id.");
+    } catch (const PackageError& error) {
+        _context.record.refusals.emplace_back(error.what());
+        return false;
+    }
+    return OpenInstaller({true, path, packageId});
 }
 
 bool DesktopPackages::UninstallApp(const std::string& packageId) {
@@ -73,8 +79,9 @@ bool DesktopPackages::OpenInstaller(Change change) {
     return true;
 }
 
-void DesktopPackages::Install(const std::string& path, const std::string& packageId, ChangeHandler onEnded) {
-    _changes.push_back({true, path, packageId, std::move(onEnded)});
+void DesktopPackages::Install(const std::string& path, const std::string& packageId, const std::string& sha256,
+                              ChangeHandler onEnded) {
+    _changes.push_back({true, path, packageId, std::move(onEnded), sha256});
 }
 
 void DesktopPackages::Uninstall(const std::string& packageId, ChangeHandler onEnded) {
@@ -95,11 +102,14 @@ void DesktopPackages::Poll(DeviceListener& listener) {
 
 void DesktopPackages::Make(const Change& change) {
     if (change.isInstall) {
-        _store.Install(change.path, change.packageId);
+        _store.Install(change.path, change.packageId, change.sha256);
         return;
     }
     if (!_store.Uninstall(change.packageId)) throw NotInstalled(change.packageId);
-    Files::DeleteFolder(Path::Parent(_context.DataFolderOf(change.packageId)));
+    // The running application's data holds what it has still to send, and goes only when it does.
+    if (change.packageId != _context.packageId) {
+        Files::DeleteFolder(Path::Parent(_context.DataFolderOf(change.packageId)));
+    }
 }
 
 void DesktopPackages::Finish(DeviceListener& listener) {
@@ -137,19 +147,20 @@ void DesktopEnterpriseService::BindEnterpriseService(std::function<void(bool)> o
 }
 
 void DesktopEnterpriseService::ControlAPPManager(PackageControl control, const std::string& target,
-                                                 const std::string& packageId, std::function<void(int)> onResult) {
+                                                 const std::string& packageId, const std::string& sha256,
+                                                 std::function<void(int)> onResult) {
     _context.script.ThrowIfFailing(DeviceCall::ControlAPPManager);
     DeviceRecord& record = _context.record;
     const bool isInstall = control == PackageControl::SilentInstall;
     (isInstall ? record.silentInstalls : record.silentUninstalls).push_back(target);
-    _context.answers.emplace_back([this, isInstall, target, packageId, onResult = std::move(onResult)] {
+    _context.answers.emplace_back([this, isInstall, target, packageId, sha256, onResult = std::move(onResult)] {
         const auto report = [onResult](int code) {
             if (onResult) onResult(code);
         };
         if (_context.script.silentResultCode) return report(*_context.script.silentResultCode);
         if (!_context.script.isBusinessHeadset) return report(NoPermission);
         const auto onEnded = [report](bool worked) { report(worked ? Success : Failure); };
-        if (isInstall) return _packages.Install(target, packageId, onEnded);
+        if (isInstall) return _packages.Install(target, packageId, sha256, onEnded);
         _packages.Uninstall(target, onEnded);
     });
 }

@@ -27,6 +27,7 @@ public:
     std::string VersionName(const std::string& packageId) override;
     std::string PackageName() override { return _context.packageId; }
     void StartActivity(const std::optional<Intent>& intent) override;
+    /// False, as a headset's installer that cannot read the file, for a file that is no package of that id.
     bool InstallApp(const std::string& path, const std::string& packageId) override;
     bool UninstallApp(const std::string& packageId) override;
 
@@ -34,8 +35,10 @@ public:
     /// Reports the changes that have been made since the last call, and starts the next.
     void Poll(DeviceListener& listener);
     // Each ends the package's program once the change has been made.
-    void Install(const std::string& path, const std::string& packageId, ChangeHandler onEnded);
-    /// The application's data goes with it.
+    /// `sha256`, when given, is what the file's bytes must have. See PackageStore::Install.
+    void Install(const std::string& path, const std::string& packageId, const std::string& sha256,
+                 ChangeHandler onEnded);
+    /// The application's data goes with it, but for the running application's own.
     void Uninstall(const std::string& packageId, ChangeHandler onEnded);
 
 private:
@@ -43,6 +46,7 @@ private:
         bool isInstall;
         std::string path, packageId;
         ChangeHandler onEnded;
+        std::string sha256 = {};
     };
 
     void Make(const Change& change);
@@ -66,7 +70,7 @@ public:
     void InitEnterpriseService() override { _isInitialised = true; }
     void BindEnterpriseService(std::function<void(bool)> onAnswer) override;
     void ControlAPPManager(PackageControl control, const std::string& target, const std::string& packageId,
-                           std::function<void(int)> onResult) override;
+                           const std::string& sha256, std::function<void(int)> onResult) override;
     /// Reaches only the programs that this application launched.
     void KillAppsByPidOrPackageName(const std::vector<int>& processIds,
                                     const std::vector<std::string>& packageIds) override;

@@ -2,6 +2,8 @@
 
 #include "base/text/Text.h"
 
+#include <sys/socket.h>
+
 #include <algorithm>
 
 namespace Zelvo::Engine {
@@ -21,6 +23,27 @@ bool IsToken(std::string_view text) {
 
 bool FitsOnOneLine(std::string_view text) {
     return std::ranges::none_of(text, [](char c) { return c == '\r' || c == '\n' || c == '\0'; });
+}
+
+/// Whether a header only says what answer is wanted, so that it may go with a request to whatever server a redirect
+/// names.
+bool IsPlainHeader(std::string_view name) {
+    static constexpr std::string_view Plain[] = {"Accept",        "Accept-Encoding", "Accept-Language",
+                                                 "Cache-Control", "Content-Type",    "If-Modified-Since",
+                                                 "If-None-Match", "Range",           "User-Agent"};
+    return std::ranges::any_of(Plain, [&](std::string_view plain) { return EqualsIgnoreCase(name, plain); });
+}
+
+/// A request with a body or with a header of its own (a login's password, a token, a key) is for its server alone: a
+/// redirect to another scheme, host or port would hand them over.
+bool IsForItsOriginAlone(const HttpRequest& request) {
+    return request.body ||
+           std::ranges::any_of(request.headers, [](const auto& field) { return !IsPlainHeader(field.first); });
+}
+
+/// Opens the transport's sockets, so that none is handed to a program that the application starts.
+curl_socket_t OpenSocket(void*, curlsocktype, curl_sockaddr* address) {
+    return socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
 }
 
 } // namespace
@@ -53,6 +76,7 @@ bool Exchange::Prepare() {
     Set(CURLOPT_TIMEOUT_MS, static_cast<long>(std::max(_transfer.timeout, {}).count()));
     Set(CURLOPT_BUFFERSIZE, ReceiveBufferSize);
     Set(CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
+    Set(CURLOPT_OPENSOCKETFUNCTION, &OpenSocket);
     Set(CURLOPT_HEADERFUNCTION, &Receive<&Exchange::TakeHeaderLine>);
     Set(CURLOPT_HEADERDATA, this);
     Set(CURLOPT_WRITEFUNCTION, &Receive<&Exchange::TakeBody>);
@@ -128,6 +152,9 @@ void Exchange::EndHeaders() {
         const auto next = _url->Resolve(location);
         if (!next || (_url->IsSecure() && !next->IsSecure())) {
             throw HttpError(Kind::Transport, "A redirect to an insecure address was refused.");
+        }
+        if (next->Origin() != _url->Origin() && IsForItsOriginAlone(_transfer.request)) {
+            throw HttpError(Kind::Transport, "A redirect to another server was refused: the request is for this one.");
         }
         _url = next;
     }

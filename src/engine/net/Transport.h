@@ -32,8 +32,10 @@ struct Transfer {
     std::function<void(TransferResult result)> onEnd;
 };
 
-/// Carries every HTTP exchange of the application on one thread, over connections that it keeps open. It verifies
-/// certificates, follows redirects except from https to http, and takes a short answer for a failure.
+/// Carries every HTTP exchange of the application on one thread, over connections that it keeps open and that no
+/// program the application starts inherits. It verifies certificates, follows redirects except from https to http, and
+/// a request with a body or a header of its own only within its scheme, host and port; and it takes a short answer for
+/// a failure.
 /// Components use its three faces: HttpClient, WebRequest and WebClient. Any thread may call it.
 class Transport {
     class Loop;

@@ -5,6 +5,7 @@
 #include "base/text/Text.h"
 
 #include <curl/curl.h>
+#include <fmt/format.h>
 
 namespace Zelvo::Engine {
 namespace {
@@ -14,10 +15,10 @@ std::string Escaped(std::string_view text) {
     return ReplaceAll(EscapeUri(Trim(text.substr(0, text.find('#')))), "%25", "%");
 }
 
-std::string PartOf(CURLU* url, CURLUPart part) {
+std::string PartOf(CURLU* url, CURLUPart part, unsigned flags = 0) {
     char* text = nullptr;
     const ScopeExit freeing([&] { curl_free(text); });
-    return curl_url_get(url, part, &text, 0) == CURLUE_OK ? text : "";
+    return curl_url_get(url, part, &text, flags) == CURLUE_OK ? text : "";
 }
 
 } // namespace
@@ -36,6 +37,8 @@ std::optional<Url> Url::Combine(std::string_view base, std::string_view referenc
     Url url;
     url._text = PartOf(parsed.get(), CURLUPART_URL);
     url._host = PartOf(parsed.get(), CURLUPART_HOST);
+    url._origin = fmt::format("{}://{}:{}", ToLower(PartOf(parsed.get(), CURLUPART_SCHEME)), ToLower(url._host),
+                              PartOf(parsed.get(), CURLUPART_PORT, CURLU_DEFAULT_PORT));
     return url.IsSecure() || url._text.starts_with("http:") ? std::optional(url) : std::nullopt;
 }
 

@@ -17,11 +17,13 @@ public:
     const std::string& Text() const { return _text; }
     bool IsSecure() const { return _text.starts_with("https:"); }
     bool IsLoopback() const { return _host == "127.0.0.1" || _host == "localhost" || _host == "[::1]"; }
+    /// The scheme, the host in lower case and the port, the default one written out: "https://example.org:443".
+    const std::string& Origin() const { return _origin; }
 
 private:
     static std::optional<Url> Combine(std::string_view base, std::string_view reference);
 
-    std::string _text, _host;
+    std::string _text, _host, _origin;
 };
 
 } // namespace Zelvo::Engine

@@ -2,9 +2,11 @@
 
 #include "base/ScopeExit.h"
 #include "base/files/Files.h"
+#include "base/files/Path.h"
 #include "engine/net/Transport.h"
 #include "engine/scene/waiting/Completion.h"
 
+#include <filesystem>
 #include <future>
 #include <set>
 
@@ -46,6 +48,42 @@ Async<HttpResponse> AwaitHeadersOnMainThread(HttpRequest request, std::chrono::m
     });
     co_return RequireSuccess(co_await ending.Awaitable());
 }
+
+/// What a download's sink does on the network thread: writes, within the order's bounds.
+class BoundedWriter {
+public:
+    BoundedWriter(const DownloadOrder& order, std::shared_ptr<AtomicFile> file)
+        : _file(std::move(file)),
+          _folder(Path::Parent(order.path)),
+          _largest(order.largestBytes),
+          _spare(order.spareBytes) {}
+
+    void operator()(std::string_view bytes) {
+        _written += std::ssize(bytes);
+        if (_largest > 0 && _written > _largest) {
+            throw std::length_error(fmt::format("The download is larger than {} bytes.", _largest));
+        }
+        // Asking the file system is cheap, but not free: once a mebibyte is enough.
+        if (_spare > 0 && (_checkedAt < 0 || _written - _checkedAt >= CheckEvery)) {
+            _checkedAt = _written;
+            std::error_code error;
+            const auto space = std::filesystem::space(_folder.empty() ? "." : _folder, error);
+            const auto free = static_cast<std::int64_t>(std::min<std::uintmax_t>(space.available, INT64_MAX));
+            if (!error && free - CheckEvery < _spare) {
+                throw std::runtime_error(
+                    fmt::format("The download stops: less than {} bytes would stay free.", _spare));
+            }
+        }
+        _file->Write(bytes);
+    }
+
+private:
+    static constexpr std::int64_t CheckEvery = std::int64_t{1} << 20;
+
+    std::shared_ptr<AtomicFile> _file;
+    std::string _folder;
+    std::int64_t _largest, _spare, _written = 0, _checkedAt = -1;
+};
 
 } // namespace
 
@@ -116,7 +154,7 @@ Async<> WebClient::Run(std::shared_ptr<Download> download) {
     download->transfer = Transport::Shared().Start({
         .request = {.url = order.url},
         .reading = HttpReading::BodyOfSuccessOnly,
-        .sink = [file](std::string_view bytes) { file->Write(bytes); },
+        .sink = BoundedWriter(order, file),
         .onProgress = Download::ProgressRelay(download),
         .onEnd = [ending](TransferResult result) { ending.Resolve(std::move(result)); },
     });

@@ -14,6 +14,10 @@ struct DownloadOrder {
     std::string temporaryPath;
     /// Whole percents, on the main thread, when they change; 100 last. Not called after a cancellation.
     std::function<void(int percent)> onProgress;
+    /// The download fails as soon as more bytes than this have come, whatever the server announced. 0 is no limit.
+    std::int64_t largestBytes = 0;
+    /// The download fails before a write would leave less than this free on the disk of `path`. 0 is no check.
+    std::int64_t spareBytes = 0;
 };
 
 /// Downloads into files without holding them in memory, and asks about them. To it, any status but 2xx is a failure.

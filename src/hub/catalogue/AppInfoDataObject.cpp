@@ -27,6 +27,7 @@ Event<>& AppInfoDataObject::OnErrorLoadingProducts() { return App().Shared<Catal
 
 void AppInfoDataObject::SetAppInfoData(AppInfoList entries) {
     _entriesByName.clear();
+    _passedOver.clear();
     appInfoData = entries ? std::move(entries) : std::make_shared<const std::vector<AppInfo>>();
     for (const AppInfo& entry : *appInfoData) _entriesByName.try_emplace(entry.AppName, &entry);
 }
@@ -56,7 +57,13 @@ OptionalText AppInfoDataObject::GetLastCompanionVersion(const std::string& appNa
 }
 
 std::optional<Variant> AppInfoDataObject::GetVariant(const std::string& appName) const {
-    return GetVersions(appName).ForHeadset(NameOf(currentHeadset->Value()));
+    std::optional<Variant> variant = GetVersions(appName).ForHeadset(NameOf(currentHeadset->Value()));
+    if (!variant || variant->bundleId != App().GetSettings().identifier) return variant;
+    if (_passedOver.insert(appName).second) {
+        Log::Warning(fmt::format("The catalogue's entry {:?} is passed over: its package {:?} is the hub's own.",
+                                 appName, variant->bundleId));
+    }
+    return std::nullopt;
 }
 
 OptionalText AppInfoDataObject::GetBaseDownloadUrl(const std::string& appName) const {

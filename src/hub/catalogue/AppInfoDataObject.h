@@ -3,6 +3,8 @@
 #include "hub/catalogue/AppInfo.h"
 #include "state/variables/ObjectVariables.h"
 
+#include <set>
+
 namespace ZelvoRarOD::Data {
 
 using ProductsLoadedHandler = Callback<>;
@@ -34,7 +36,8 @@ public:
     OptionalText GetDescription(const std::string& appName) const;
     OptionalText GetLastCompanionVersion(const std::string& appName) const;
 
-    /// The first build whose platform is part of the current headset's name.
+    /// The first build whose platform is part of the current headset's name. None, with a warning, when its package is
+    /// the hub's own: a simulation of that id would take the hub's place, and its data with it.
     std::optional<Variant> GetVariant(const std::string& appName) const;
     OptionalText GetBaseDownloadUrl(const std::string& appName) const;
     // Of GetVariant; empty when there is none.
@@ -64,6 +67,7 @@ private:
 
     AppInfoList appInfoData;
     std::unordered_map<std::string_view, const AppInfo*> _entriesByName; ///< Points into appInfoData.
+    mutable std::set<std::string> _passedOver; ///< Entries whose warning has been given, since the last load.
 };
 
 /// Holds the hub's own entry of the catalogue, which the filters usually take out of the list.

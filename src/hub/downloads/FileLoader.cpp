@@ -3,6 +3,7 @@
 #include "base/files/Files.h"
 #include "engine/net/WebClient.h"
 #include "hub/downloads/DownloadTarget.h"
+#include "services/http/Limits.h"
 #include "state/logging/DebugManager.h"
 
 namespace ZelvoLauncher::Utils {
@@ -45,7 +46,7 @@ Async<std::string> FileLoader::LoadLatest(std::string url, std::string path, std
 }
 
 Async<bool> FileLoader::Download(std::string url, std::string tmpPath, std::string filePath, int timeoutMs) const {
-    return Transfer(_state, std::move(url), std::move(tmpPath), std::move(filePath), timeoutMs);
+    return Transfer(_state, std::move(url), std::move(tmpPath), std::move(filePath), timeoutMs, -1);
 }
 
 void FileLoader::CancelDownload() const {
@@ -59,10 +60,16 @@ Async<std::int64_t> FileLoader::GetRemoteFileSize(std::string url) {
 
 Async<bool> FileLoader::IsRemoteSizeDifferentFromLocal(std::string url, std::string localFilepath,
                                                        std::string fileNameWithExtension) {
+    co_return (co_await CompareSizes(std::move(url), std::move(localFilepath), std::move(fileNameWithExtension)))
+        .hasChanged;
+}
+
+Async<FileLoader::Sizes> FileLoader::CompareSizes(std::string url, std::string localFilepath,
+                                                  std::string fileNameWithExtension) {
     const std::int64_t remote = co_await GetRemoteFileSize(std::move(url));
     const std::int64_t local = Files::Exists(localFilepath) ? Files::Size(localFilepath) : -1;
     Log::Info(fmt::format("{}: localSize={} remoteSize={}", fileNameWithExtension, local, remote));
-    co_return remote > 0 && remote != local;
+    co_return Sizes{remote, remote > 0 && remote != local};
 }
 
 Async<std::string> FileLoader::Run(FileLoader loader, Order order) {
@@ -70,13 +77,14 @@ Async<std::string> FileLoader::Run(FileLoader loader, Order order) {
     if (!target) co_return "";
 
     const int cancellationsBefore = loader._state->cancellations;
-    bool hasChanged = false;
+    Sizes sizes;
     try {
-        hasChanged = co_await IsRemoteSizeDifferentFromLocal(order.url, target->filePath, order.fileName);
+        sizes = co_await CompareSizes(order.url, target->filePath, order.fileName);
     } catch (const std::exception&) {
         DebugManager::LogWarning("FAIL GetRemoteFileSize");
         co_return target->PathIfPresent();
     }
+    const bool hasChanged = sizes.hasChanged;
     // The size is asked for while the frames go on, so a cancellation may come before the download does.
     if (loader._state->cancellations != cancellationsBefore && (hasChanged || order.force)) {
         Log::Info("Download cancelled");
@@ -88,18 +96,22 @@ Async<std::string> FileLoader::Run(FileLoader loader, Order order) {
         co_return target->PathIfPresent();
     }
 
-    const bool succeeded = co_await loader.Download(order.url, target->tmpPath, target->filePath, order.timeoutMs);
+    const bool succeeded =
+        co_await Transfer(loader._state, order.url, target->tmpPath, target->filePath, order.timeoutMs, sizes.remote);
     target->LogTransfer(succeeded);
     co_return succeeded || order.settlesForOlderFile ? target->PathIfPresent() : "";
 }
 
 Async<bool> FileLoader::Transfer(std::shared_ptr<State> state, std::string url, std::string tmpPath,
-                                 std::string filePath, int timeoutMs) {
+                                 std::string filePath, int timeoutMs, std::int64_t announcedBytes) {
+    // A server that answers the size with one length and the download with more gets no further than the first.
     const Async<> transfer = state->currentClient.DownloadFile({
         .url = std::move(url),
         .path = std::move(filePath),
         .temporaryPath = std::move(tmpPath),
         .onProgress = state->_downloadProgressChangeCallback,
+        .largestBytes = announcedBytes > 0 ? announcedBytes : Zelvo::Utils::Limits::UnannouncedDownloadBytes(),
+        .spareBytes = Zelvo::Utils::Limits::SpareDiskBytes(),
     });
     if (timeoutMs >= 1) CancelAfter(timeoutMs, state->currentClient, transfer);
     try {

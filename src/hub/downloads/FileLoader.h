@@ -6,6 +6,10 @@ namespace ZelvoLauncher::Utils {
 
 /// Keeps a local copy of a remote file, which is fetched again only when the two differ in size.
 ///
+/// A download stops at the size that the server announced for it, or at the setting
+/// "packages.largestDownloadMegabytes" when it announced none, and before it would leave less than
+/// "packages.spareMegabytes" free on the disk.
+///
 /// A loader serves one download at a time, and its copies are the same loader. A download goes on when its loader is
 /// gone. The size is asked for first, for up to WebClient::DefaultTimeout, while the frames go on.
 class FileLoader {
@@ -35,10 +39,16 @@ public:
 private:
     struct State;
     struct Order;
+    struct Sizes {
+        std::int64_t remote = -1;
+        bool hasChanged = false;
+    };
 
+    static Async<Sizes> CompareSizes(std::string url, std::string localFilepath, std::string fileNameWithExtension);
     static Async<std::string> Run(FileLoader loader, Order order);
+    /// `announcedBytes` is what the server said the file has, or -1.
     static Async<bool> Transfer(std::shared_ptr<State> state, std::string url, std::string tmpPath,
-                                std::string filePath, int timeoutMs);
+                                std::string filePath, int timeoutMs, std::int64_t announcedBytes);
 
     std::shared_ptr<State> _state;
 };

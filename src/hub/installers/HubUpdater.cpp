@@ -38,7 +38,13 @@ void HubUpdater::InstallUpdate(bool) {
     if (isInstallingUpdate || !hubVariant) return;
     isInstallingUpdate = true;
     Log::Info("[HubUpdater] InstallUpdate: User click acceptance UI button. Install request begins now");
-    AppExecutorRetriever::GetAppInstaller()->Install(InstallerName(), App().GetSettings().identifier, {});
+    // An installed update ends this program. One that failed is fetched afresh by the next check, and may be tried.
+    AppExecutorRetriever::GetAppInstaller()->Install(InstallerName(), App().GetSettings().identifier,
+                                                     [self = Ref(this), fileName = InstallerName()](bool succeeded) {
+                                                         if (succeeded) return;
+                                                         InstallerFiles::SetAside(fileName);
+                                                         if (self) self->isInstallingUpdate = false;
+                                                     });
 }
 
 void HubUpdater::TryUninstallOldPlatform() {
@@ -107,7 +113,7 @@ OwnedAsync<> HubUpdater::Download() {
     }
     const std::string url = ToText(hubVersions->downloadUrlBase) + hubVariant->filename;
     Log::Info("[HubUpdater] Download: downloading url -> " + url);
-    const std::string path = co_await FileLoader().Load(url, App().PersistentDataPath(), InstallerName());
+    const std::string path = co_await FileLoader().Load(url, InstallerFiles::Folder(), InstallerName());
     Log::Info("[HubUpdater] HandleDownloadFinished: download finished with result -> " + ToText(!path.empty()));
 }
 

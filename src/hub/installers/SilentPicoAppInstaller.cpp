@@ -1,5 +1,6 @@
 #include "hub/installers/SilentPicoAppInstaller.h"
 
+#include "base/Sha256.h"
 #include "base/files/Files.h"
 #include "base/files/Path.h"
 #include "device/Device.h"
@@ -19,24 +20,24 @@ const std::string LogPrefix = "[ZelvoHubXR][SilentPicoAppInstaller]";
 
 EnterpriseService& Service() { return App().GetDevice().GetEnterpriseService(); }
 
-bool HaveSameBytes(const std::string& path, const std::string& otherPath) {
-    if (!Files::Exists(otherPath) || Files::Size(path) != Files::Size(otherPath)) return false;
-    std::ifstream file(path, std::ios::binary), other(otherPath, std::ios::binary);
-    std::string piece(std::size_t{64} * 1024, '\0'), otherPiece = piece;
-    while (file && other && piece == otherPiece) {
+/// Any application may write to the shared folder, so what is there already is never trusted: the copy is always a
+/// new file, readable by the hub alone, and the service installs it only if its bytes still have the digest of the
+/// hub's own copy, which this gives. Any thread; a large installer takes seconds.
+std::string CopyForOwnerOnly(const std::string& source, const std::string& target) {
+    std::ifstream file(source, std::ios::binary);
+    if (!file) throw FileError("read", source, errno);
+    AtomicFile copy(target, Files::Access::OwnerOnly);
+    Sha256 digest;
+    std::string piece(std::size_t{1} << 20, '\0');
+    while (file) {
         file.read(piece.data(), std::ssize(piece));
-        other.read(otherPiece.data(), std::ssize(otherPiece));
+        const std::string_view read = std::string_view(piece).substr(0, static_cast<std::size_t>(file.gcount()));
+        digest.Add(read);
+        copy.Write(read);
     }
-    return file.eof() && other.eof() && piece == otherPiece;
-}
-
-/// Any application may write to the shared folder, so a file that is there already counts only if it is ours.
-std::string ShareInstaller(const std::string& appFileName) {
-    const std::string source = InstallerFiles::PathOf(appFileName);
-    std::string target =
-        Path::Join(App().GetDevice().GetStorage().Resolve("/storage/emulated/0/Download"), appFileName);
-    if (!HaveSameBytes(source, target)) Files::Copy(source, target);
-    return target;
+    if (!file.eof()) throw FileError("read", source, EIO);
+    copy.Commit();
+    return digest.Hex();
 }
 
 /// Logs any code but that of success.
@@ -64,12 +65,21 @@ void SilentPicoAppInstaller::Init() {
 void SilentPicoAppInstaller::Install(const std::string& appFileName, const std::string& bundleId,
                                      SuccessCallback successCallback) {
     _successInstallCallback = std::move(successCallback);
+    ShareAndInstall(shared_from_this(), appFileName, bundleId);
+}
+
+Async<> SilentPicoAppInstaller::ShareAndInstall(std::shared_ptr<SilentPicoAppInstaller> self, std::string appFileName,
+                                                std::string bundleId) {
     try {
-        Service().ControlAPPManager(PackageControl::SilentInstall, ShareInstaller(appFileName), bundleId,
-                                    [self = shared_from_this()](int code) { self->OnSilenceInstallCallback(code); });
+        std::string source = InstallerFiles::PathOf(appFileName);
+        std::string target =
+            Path::Join(App().GetDevice().GetStorage().Resolve("/storage/emulated/0/Download"), appFileName);
+        const std::string sha256 = co_await OnWorker([source, target] { return CopyForOwnerOnly(source, target); });
+        Service().ControlAPPManager(PackageControl::SilentInstall, target, bundleId, sha256,
+                                    [self](int code) { self->OnSilenceInstallCallback(code); });
     } catch (const std::exception& error) {
         Log::Error(LogPrefix + " " + error.what());
-        Report(_successInstallCallback, false);
+        Report(self->_successInstallCallback, false);
     }
 }
 
@@ -81,7 +91,7 @@ void SilentPicoAppInstaller::Uninstall(const std::string& appName, Ref<AppInfoDa
 void SilentPicoAppInstaller::UninstallFromBundleId(const std::string& bundleId, SuccessCallback successCallback) {
     _successUninstallCallback = std::move(successCallback);
     try {
-        Service().ControlAPPManager(PackageControl::SilentUninstall, bundleId, bundleId,
+        Service().ControlAPPManager(PackageControl::SilentUninstall, bundleId, bundleId, {},
                                     [self = shared_from_this()](int code) { self->OnSilenceUninstallCallback(code); });
     } catch (const Devices::DeviceError& error) {
         Log::Error(LogPrefix + " " + error.what());

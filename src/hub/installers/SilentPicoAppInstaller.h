@@ -10,7 +10,8 @@ public:
     /// Binds the service, whose answer goes to EnterpriseBinding. Runs after the first scene has been loaded.
     static void Init();
 
-    /// The service cannot read the hub's own folder, so it is given a copy in the shared one, which stays there.
+    /// The service cannot read the hub's own folder, so it is given a copy in the shared one, which stays there. The
+    /// copy is made off the main thread, and the answer comes later.
     void Install(const std::string& appFileName, const std::string& bundleId, SuccessCallback successCallback) override;
     void Uninstall(const std::string& appName, Ref<AppInfoDataObject> appInfoDataObject,
                    SuccessCallback successCallback) override;
@@ -18,6 +19,8 @@ public:
     bool IsAppInstalled(const std::string& bundleId) override;
 
 private:
+    static Async<> ShareAndInstall(std::shared_ptr<SilentPicoAppInstaller> self, std::string appFileName,
+                                   std::string bundleId);
     void OnSilenceInstallCallback(int code) const;
     void OnSilenceUninstallCallback(int code) const;
 

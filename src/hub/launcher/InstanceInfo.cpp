@@ -38,7 +38,7 @@ const InstanceModel& InstanceInfo::instance() { return Instance(); }
 Async<bool> InstanceInfo::LoadDataAsync() {
     co_return TryWithData("loading", [] {
         if (Files::Exists(FilePath())) {
-            Instance() = ParseJson<InstanceModel>(Files::ReadText(FilePath()));
+            Instance() = ParseJson<InstanceModel>(Files::ReadSharedText(FilePath()));
         } else {
             SetInstanceInfo(std::nullopt, std::nullopt, std::nullopt);
         }

@@ -83,7 +83,25 @@ Routine AsyncImageLoader::C_LoadSprite(std::string appName, SpriteType spriteTyp
     if (!needsDownload) co_return;
 
     co_await DownloadTexture(url, file);
-    if (Files::Exists(file)) co_await showLocalFile();
+    if (Files::Exists(file)) {
+        co_await showLocalFile();
+    } else if (spriteType == SpriteType::Library) {
+        co_await ShowPlatformPicture(appName, loadedCallback);
+    }
+}
+
+Routine AsyncImageLoader::ShowPlatformPicture(std::string appName, SpriteCallback loadedCallback) const {
+    std::string url;
+    try {
+        url = GetImageUrl(appName, SpriteType::Platform);
+    } catch (const JsonError&) {
+        co_return; // said when that picture was asked for
+    }
+    const std::string file = url.empty() ? "" : PrepareLocalFile(appName, url);
+    if (file.empty() || !Files::Exists(file)) co_return;
+    co_await LoadTextureFromFile(file, [&](Ref<Sprite> sprite) {
+        if (sprite) loadedCallback(sprite);
+    });
 }
 
 Routine AsyncImageLoader::WaitForLoading(std::string appName, SpriteType spriteType,

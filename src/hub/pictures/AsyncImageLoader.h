@@ -20,6 +20,9 @@ public:
     /// Calls back with the picture on the device, if there is one, and then with the server's, if that has another
     /// size.
     Routine C_LoadSprite(std::string appName, SpriteType spriteType, SpriteCallback loadedCallback) const;
+    /// For a tile whose own picture is neither on the device nor to be had: the platform's picture that is on the
+    /// device, if any, which is shown and not kept as the tile's.
+    Routine ShowPlatformPicture(std::string appName, SpriteCallback loadedCallback) const;
     /// Calls back with the picture that someone else is loading. Should they give up, it loads the picture itself.
     Routine WaitForLoading(std::string appName, SpriteType spriteType, SpriteCallback loadedCallback) const;
 

@@ -1,6 +1,7 @@
 #include "hub/simulations/SimulationManagementService.h"
 
 #include "hub/installers/AppExecutorRetriever.h"
+#include "hub/installers/InstallerFiles.h"
 #include "hub/status/AppSteps.h"
 
 namespace Zelvo::Hub {
@@ -62,7 +63,9 @@ Async<> SimulationInstallOperation::InstallAppDelayed(Ref<SimulationInstallOpera
 
 void SimulationInstallOperation::Install(Ref<SimulationInstallOperation> operation, const std::string& fileName,
                                          const std::string& bundleId) {
-    AppExecutorRetriever::GetAppInstaller()->Install(fileName, bundleId, [operation](bool) {
+    // An installer that did not install is removed, so that the screen offers to download it again.
+    AppExecutorRetriever::GetAppInstaller()->Install(fileName, bundleId, [operation, fileName](bool succeeded) {
+        if (!succeeded) InstallerFiles::SetAside(fileName);
         if (operation) operation->isInstallFinish = true;
     });
 }

@@ -57,6 +57,12 @@ void SimulationsController::OnStart() {
     AppInfoDataObject::OnProductsLoaded().Add(this, &SimulationsController::HandleProductsLoaded);
 }
 
+void SimulationsController::OnDestroy() {
+    if (!_simulationManagementService) return;
+    for (const auto& [appName, download] : _runningDownloads) Service().CancelDownload(appName);
+    _runningDownloads.clear();
+}
+
 void SimulationsController::HandleProductsLoaded() {
     _simulationStateManager.emplace(currentHeadsetInfo->Text(), appInfoDataObject,
                                     _simulationAvailabilityProvider.value());

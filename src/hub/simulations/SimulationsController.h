@@ -15,7 +15,8 @@ class SimulationView;
 /// It must have started before the catalogue is loaded. Until then, and without a selection, nothing is classified.
 /// While a simulation is downloaded or installed, it is neither downloaded nor installed a second time: its screen
 /// shows the download with its progress whenever it is opened, and the headset view's glasses-out popup covers the
-/// install. On a consumer headset an install ends here when the system's installer has opened, so a scene should call
+/// install. A download ends with the controller, at a logout for instance, so that it can begin afresh on the next
+/// screen. On a consumer headset an install ends here when the system's installer has opened, so a scene should call
 /// UpdateSimulationState and RefreshButtons when the focus returns.
 class SimulationsController : public Component {
 public:
@@ -64,6 +65,8 @@ public:
 
 protected:
     void OnStart() override;
+    /// Ends the downloads that run, and removes what they have fetched: nothing would install them or show them.
+    void OnDestroy() override;
 
 private:
     void HandleProductsLoaded();

@@ -2,6 +2,7 @@
 
 #include "hub/installers/IAppInstaller.h"
 #include "hub/status/AppContext.h"
+#include "hub/status/AppStatusObject.h"
 
 namespace Zelvo::Hub {
 
@@ -28,7 +29,8 @@ void DownloadingState::HandleDownloadFinished(bool succeeded) {
 
 void DownloadingState::HandleInstallFinished(bool) {
     ShowGlassesOutPopup(false);
-    _appContext->SetState(_appContext->MakeRestingState(IsInstalled(), true));
+    // An installer that failed has been removed.
+    _appContext->SetState(_appContext->MakeRestingState(IsInstalled(), _appStatusObject->IsAppDownloaded(_appName)));
 }
 
 void DownloadingState::HandleUninstallFinished(bool) {
@@ -46,7 +48,11 @@ void DownloadedState::HandleInstallFinished(bool succeeded) {
     ShowGlassesOutPopup(false);
     const bool isInstalled = IsInstalled();
     Log::Info("[ZelvoHubXR] _appStatusObject.IsAppInstalled(_appName): " + ToText(isInstalled));
-    if (isInstalled) _appContext->SetState(_appContext->Make<InstalledState>());
+    if (isInstalled) {
+        _appContext->SetState(_appContext->Make<InstalledState>());
+    } else if (!_appStatusObject->IsAppDownloaded(_appName)) {
+        _appContext->SetState(MakeUninstalledState()); // the installer failed, and has been removed
+    }
 }
 
 void DownloadedState::HandleUninstallFinished(bool) {

@@ -2,6 +2,7 @@
 
 #include "base/files/Path.h"
 #include "engine/net/WebClient.h"
+#include "hub/installers/InstallerFiles.h"
 #include "hub/settings/PreferenceKeys.h"
 #include "services/runtime/VersionComparer.h"
 #include "state/variables/BoolVariable.h"
@@ -38,7 +39,7 @@ Async<bool> IsInternetConnectionAvailable() {
 Async<bool> Download(FileLoader loader, Ref<AppInfoDataObject> catalogue, std::string appName) {
     const std::string url = ToText(catalogue->GetBaseDownloadUrl(appName)) + catalogue->GetFileName(appName);
     const std::string path =
-        co_await loader.LoadLatest(url, App().PersistentDataPath(), InstallerName(catalogue, appName));
+        co_await loader.LoadLatest(url, InstallerFiles::Folder(), InstallerName(catalogue, appName));
     co_return !path.empty();
 }
 

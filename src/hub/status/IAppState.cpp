@@ -1,6 +1,7 @@
 #include "hub/status/IAppState.h"
 
 #include "hub/installers/AppExecutorRetriever.h"
+#include "hub/installers/InstallerFiles.h"
 #include "hub/platform/ApplicationFocusController.h"
 #include "hub/status/AppStates.h"
 #include "hub/status/AppStatusObject.h"
@@ -27,6 +28,21 @@ private:
 
     std::vector<std::function<void(bool)>> _handlers;
 };
+
+/// Runs `ending` the first time that it is called, and never again.
+std::function<void(bool)> Once(std::function<void(bool)> ending) {
+    return [ending = std::move(ending), hasRun = std::make_shared<bool>(false)](bool succeeded) {
+        if (!std::exchange(*hasRun, true)) ending(succeeded);
+    };
+}
+
+/// Has an installer that did not install removed, so that the page offers to download it again, before `ending`.
+std::function<void(bool)> SettingAsideOnFailure(std::string fileName, std::function<void(bool)> ending) {
+    return [fileName = std::move(fileName), ending = std::move(ending)](bool succeeded) {
+        if (!succeeded) InstallerFiles::SetAside(fileName);
+        ending(succeeded);
+    };
+}
 
 } // namespace
 
@@ -63,8 +79,12 @@ void IAppState::InstallApp() {
     const std::string fileName = AppSteps::InstallerName(_appStatusObject->appInfoDataObject, _appName);
     std::string bundleId = _appStatusObject->appInfoDataObject->GetBundleId(_appName);
     if (AppSteps::IsStandaloneHeadset(_appStatusObject->HeadsetName())) {
-        FocusWaiters::Add(EndingIn(&IAppState::HandleInstallFinished));
-        AppExecutorRetriever::GetAppInstaller()->Install(fileName, bundleId, {});
+        // What came of an installer that opened shows when the focus is back; one that could not open ends it here.
+        const Ending finish = Once(EndingIn(&IAppState::HandleInstallFinished));
+        FocusWaiters::Add(finish);
+        AppExecutorRetriever::GetAppInstaller()->Install(fileName, bundleId, [fileName, finish](bool isOpened) {
+            if (!isOpened) SettingAsideOnFailure(fileName, finish)(false);
+        });
     } else {
         ShowGlassesOutPopup(true);
         InstallAppDelayed(fileName, std::move(bundleId));
@@ -73,7 +93,7 @@ void IAppState::InstallApp() {
 
 OwnedAsync<> IAppState::InstallAppDelayed(std::string fileName, std::string bundleId) {
     Log::Info("[ZelvoHubXR] InstallAppDelayed");
-    const Ending finish = EndingIn(&IAppState::HandleInstallFinished);
+    const Ending finish = SettingAsideOnFailure(fileName, EndingIn(&IAppState::HandleInstallFinished));
     co_await RealSeconds(AppSteps::InstallDelaySeconds);
     AppExecutorRetriever::GetAppInstaller()->Install(fileName, bundleId, finish);
 }

@@ -26,7 +26,7 @@ std::string CompanionValues::LocalDir() {
 
 OptionalText CompanionManager::GetUserEmail() {
     try {
-        OptionalText email = ParseJson<CompanionData>(Files::ReadText(CompanionValues::LocalFile())).UserEmail;
+        OptionalText email = ParseJson<CompanionData>(Files::ReadSharedText(CompanionValues::LocalFile())).UserEmail;
         return email && IsBareAddress(*email) ? email : std::nullopt;
     } catch (const std::exception&) {
         return std::nullopt;

@@ -50,7 +50,7 @@ void ExerciseRegistrationByCodeManager::LoadCredentialsFile() {
     try {
         const std::string path = Path::Join(commonDataPath->Text(), fileName->Text());
         if (!Files::Exists(path)) return Log::Warning("Credentials file not found");
-        auto file = ParseJson<std::optional<CredentialsResult>>(Files::ReadText(path));
+        auto file = ParseJson<std::optional<CredentialsResult>>(Files::ReadSharedText(path));
         if (file && file->data) credentialsFile = std::move(file);
     } catch (const std::exception& error) {
         Log::Error(fmt::format("Exception while loading data: {}", error.what()));

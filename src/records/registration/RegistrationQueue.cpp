@@ -31,7 +31,8 @@ Request QueueSerializePlugin<Request>::Read(const Variable& variable, bool isRew
             !Utils::FileUtilityBase::MoveFolderAside(this->Location())) {
             throw FileError("read", this->Location(), EISDIR);
         }
-        const std::string text = Files::ReadText(this->Location());
+        const std::string text = isRewriting ? Utils::FileUtilityBase::ReadOrSetAside(this->Location())
+                                             : Files::ReadSharedText(this->Location());
         Request queued = IsBlank(text) ? Request() : ParseJson<std::optional<Request>>(text).value_or(Request());
         std::erase(queued.Entries(), nullptr);
         return queued;

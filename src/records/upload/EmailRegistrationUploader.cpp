@@ -62,7 +62,7 @@ EmailRegistrationUploader::Sources EmailRegistrationUploader::Collect() {
         }
         Records::SweepLeftovers(folder, QueueName);
         for (const std::string& path : Files::List(folder, QueueName)) {
-            const std::string text = Files::ReadText(path);
+            const std::string text = Records::ReadToCollect(path);
             if (IsBlank(text) || text == "[]") continue;
             std::optional<UserRegistrationRequestDTO> queued;
             try {

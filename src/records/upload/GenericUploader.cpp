@@ -36,7 +36,7 @@ void GenericUploader::StageFirstMatch() {
     dataObject = nullptr;
     const std::vector<std::string> matches = Files::ListRecursive(ConfigFolder(), searchPattern);
     if (matches.empty()) return;
-    const std::string text = Files::ReadText(matches.front());
+    const std::string text = Records::ReadToCollect(matches.front());
     dataObject = Json::Parse(text);
     if (dataObject.IsNull()) return;
 

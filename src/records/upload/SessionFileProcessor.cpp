@@ -49,7 +49,7 @@ FolderData RootInfo() {
 Async<std::shared_ptr<std::string>> ReadRecordFile(std::string path) {
     return OnWorker([path = std::move(path)]() -> std::shared_ptr<std::string> {
         try {
-            return std::make_shared<std::string>(Files::ReadText(path));
+            return std::make_shared<std::string>(Records::ReadToCollect(path));
         } catch (const FileError& error) {
             if (error.IsNotFound()) return nullptr;
             Log::Error(fmt::format("[SessionUploader] Excepcion {}", error.what()));

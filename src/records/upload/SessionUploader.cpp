@@ -23,7 +23,7 @@ std::string ParentFolder() {
 /// What a completed file holds, read as the gathering reads it; none when it cannot be read back.
 OptionalText ReadSettled(const std::string& path) {
     try {
-        return Files::ReadText(path);
+        return Files::ReadSharedText(path);
     } catch (const FileError& error) {
         Log::Error(fmt::format("[SessionUploader] Exception: {}", error.what()));
         return std::nullopt;

@@ -18,10 +18,10 @@ void WarnOfFailure(const FileError& error, std::string_view otherwise, const std
     Warn(error.IsAccessDenied() ? "No write permission for file" : otherwise, path, error.what());
 }
 
-/// A missing file reads as the empty text.
+/// A missing file reads as the empty text, as does one that is set aside.
 std::string ReadOrEmpty(const std::string& path) {
     try {
-        return Files::ReadText(path);
+        return FileUtilityBase::ReadOrSetAside(path);
     } catch (const FileError& error) {
         if (!error.IsNotFound()) throw;
         return "";
@@ -63,6 +63,19 @@ bool FileUtilityBase::MoveFolderAside(const std::string& path) {
                     "Could not move aside the folder in the place of file");
 }
 
+std::string FileUtilityBase::ReadOrSetAside(const std::string& path) {
+    try {
+        return Files::ReadSharedText(path);
+    } catch (const UnfitFileError& error) {
+        const std::string reason = error.Reason();
+        if (!SetAside(path, Files::Move, "Set aside file", fmt::format("It is {}. It has been moved to", reason),
+                      "Could not move aside file")) {
+            throw;
+        }
+        throw FileError("read", path, ENOENT);
+    }
+}
+
 bool FileUtilityBase::SaveToFile(std::string_view bytes, const std::string& path) {
     try {
         WriteAtomic(path, bytes);
@@ -85,7 +98,11 @@ void FileUtilityBase::CreateFile(const std::string& path) {
 }
 
 bool FileUtilityBase::BackupCorruptedFile(const std::string& path) {
-    return SetAside(path, Files::Copy, "Corrupted file backed up", "Its content is kept in",
+    // Copied as it is read, so that what is copied is never what a link that took its place since leads to.
+    const auto copy = [](const std::string& from, const std::string& to) {
+        Files::Replace(to, Files::ReadSharedBytes(from));
+    };
+    return SetAside(path, copy, "Corrupted file backed up", "Its content is kept in",
                     "Could not back up corrupted file");
 }
 

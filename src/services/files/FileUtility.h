@@ -24,6 +24,11 @@ public:
     static bool MoveFolderAside(const std::string& path);
     /// Creates the folder, and replaces the file all at once. This one throws FileError.
     static void WriteAtomic(const std::string& path, std::string_view content);
+    /// The text of a file that another program may have put there, read as Files::ReadSharedText reads it. One that is
+    /// no plain file of a sound size (a link, a pipe, a device) is moved, itself, to AsideName, with a warning, so that
+    /// the file can be made anew; it then reads as missing: a FileError that is not found. Throws FileError, and the
+    /// UnfitFileError when the thing could not be moved. Whoever uses it holds the lock of its folder.
+    static std::string ReadOrSetAside(const std::string& path);
 
 protected:
     /// A list of records, as the untyped code needs to handle it.

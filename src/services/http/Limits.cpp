@@ -9,8 +9,7 @@
 namespace Zelvo::Utils {
 namespace {
 
-std::int64_t Setting(std::string_view name, std::int64_t fallback, std::int64_t most) {
-    const std::string key = fmt::format("limits.{}", name);
+std::int64_t SettingAt(const std::string& key, std::int64_t fallback, std::int64_t most) {
     const Json* value = App().GetSettings().Find(key);
     if (!value) return fallback;
     if (const auto chosen = value->IsNumber() ? ParseInt64(value->Scalar()) : std::nullopt;
@@ -29,6 +28,10 @@ std::int64_t Setting(std::string_view name, std::int64_t fallback, std::int64_t 
     return fallback;
 }
 
+std::int64_t Setting(std::string_view name, std::int64_t fallback, std::int64_t most) {
+    return SettingAt(fmt::format("limits.{}", name), fallback, most);
+}
+
 constexpr std::int64_t MiB = std::int64_t{1} << 20;
 
 } // namespace
@@ -37,5 +40,10 @@ std::int64_t Limits::AnswerBytes() { return Setting("answerBytes", 4 * MiB, std:
 std::int64_t Limits::PictureBytes() { return Setting("pictureBytes", 16 * MiB, std::int64_t{1} << 31); }
 int Limits::PictureSide() { return static_cast<int>(Setting("pictureSide", 2048, 8192)); }
 std::int64_t Limits::LoggedBodyBytes() { return Setting("loggedBodyBytes", 4096, std::int64_t{1} << 31); }
+
+std::int64_t Limits::SpareDiskBytes() { return SettingAt("packages.spareMegabytes", 256, std::int64_t{1} << 30) * MiB; }
+std::int64_t Limits::UnannouncedDownloadBytes() {
+    return SettingAt("packages.largestDownloadMegabytes", 4096, std::int64_t{1} << 30) * MiB;
+}
 
 } // namespace Zelvo::Utils

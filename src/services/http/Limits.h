@@ -4,8 +4,9 @@
 
 namespace Zelvo::Utils {
 
-/// How much of what servers send the application takes. Each is a setting under "limits", read when it is needed; one
-/// that is missing, or not a whole number above zero, is the default; the latter with a warning, once. Any thread.
+/// How much of what servers send the application takes. Each is a setting under "limits" unless said, read when it is
+/// needed; one that is missing, or not a whole number above zero, is the default; the latter with a warning, once. Any
+/// thread.
 struct Limits {
     /// A JSON answer that is held in memory, such as the catalogue, a login or the login codes: 4 MiB.
     static std::int64_t AnswerBytes();
@@ -15,6 +16,12 @@ struct Limits {
     static int PictureSide();
     /// What a log line shows of a body, before it gives only the body's length: 4 KiB.
     static std::int64_t LoggedBodyBytes();
+
+    // Two settings under "packages", in megabytes, beside the device's limits on unpacking.
+    /// What a download must leave free on the disk as it writes: 256 MiB, as the device leaves after unpacking.
+    static std::int64_t SpareDiskBytes();
+    /// The largest download whose server has not said how large it is: 4 GiB.
+    static std::int64_t UnannouncedDownloadBytes();
 };
 
 } // namespace Zelvo::Utils

@@ -1,11 +1,13 @@
 #include "services/http/Secrets.h"
 
 #include "base/text/Text.h"
+#include "base/text/Utf16.h"
 #include "services/http/Limits.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace Zelvo::Utils {
 namespace {
@@ -14,14 +16,31 @@ constexpr std::string_view Blanks = " \t\r\n";
 constexpr std::string_view SecretWords[] = {"token",  "password", "credential", "secret",   "authorization",
                                             "apikey", "api-key",  "clientcode", "x-refresh"};
 
+/// Ignoring case as the JSON reader does, by folding: so "Acce\u017F\u017Ftoken", with long s, is a token too.
 bool IsSecretName(std::string_view name) {
-    const std::string lower = ToLower(name);
-    return lower == "sig" ||
-           std::ranges::any_of(SecretWords, [&](std::string_view word) { return Contains(lower, word); });
+    return EqualsIgnoreCase(name, "sig") ||
+           std::ranges::any_of(SecretWords, [&](std::string_view word) { return ContainsIgnoreCase(name, word); });
 }
 
-bool IsNameCharacter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+/// Any letter beyond ASCII may fold into one within it.
+bool IsNameCharacter(char32_t c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
+           c >= 0x80;
+}
+
+/// The UTF-16 unit that the four hexadecimal digits at the front of the text stand for.
+std::optional<char32_t> HexadecimalUnit(std::string_view digits) {
+    char32_t unit = 0;
+    if (digits.size() < 4) return std::nullopt;
+    for (const char digit : digits.substr(0, 4)) {
+        const int value = (digit >= '0' && digit <= '9')   ? digit - '0'
+                          : (digit >= 'a' && digit <= 'f') ? digit - 'a' + 10
+                          : (digit >= 'A' && digit <= 'F') ? digit - 'A' + 10
+                                                           : -1;
+        if (value < 0) return std::nullopt;
+        unit = unit * 16 + static_cast<char32_t>(value);
+    }
+    return unit;
 }
 
 /// Walks a text once, from the front.
@@ -32,12 +51,14 @@ public:
     bool IsAtEnd() const { return _at >= _text.size(); }
     std::size_t Position() const { return _at; }
 
-    /// Goes past the next name.
-    std::string_view NextName() {
-        while (!IsAtEnd() && !IsNameCharacter(Current())) ++_at;
-        const std::size_t begin = _at;
-        while (IsNameCharacter(Current())) ++_at;
-        return _text.substr(begin, _at - begin);
+    /// Goes past the next name, and gives it as the JSON reader reads it: each escape of a character, such as \u0054
+    /// for T, stands for that character, whatever the depth of JSON in strings that doubles its backslash.
+    std::string NextName() {
+        std::optional<char32_t> c;
+        while (!IsAtEnd() && !(c = TakeNameCharacter())) ++_at;
+        std::string name;
+        for (; c; c = TakeNameCharacter()) AppendCodePoint(name, *c);
+        return name;
     }
 
     /// After a name: goes to its value, if it has one.
@@ -68,6 +89,39 @@ public:
 
 private:
     char Current() const { return IsAtEnd() ? '\0' : _text[_at]; }
+
+    /// Goes past a character of a name, written or escaped, and gives it; or stays, and gives none.
+    std::optional<char32_t> TakeNameCharacter() {
+        std::string_view rest = _text.substr(std::min(_at, _text.size()));
+        std::optional<char32_t> c;
+        if (const std::size_t slashes = std::min(rest.find_first_not_of('\\'), rest.size()); slashes > 0) {
+            c = TakeEscape(rest, slashes);
+        } else if (!rest.empty()) {
+            c = TakeCodePoint(rest);
+        }
+        if (!c || !IsNameCharacter(*c)) return std::nullopt;
+        _at = _text.size() - rest.size();
+        return c;
+    }
+
+    /// After the backslashes: "u" and four hexadecimal digits, and for a pair of surrogates another such escape.
+    static std::optional<char32_t> TakeEscape(std::string_view& rest, std::size_t slashes) {
+        const auto unit = [&](std::string_view text) {
+            return text.size() > slashes && text[slashes] == 'u' ? HexadecimalUnit(text.substr(slashes + 1))
+                                                                 : std::nullopt;
+        };
+        const auto first = unit(rest);
+        if (!first) return std::nullopt;
+        std::string_view after = rest.substr(slashes + 5);
+        if (*first >= 0xD800 && *first < 0xDC00) {
+            const auto second = unit(after);
+            if (!second || *second < 0xDC00 || *second >= 0xE000) return std::nullopt;
+            rest = after.substr(slashes + 5);
+            return 0x10000 + ((*first - 0xD800) << 10) + (*second - 0xDC00);
+        }
+        rest = after;
+        return *first;
+    }
     void SkipAll(std::string_view characters) {
         _at = std::min(_text.find_first_not_of(characters, _at), _text.size());
     }
@@ -113,7 +167,7 @@ std::string MaskSecrets(std::string_view text) {
     std::string masked;
     std::size_t copied = 0;
     for (Scanner scanner(text); !scanner.IsAtEnd();) {
-        const std::string_view name = scanner.NextName();
+        const std::string name = scanner.NextName();
         if (!scanner.SkipToValue() || !IsSecretName(name)) continue;
         masked += text.substr(copied, scanner.Position() - copied);
         masked += scanner.MaskValue();

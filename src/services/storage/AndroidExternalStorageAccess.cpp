@@ -24,7 +24,7 @@ void AndroidExternalStorageAccess::WriteToDownloadsFolder(std::string_view filen
 
 std::string AndroidExternalStorageAccess::ReadFromDownloadsFolder(std::string_view filename,
                                                                   std::string_view subfolderName) {
-    return Files::ReadText(GetFilePath(filename, subfolderName));
+    return Files::ReadSharedText(GetFilePath(filename, subfolderName));
 }
 
 } // namespace Zelvo::Utils

@@ -22,7 +22,7 @@ public:
         try {
             const std::string location = this->Location();
             if (!Files::Exists(location)) return DebugManager::Log(NameOf(variable) + " cannot be found");
-            variable->SetValue(ParseJson<T>(Files::ReadText(location)));
+            variable->SetValue(ParseJson<T>(Files::ReadSharedText(location)));
         } catch (const std::exception&) {
             DebugManager::Log(NameOf(variable) + " cannot be loaded");
         }

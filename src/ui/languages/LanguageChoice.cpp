@@ -1,5 +1,6 @@
 #include "ui/languages/LanguageChoice.h"
 
+#include "base/files/Files.h"
 #include "base/text/Regex.h"
 #include "device/Device.h"
 #include "services/storage/AndroidExternalStorageAccess.h"
@@ -13,6 +14,10 @@ std::string ChosenLanguage() {
         const std::string text = Utils::AndroidExternalStorageAccess::ReadFromDownloadsFolder(
             CurrentLanguageLoader::LauncherSettingsFilename, "ZelvoConfig");
         return ToText(ParseJson<LauncherSettings>(text).DefaultLanguage);
+    } catch (const UnfitFileError& error) {
+        // Another program has put something there that is not to be read.
+        Log::Warning(fmt::format("The launcher settings are passed over. {}", error.what()));
+        return "";
     } catch (const std::exception&) {
         return "";
     }

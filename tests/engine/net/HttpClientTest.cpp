@@ -3,6 +3,13 @@
 #include "NetTest.h"
 #include "engine/net/Transport.h"
 
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
+#include <filesystem>
+
 namespace Zelvo::Testing {
 namespace {
 
@@ -86,21 +93,65 @@ TEST_F(HttpClientTest, RefusesWhatCannotBeSentSafely) {
     EXPECT_THAT(server.Requests(), IsEmpty());
 }
 
-TEST_F(HttpClientTest, FollowsRedirectsKeepingABodyButNotACredential) {
+TEST_F(HttpClientTest, ARequestThatCarriesAnythingOfItsOwnIsRedirectedOnlyWithinItsServer) {
     LoopbackServer other;
     other.Route("/there", Response{.status = 201});
-    server.Route("/moved", RedirectTo(other.Url("/there"), 301));
+    server.Route("/there", Response{.status = 202});
+    server.Route("/here", RedirectTo("/there", 308));
     server.Route("/loop", RedirectTo("/loop"));
-    client.DefaultHeaders().Set("Authorization", "Basic abc");
+    for (const int status : {301, 302, 303, 307, 308}) {
+        server.Route(fmt::format("/away/{}", status), RedirectTo(other.Url("/there"), status));
+    }
+    const auto away = [&](int status) { return server.Url(fmt::format("/away/{}", status)); };
 
-    const HttpResponse response =
-        app.Await(client.Send({.method = "PUT", .url = server.Url("/moved"), .body = "record"}));
-    EXPECT_EQ(response.status, 201);
-    EXPECT_FALSE(response.headers.Find("Location"));
-    EXPECT_EQ(other.Requests("PUT /there").at(0).body, "record");
-    EXPECT_FALSE(other.Requests().at(0).Header("Authorization"));
+    // Within the server, a body goes along; to another, only a request of nothing but its address.
+    const HttpResponse within = app.Await(client.Send({.method = "PUT", .url = server.Url("/here"), .body = "record"}));
+    EXPECT_EQ(within.status, 202);
+    EXPECT_FALSE(within.headers.Find("Location"));
+    EXPECT_EQ(server.Requests("PUT /there").at(0).body, "record");
+    HttpRequest plain{.url = away(302)};
+    plain.headers.Set("Accept", "application/json");
+    EXPECT_EQ(app.Await(client.Send(plain)).status, 201);
+    ASSERT_THAT(other.Requests(), testing::SizeIs(1));
+    other.ClearRequests();
+
+    const auto with = [](std::string method, std::optional<std::string> body, std::string header = {}) {
+        HttpRequest request{.method = std::move(method), .body = std::move(body)};
+        if (!header.empty()) request.headers.Set(header, "Basic Y2xpZW50OnNlY3JldA==");
+        return request;
+    };
+    const HttpRequest ownRequests[] = {with("POST", R"({"email": "a@x", "password": "s3cret"})", "Authorization"),
+                                       with("POST", "{}"),
+                                       with("PUT", "record"),
+                                       with("GET", {}, "Authorization"),
+                                       with("GET", {}, "x-api-key"),
+                                       with("GET", {}, "x-refresh")};
+    for (const int status : {301, 302, 303, 307, 308}) {
+        for (HttpRequest request : ownRequests) {
+            request.url = away(status);
+            EXPECT_THAT(FailureOf(client.Send(request)).what(), HasSubstr("redirect")) << status << request.method;
+        }
+    }
+    EXPECT_THAT(other.Requests(), IsEmpty());
 
     EXPECT_EQ(FailureOf(client.Get(server.Url("/loop"))).GetKind(), Kind::Transport);
+}
+
+TEST_F(HttpClientTest, ItsConnectionsAreNotHandedToTheProgramsThatTheApplicationStarts) {
+    EXPECT_EQ(app.Await(client.Get(server.Url("/hello"))).status, 200);
+    int connections = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        const int descriptor = std::stoi(entry.path().filename());
+        sockaddr_in peer{};
+        socklen_t size = sizeof peer;
+        if (getpeername(descriptor, reinterpret_cast<sockaddr*>(&peer), &size) != 0 || peer.sin_family != AF_INET ||
+            ntohs(peer.sin_port) != server.Port()) {
+            continue;
+        }
+        ++connections;
+        EXPECT_TRUE(fcntl(descriptor, F_GETFD) & FD_CLOEXEC) << "descriptor " << descriptor;
+    }
+    EXPECT_EQ(connections, 1) << "the connection is kept for the next request";
 }
 
 TEST_F(HttpClientTest, VerifiesCertificatesAndNeverStepsDownToHttp) {

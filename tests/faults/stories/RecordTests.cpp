@@ -197,6 +197,15 @@ TEST_F(RecordsOnTheirWay, TellTheTraineeOnAFullDiskAndDeliverOnceThereIsRoom) {
 // The hub ends a simulation with SIGTERM, and kills it two seconds later. What waits for a disk that has room again by
 // then is written, and a program that a person stops from its terminal quits as well.
 TEST_F(RecordsOnTheirWay, WriteWhatWaitsWhenAskedToEnd) {
+    std::chrono::milliseconds ending{};
+    for (const int signal : {SIGINT, SIGHUP}) {
+        const Outcome hub =
+            Signalled("zelvo-hub", LogIn + "say In the library\nrest 60", "In the library", signal, ending);
+        EXPECT_EQ(hub.exitCode, 0) << hub.output;
+        EXPECT_THAT(hub.output, HasSubstr(fmt::format("Quitting on SIG{}", sigabbrev_np(signal))));
+        EXPECT_LT(ending, std::chrono::seconds(2));
+    }
+
     const std::string analytics = Path::Join(device, "Download/ZelvoAnalytics"), saved = folder / "analytics";
     Mirror(analytics, saved);
     const std::unique_ptr<SmallDisk> disk = SmallDisk::At(analytics, 512);
@@ -205,7 +214,6 @@ TEST_F(RecordsOnTheirWay, WriteWhatWaitsWhenAskedToEnd) {
     disk->Fill(0);
 
     const std::size_t before = recorded.size();
-    std::chrono::milliseconds ending{};
     onCue = [&] { disk->Free(); };
     const Outcome outcome = Signalled("zelvo-sample", Drill() + "\nsee Results/Unsaved\nsay At the results\nrest 60",
                                       "At the results", SIGTERM, ending);
@@ -227,13 +235,6 @@ TEST_F(RecordsOnTheirWay, WriteWhatWaitsWhenAskedToEnd) {
     EXPECT_THAT(full.output, HasSubstr("records could not be written to their files, and are lost"));
     disk->Free();
 
-    for (const int signal : {SIGINT, SIGHUP}) {
-        const Outcome hub =
-            Signalled("zelvo-hub", LogIn + "say In the library\nrest 60", "In the library", signal, ending);
-        EXPECT_EQ(hub.exitCode, 0) << hub.output;
-        EXPECT_THAT(hub.output, HasSubstr(fmt::format("Quitting on SIG{}", sigabbrev_np(signal))));
-        EXPECT_LT(ending, std::chrono::seconds(2));
-    }
     Record();
     ExpectACleanRunToDeliverEverything();
 }

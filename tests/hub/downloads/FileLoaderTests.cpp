@@ -73,6 +73,36 @@ TEST_F(Downloads, ATransferEndsByCancellationOrTimeoutAndTheLoaderServesAgain) {
     EXPECT_EQ(progress.back(), 100);
 }
 
+TEST_F(Downloads, ADownloadStopsAtItsAnnouncedSizeOrTheSettingAndLeavesRoomOnTheDisk) {
+    const std::string large(std::size_t{3} << 20, 'x');
+    const struct {
+        const char* name;
+        std::optional<std::size_t> announced; ///< By the answer to HEAD.
+        bool statesLength;                    ///< By the answer to GET.
+        Json packages;
+        const char* line;
+    } cases[] = {
+        {"more than the size asked for", 1000, true, Json::Object(), "The download is larger than 1000 bytes."},
+        {"more than it said, in chunks", 1000, false, Json::Object(), "The download is larger than 1000 bytes."},
+        {"no size, more than the setting", std::nullopt, false, Json::Object({{"largestDownloadMegabytes", 1}}),
+         "The download is larger than 1048576 bytes."},
+        {"no room to spare", large.size(), true, Json::Object({{"spareMegabytes", std::int64_t{1} << 30}}),
+         "bytes would stay free"},
+    };
+    for (const auto& [name, announced, statesLength, packages, line] : cases) {
+        SCOPED_TRACE(name);
+        app.Restart([&](Settings& settings) { settings.values.Set("packages", packages); });
+        sandbox.Route("GET /file", Response{.body = large, .statesLength = statesLength});
+        sandbox.Route("HEAD /file",
+                      Response{.body = std::string(announced.value_or(0), 'h'), .statesLength = announced.has_value()});
+        const int before = app.Logged(line);
+        EXPECT_EQ(app.Await(FileLoader().LoadLatest(url, folder.Path(), "App.apk")), "");
+        EXPECT_EQ(app.Await(FileLoader().Load(url, folder.Path(), "App.apk", true)), "");
+        EXPECT_EQ(app.Logged(line) - before, announced ? 2 : 1) << "without a size, only the forced one downloads";
+        EXPECT_THAT(LocalFiles(), IsEmpty());
+    }
+}
+
 TEST_F(Downloads, NothingIsTransferredWhenTheSizeCannotBeAskedOrTheNameIsUnsafe) {
     for (const char* name : {"", "..", "../App.apk", "a\\b"}) {
         EXPECT_EQ(app.Await(FileLoader().Load(url, folder.Path(), name, true)), "") << name;

@@ -36,7 +36,7 @@ struct HubUpdate : LibraryTest {
 
 TEST_F(HubUpdate, ANewerHubIsDownloadedThenOfferedThenInstalledOnce) {
     LaunchUpdater();
-    Files::Replace(DataPath("ZelvoPlatform_Release_2.3.0.apk"), "old");
+    Files::Replace(InstallerPath("ZelvoPlatform_Release_2.3.0.apk"), "old");
     const Spy checked(updater->OnUpdateDownloadCheckFinished);
     updater->InstallUpdate(true); // no build is known yet
     updater->CheckUpdateReady();
@@ -53,13 +53,13 @@ TEST_F(HubUpdate, ANewerHubIsDownloadedThenOfferedThenInstalledOnce) {
 
     updater->InstallUpdate(true);
     updater->InstallUpdate(false);
-    EXPECT_THAT(Record().pluginInstalls, ElementsAre(DataPath(NewFile)));
+    EXPECT_THAT(Record().pluginInstalls, ElementsAre(InstallerPath(NewFile)));
     app.Step(3);
 
     LaunchUpdater();
     updater->CheckUpdateReady();
     EXPECT_FALSE(Flag("UpdateOffered")->Value());
-    EXPECT_THAT(Files::List(App().PersistentDataPath(), "*.apk"), ElementsAre(DataPath(NewFile)));
+    EXPECT_THAT(Files::List(DataPath("Installers"), "*.apk"), ElementsAre(InstallerPath(NewFile)));
 }
 
 TEST_F(HubUpdate, ACheckThatCanDoNothingStillFinishes) {
@@ -83,6 +83,41 @@ TEST_F(HubUpdate, ACheckThatCanDoNothingStillFinishes) {
         EXPECT_EQ(app.Logged(line), 1);
         EXPECT_THAT(RequestLines(), IsEmpty());
     }
+}
+
+TEST_F(HubUpdate, AnUpdateNamedAsTheHubsOwnFilesNeitherReadsNorReplacesThem) {
+    HubBuild() = BuildOf(App().GetSettings().identifier, "2.10.0", "token.txt");
+    LaunchUpdater();
+    Files::Replace(DataPath("token.txt"), "the user's tokens", Files::Access::OwnerOnly);
+    updater->CheckUpdateReady();
+    EXPECT_FALSE(Flag("UpdateOffered")->Value()) << "nothing has been downloaded";
+
+    FinishNetworkCheck();
+    updater->TryUpdate();
+    ASSERT_TRUE(app.Await([&] { return app.Logged("download finished with result -> True") == 1; }));
+    EXPECT_EQ(Files::ReadBytes(DataPath("token.txt")), "the user's tokens");
+    updater->CheckUpdateReady();
+    EXPECT_TRUE(Flag("UpdateOffered")->Value());
+}
+
+TEST_F(HubUpdate, ADamagedUpdateIsRemovedAndFetchedAfresh) {
+    LaunchUpdater();
+    const std::string served = Files::ReadBytes(serverFolder / NewFile);
+    // As long as the real one, so that its size tells nothing.
+    Files::Replace(InstallerPath(NewFile), std::string(served.size(), 'x'));
+    updater->CheckUpdateReady();
+    ASSERT_TRUE(Flag("UpdateOffered")->Value());
+    updater->InstallUpdate(true);
+    app.Step(3);
+    EXPECT_FALSE(Files::Exists(InstallerPath(NewFile)));
+
+    FinishNetworkCheck();
+    updater->TryUpdate();
+    ASSERT_TRUE(app.Await([&] { return app.Logged("download finished with result -> True") == 1; }));
+    EXPECT_EQ(Files::ReadBytes(InstallerPath(NewFile)), served);
+    updater->InstallUpdate(true);
+    EXPECT_EQ(Record().pluginInstalls.size(), 2u) << "the next install is not refused for the first";
+    ASSERT_TRUE(app.Await([&] { return !Record().ownReplacements.empty(); }));
 }
 
 TEST_F(HubUpdate, TheFormerHubIsUninstalledOnlyWhereItIsOnAndroid) {

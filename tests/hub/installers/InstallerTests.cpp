@@ -70,24 +70,69 @@ TEST_F(Installers, NoInstallerTakesAFileFromOutsideThePersistentFolder) {
     }
 }
 
-TEST_F(Installers, TheSilentInstallerTrustsNoSharedFileButAnExactCopy) {
+TEST_F(Installers, ACatalogueFileNameNeverReachesTheHubsOwnFiles) {
+    for (const char* name : {"token.txt", "credentials.json"}) {
+        SCOPED_TRACE(name);
+        FireBuild() = BuildOf(FireId, "1.10", name);
+        Launch("picobusiness");
+        Files::Replace(DataPath(name), "the user's secrets", Files::Access::OwnerOnly);
+        app.Get<AppStatusCreator>("Services")->Create();
+        EXPECT_EQ(State(), "EmptyState") << "nothing of that name has been downloaded";
+
+        EXPECT_FALSE(Outcome(Install(name)));
+        EXPECT_FALSE(Files::Exists(Path::Join(app.Device().GetStorage().DownloadsFolder(), name)));
+        EXPECT_EQ(Files::ReadBytes(DataPath(name)), "the user's secrets");
+    }
+}
+
+TEST_F(Installers, TheSilentInstallerSharesAFreshCopyForItsOwnerAndOnlyThatIsInstalled) {
     Launch("picobusiness");
     DownloadFire();
-    std::string planted = Files::ReadBytes(DataPath(FireFile));
-    planted.back() ^= 1;
-    Files::Replace(SharedCopy(), planted);
+    std::filesystem::copy_file(InstallerPath(FireFile), SharedCopy());
     {
         const FileFaults full([](FileOperation operation, const std::string& path) {
             return operation == FileOperation::Write && Contains(path, "/Download/") ? ENOSPC : 0;
         });
-        EXPECT_FALSE(Outcome(Install()));
+        EXPECT_FALSE(Outcome(Install())) << "a file that is there already is not trusted, however like ours it is";
         EXPECT_THAT(Record().silentInstalls, IsEmpty());
-
-        std::filesystem::copy_file(DataPath(FireFile), SharedCopy(), std::filesystem::copy_options::overwrite_existing);
-        EXPECT_TRUE(Outcome(Install())) << "an exact copy needs no writing";
     }
+
+    // A simulation swaps the shared copy once the service has been asked, before it unpacks the file.
+    std::vector<bool> answers;
+    AppExecutorRetriever::GetAppInstaller()->Install(FireFile, FireId, [&](bool worked) { answers.push_back(worked); });
+    ASSERT_TRUE(app.Await([&] { return !Record().silentInstalls.empty(); }));
+    using std::filesystem::perms;
+    EXPECT_EQ(std::filesystem::status(SharedCopy()).permissions(), perms::owner_read | perms::owner_write);
     WriteScriptPackage(SharedCopy(), FireId, "6.6");
+    ASSERT_TRUE(app.Await([&] { return !answers.empty(); }));
+    EXPECT_THAT(answers, ElementsAre(false));
+    EXPECT_EQ(InstalledVersion(), "");
+
     EXPECT_TRUE(Outcome(Install()));
+    EXPECT_EQ(InstalledVersion(), "1.10");
+}
+
+TEST_F(Installers, TheWindowKeepsItsFramesWhileALargeInstallerIsCopied) {
+    Launch("picobusiness");
+    const std::string large(std::size_t{128} << 20, 'x');
+    Devices::WritePackage(InstallerPath(FireFile), {FireId, "1.10", "run"}, {{"run", "#!/bin/sh"}, {"data", large}});
+    std::optional<bool> answer;
+    auto longest = std::chrono::steady_clock::duration::zero();
+    const auto timed = [&](const std::function<void()>& step) {
+        const auto start = std::chrono::steady_clock::now();
+        step();
+        longest = std::max(longest, std::chrono::steady_clock::now() - start);
+    };
+    timed([&] {
+        AppExecutorRetriever::GetAppInstaller()->Install(FireFile, FireId, [&](bool worked) { answer = worked; });
+    });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!answer && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        timed([&] { app.Step(); });
+    }
+    EXPECT_EQ(answer, true);
+    EXPECT_LT(longest, std::chrono::milliseconds(100));
     EXPECT_EQ(InstalledVersion(), "1.10");
 }
 
@@ -129,10 +174,10 @@ TEST_F(Installers, AWindowsSetupRunsElevatedAndIsJudgedByItsExitCode) {
         DownloadFire();
         EXPECT_EQ(Outcome(Install(), ExitWith(code)), code == 0);
     }
-    const Devices::ProcessStart expected{.program = DataPath(FireFile),
+    const Devices::ProcessStart expected{.program = InstallerPath(FireFile),
                                          .arguments = R"(/SP- /SUPPRESSMSGBOXES /SILENT /MERGETASKS="!desktopicon")",
                                          .verb = "runas",
-                                         .workingFolder = App().PersistentDataPath(),
+                                         .workingFolder = DataPath("Installers"),
                                          .usesShell = true};
     EXPECT_EQ(app.Device().Windows().processes.at(0)->start, expected);
 

@@ -30,6 +30,7 @@ struct Pictures : LibraryTest {
             - { name: First, template: Picture }
             - { name: Second, template: Picture }
             - { name: Fifth, template: Picture, with: { type: Image5 } }
+            - { name: Tile, template: Picture, with: { type: Library } }
             - name: Button
               components: [Image, AppButtonSpriteLoader: { imageComp: ., spriteDataObject: asset:Sprites }]
         )");
@@ -83,6 +84,26 @@ TEST_F(Pictures, AStoredPictureShowsAtOnceAndIsFetchedAgainOnlyWhenItsSizeHasCha
 
     Files::Replace(DataPath("thumbnails/Fire/a.png"), "damaged");
     EXPECT_THAT(WidthsShown(1), ElementsAre(30));
+}
+
+TEST_F(Pictures, ATileWithoutItsOwnPictureKeepsThePlatformsUntilItsOwnCanBeHad) {
+    Bitmap library{5, 1};
+    library.rgba.assign(20, 7);
+    content.catalogue[0].pictures.push_back({"library", {"b.png", library.EncodePng()}});
+    Open();
+    app.Find("First")->SetActive(true);
+    ASSERT_TRUE(AwaitSpriteOn("First"));
+
+    sandbox.Inject("GET /pictures/Fire/b.png", Fault::Fail(503));
+    app.Find("Tile")->SetActive(true);
+    ASSERT_TRUE(AwaitSpriteOn("Tile"));
+    EXPECT_EQ(SpriteOn("Tile")->Area().width, 2);
+    EXPECT_FALSE(Files::Exists(DataPath("thumbnails/Fire/b.png")));
+
+    sandbox.ClearFaults();
+    app.Find("Tile")->SetActive(false);
+    app.Find("Tile")->SetActive(true);
+    EXPECT_TRUE(app.Await([&] { return SpriteOn("Tile") && SpriteOn("Tile")->Area().width == 5; }, 20));
 }
 
 TEST_F(Pictures, AWaitEndsWithItsWidgetAndALoadThatIsGivenUpIsTakenOver) {

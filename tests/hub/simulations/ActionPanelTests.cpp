@@ -90,7 +90,7 @@ TEST_F(ActionPanel, ASimulationIsDownloadedInstalledLaunchedAndUninstalled) {
                 ElementsAre("GET /generate_204", std::string("HEAD ") + FirePath, std::string("GET ") + FirePath));
     EXPECT_EQ(Fill(), 1);
     EXPECT_THAT(Files::List(App().PersistentDataPath(), "tmp_*"), IsEmpty());
-    EXPECT_THAT(Record().pluginInstalls, ElementsAre(DataPath(FireFile)));
+    EXPECT_THAT(Record().pluginInstalls, ElementsAre(InstallerPath(FireFile)));
     EXPECT_EQ(Buttons(), "Start Uninstall");
     EXPECT_EQ(app.GetAsset<ScriptableEvent>("StatusChanged")->TimesRaised(), 2);
 
@@ -118,7 +118,7 @@ TEST_F(ActionPanel, ADownloadThatIsCancelledOrRefusedLeavesItAsItWas) {
     ASSERT_TRUE(app.Await([&] { return Fill() > 0; }));
     Click("Cancel");
     ASSERT_TRUE(AwaitState("EmptyState"));
-    EXPECT_THAT(Files::List(App().PersistentDataPath(), "*.apk"), IsEmpty());
+    EXPECT_THAT(Files::List(DataPath("Installers"), "*.apk"), IsEmpty());
 
     sandbox.Inject(std::string("HEAD ") + FirePath, Fault::Fail(404));
     Click("Download");

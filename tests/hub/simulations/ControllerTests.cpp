@@ -26,7 +26,7 @@ TEST_F(SimulationScreen, ABusinessHeadsetUpdatesSilently) {
     EXPECT_EQ(app.Get<Image>("PC/Cancel")->FillAmount(), 1);
     app.RunFor(0.9f);
     EXPECT_THAT(Record().silentInstalls, IsEmpty());
-    app.RunFor(0.3f);
+    ASSERT_TRUE(app.Await([&] { return !Record().silentInstalls.empty(); })) << "once the copy has been made";
     EXPECT_THAT(Record().silentInstalls,
                 ElementsAre(Path::Join(app.Device().GetStorage().DownloadsFolder(), FireFile)));
     // The package unpacks on a worker, while the frames go on.
@@ -126,12 +126,12 @@ TEST_F(SimulationScreen, TwoDownloadsKeepTheirOwnProgressAndCancel) {
 
     sandbox.ClearFaults();
     app.Await(hose);
-    EXPECT_TRUE(Files::Exists(DataPath("Hose_Release_1.0.apk")));
-    EXPECT_FALSE(Files::Exists(DataPath(FireFile)));
+    EXPECT_TRUE(Files::Exists(InstallerPath("Hose_Release_1.0.apk")));
+    EXPECT_FALSE(Files::Exists(InstallerPath(FireFile)));
 
     // The loader of a cancelled download serves the next one.
     app.Await(Controller()->TryDownload("Fire"));
-    EXPECT_TRUE(Files::Exists(DataPath(FireFile)));
+    EXPECT_TRUE(Files::Exists(InstallerPath(FireFile)));
 }
 
 TEST_F(SimulationScreen, APageLeftDuringAnUpdateShowsItsDownloadAgainAndStartsNoSecond) {
@@ -187,8 +187,21 @@ TEST_F(SimulationScreen, OnAConsumerHeadsetAnInstallEndsWhenTheSystemsInstallerH
     Open("pico");
     Script().holdsAnswers = true;
     app.Await(Controller()->TryInstall("Fire"));
-    EXPECT_THAT(Record().pluginInstalls, ElementsAre(DataPath(FireFile)));
+    EXPECT_THAT(Record().pluginInstalls, ElementsAre(InstallerPath(FireFile)));
     EXPECT_EQ(Shown(), "Install");
+}
+
+TEST_F(SimulationScreen, APackageThatFailsToInstallIsRemovedAndOfferedForDownloadAgain) {
+    for (const char* headset : {"pico", "picobusiness"}) {
+        SCOPED_TRACE(headset);
+        Files::Replace(InstallerPath(FireFile), "<html>Not found</html>");
+        Open(headset);
+        EXPECT_EQ(Shown(), "Install");
+        app.Await(Controller()->TryInstall("Fire"));
+        EXPECT_TRUE(app.Await([&] { return Shown() == "Download"; }, 10)) << Shown();
+        EXPECT_FALSE(Files::Exists(InstallerPath(FireFile)));
+        EXPECT_EQ(InstalledVersion(), "");
+    }
 }
 
 TEST_F(SimulationScreen, WithoutASelectionOrACatalogueNothingIsClassified) {

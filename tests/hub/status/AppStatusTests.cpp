@@ -8,7 +8,7 @@ namespace {
 struct AppStates : LibraryTest {
     void PutOnDevice(bool isInstalled, bool isDownloaded) {
         isInstalled ? InstallFire("1.2") : static_cast<void>(app.Device().Packages().Uninstall(FireId));
-        isDownloaded ? DownloadFire() : Files::Delete(DataPath(FireFile));
+        isDownloaded ? DownloadFire() : Files::Delete(InstallerPath(FireFile));
     }
 };
 
@@ -40,9 +40,9 @@ TEST_F(AppStates, ARefreshLeadsFromAnyRestingStateToTheOneThatFitsTheDevice) {
 TEST_F(AppStates, AnInstalledApplicationLosesItsOlderInstallersAndNoOtherFile) {
     for (const char* file : {FireFile, "Fire_Release_1.0.apk", "Fire_Quest_Development_0.9.apk", "Fire_Beta.apk",
                              "Fireworks_Release_1.0.apk"}) {
-        Files::Replace(DataPath(file), "x");
+        Files::Replace(InstallerPath(file), "x");
     }
-    const auto installers = [] { return Files::List(App().PersistentDataPath(), "*.apk"); };
+    const auto installers = [] { return Files::List(DataPath("Installers"), "*.apk"); };
     Launch("pico");
     EXPECT_EQ(installers().size(), 5u);
 
@@ -53,8 +53,35 @@ TEST_F(AppStates, AnInstalledApplicationLosesItsOlderInstallersAndNoOtherFile) {
 
     FireBuild().package.name = FireFile;
     LoadCatalogue();
-    EXPECT_THAT(installers(),
-                ElementsAre(DataPath("Fire_Beta.apk"), DataPath(FireFile), DataPath("Fireworks_Release_1.0.apk")));
+    EXPECT_THAT(installers(), ElementsAre(InstallerPath("Fire_Beta.apk"), InstallerPath(FireFile),
+                                          InstallerPath("Fireworks_Release_1.0.apk")));
+}
+
+TEST_F(AppStates, ASimulationThatClaimsTheHubsOwnPackageIsPassedOverWithAWarning) {
+    FireBuild() = BuildOf(App().GetSettings().identifier, "1.10", FireFile);
+    Launch("pico");
+    EXPECT_EQ(Statuses()->GetCurrentAppStatus("Fire"), nullptr);
+    EXPECT_EQ(app.GetAsset<AppInfoDataObject>("Catalogue")->GetBundleId("Fire"), "");
+    EXPECT_THAT(app.Messages(LogLevel::Warning), Contains(HasSubstr("\"Fire\" is passed over")));
+}
+
+TEST_F(AppStates, AnInstallerThatFailsIsRemovedSoThatTheNextClickDownloadsItAgain) {
+    for (const char* headset : {"pico", "picobusiness"}) {
+        SCOPED_TRACE(headset);
+        Launch(headset);
+        const std::string served = Files::ReadBytes(serverFolder / FireFile);
+        Files::Replace(InstallerPath(FireFile), std::string(served.size(), 'x')); // cut or damaged, as long as it
+        app.Get<AppStatusCreator>("Services")->Create();
+        ASSERT_EQ(State(), "DownloadedState");
+        Fire().Click();
+        ASSERT_TRUE(AwaitState("EmptyState"));
+        EXPECT_FALSE(Files::Exists(InstallerPath(FireFile)));
+
+        Fire().Click();
+        ASSERT_TRUE(AwaitState("InstalledState"));
+        EXPECT_EQ(Files::ReadBytes(InstallerPath(FireFile)), served);
+        app.Device().Packages().Uninstall(FireId);
+    }
 }
 
 TEST_F(AppStates, AMalformedEntryIsLeftOutAndTheRestStay) {
@@ -84,7 +111,7 @@ TEST_F(AppStates, OfflineAClickOnlyShowsThePopup) {
 
 TEST_F(AppStates, AFailedUpdateInstallsNothingNotEvenAnOlderFileOfThatName) {
     InstallFire("1.2");
-    Files::Replace(DataPath(FireFile), "an earlier build");
+    Files::Replace(InstallerPath(FireFile), "an earlier build");
     Launch("pico");
     sandbox.Inject(std::string("GET ") + FirePath, Fault::CutShort(10));
     Fire().Update();

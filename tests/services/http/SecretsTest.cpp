@@ -18,11 +18,16 @@ TEST(Secrets, MasksTheValuesOfSecretMembersInAnyStateOfRepair) {
         {R"({"credentials":[{"credential":"A1"},{"cre)", R"({"credentials":"***")"},
         {R"({'password': 'x', token: y z} trailing)", R"({'password': '***', token: ***} trailing)"},
         {"https://host/c?sv=1&sig=a%2B&sp=w", "https://host/c?sv=1&sig=***&sp=w"},
-        {R"({"token":"\)", R"({"token":"***)"}};
+        {R"({"token":"\)", R"({"token":"***)"},
+        {R"({"access\u0054oken":"a.b","n":1})", R"({"access\u0054oken":"***","n":1})"},
+        {R"({"inner":"{\"\\u0074oken\":\"a\",\"n\":1}"})", R"({"inner":"{\"\\u0074oken\":\"***\",\"n\":1}"})"},
+        {"{\"pa\u017F\u017Fword\": \"x\", \"to\\u212Aen\": \"y\"}",
+         "{\"pa\u017F\u017Fword\": \"***\", \"to\\u212Aen\": \"***\"}"},
+        {R"({"\uD83D\uDE00token":"x"})", R"({"\uD83D\uDE00token":"***"})"}};
     for (const auto& [text, masked] : cases) EXPECT_EQ(Utils::MaskSecrets(text), masked);
 
     for (const char* harmless : {"", "token", "token:", R"({"loginByCredentialEnabled": true, "refreshToken": null })",
-                                 R"(["password", "design: ñ"])"}) {
+                                 R"(["password", "design: ñ"])", R"({"path": "C:\users\tok", "\u00f1": "\u0074"})"}) {
         EXPECT_EQ(Utils::MaskSecrets(harmless), harmless);
     }
 }

@@ -1,13 +1,18 @@
 #include "device/desktop/packages/PackageArchive.h"
 
+#include "base/ScopeExit.h"
+#include "base/Sha256.h"
 #include "base/files/Files.h"
 #include "base/files/Path.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <zip.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <limits>
 #include <mutex>
@@ -20,20 +25,67 @@ constexpr int ModeShift = 16; // a zip keeps the Unix mode in the upper half of 
 
 using Archive = std::unique_ptr<zip_t, decltype(&zip_discard)>;
 
-Archive Open(const std::string& path, int flags) {
-    // The library fills its tables of what a source must support on its first opening, without a lock, so that a
-    // second thread may find them half filled and take a new package for a read-only one.
+/// The library fills its tables of what a source must support on its first opening, without a lock, so that a
+/// second thread may find them half filled and take a new package for a read-only one.
+std::mutex& Opening() {
     static std::mutex opening;
-    int code = 0;
-    std::unique_lock lock(opening);
-    Archive archive(zip_open(path.c_str(), flags, &code), zip_discard);
-    lock.unlock();
-    if (archive) return archive;
+    return opening;
+}
+
+PackageError OpeningError(const std::string& path, int code) {
     zip_error_t error;
     zip_error_init_with_code(&error, code);
     const std::string reason = zip_error_strerror(&error);
     zip_error_fini(&error);
-    throw PackageError(fmt::format("Could not open the package '{}': {}", path, reason));
+    return PackageError(fmt::format("Could not open the package '{}': {}", path, reason));
+}
+
+Archive Open(const std::string& path, int flags) {
+    int code = 0;
+    std::unique_lock lock(Opening());
+    Archive archive(zip_open(path.c_str(), flags, &code), zip_discard);
+    lock.unlock();
+    if (archive) return archive;
+    throw OpeningError(path, code);
+}
+
+/// A package that is read from one open file: a regular one, whose digest is checked on those very bytes.
+Archive OpenChecked(const std::string& path, const std::string& sha256, std::uint64_t& size) {
+    // Without blocking, so that a FIFO is refused rather than waited on.
+    const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) throw OpeningError(path, errno == ENOENT ? ZIP_ER_NOENT : ZIP_ER_OPEN);
+    bool isHandedOver = false;
+    const ScopeExit closing([&] {
+        if (!isHandedOver) close(descriptor);
+    });
+
+    struct stat status{};
+    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        throw PackageError(fmt::format("The package '{}' is not a regular file.", path));
+    }
+    size = static_cast<std::uint64_t>(status.st_size);
+    if (!sha256.empty()) {
+        Sha256 digest;
+        std::string piece(std::size_t{256} * 1024, '\0');
+        for (std::uint64_t offset = 0;;) {
+            const ssize_t count = pread(descriptor, piece.data(), piece.size(), static_cast<off_t>(offset));
+            if (count < 0) throw PackageError(fmt::format("Could not read the package '{}'.", path));
+            if (count == 0) break;
+            digest.Add(std::string_view(piece).substr(0, static_cast<std::size_t>(count)));
+            offset += static_cast<std::uint64_t>(count);
+        }
+        if (digest.Hex() != sha256) {
+            throw PackageError(fmt::format("The package '{}' is not the file that was downloaded.", path));
+        }
+    }
+    if (fcntl(descriptor, F_SETFL, 0) != 0) throw OpeningError(path, ZIP_ER_OPEN);
+    int code = 0;
+    std::unique_lock lock(Opening());
+    Archive archive(zip_fdopen(descriptor, 0, &code), zip_discard);
+    lock.unlock();
+    if (!archive) throw OpeningError(path, code);
+    isHandedOver = true; // the archive closes it
+    return archive;
 }
 
 void Require(bool worked, zip_t* archive) {
@@ -71,7 +123,8 @@ void WritePackage(const std::string& path, const Manifest& manifest, const std::
     std::ignore = archive.release(); // closing has freed it
 }
 
-PackageArchive::PackageArchive(const std::string& path) : _archive(Open(path, ZIP_RDONLY)), _size(Files::Size(path)) {
+PackageArchive::PackageArchive(const std::string& path, const std::string& sha256) {
+    _archive = OpenChecked(path, sha256, _size);
     const zip_int64_t count = zip_get_num_entries(_archive.get(), 0);
     for (zip_int64_t index = 0; index < count; ++index) _entries.push_back(ReadEntry(index));
 
@@ -111,6 +164,10 @@ const PackageArchive::Entry& PackageArchive::RequireFile(const std::string& name
 
 void PackageArchive::RequireRoomIn(const std::string& folder, const PackageLimits& limits) const {
     constexpr std::uint64_t Most = std::numeric_limits<std::uint64_t>::max();
+    if (_entries.size() > limits.largestEntryCount) {
+        throw PackageError(
+            fmt::format("The package holds {} entries, more than {}.", _entries.size(), limits.largestEntryCount));
+    }
     std::uint64_t claimed = 0;
     for (const Entry& entry : _entries) claimed = entry.size > Most - claimed ? Most : claimed + entry.size;
     const std::uint64_t expansion = limits.largestExpansion;
@@ -120,6 +177,9 @@ void PackageArchive::RequireRoomIn(const std::string& folder, const PackageLimit
                                        claimed, limits.largestExpansion, _size));
     }
 
+    // Every file and folder also takes room of its own, however small it is.
+    const std::uint64_t entryCost = _entries.size() * PackageLimits::EntryBytes;
+    claimed = entryCost > Most - claimed ? Most : claimed + entryCost;
     std::filesystem::path existing = std::filesystem::absolute(folder);
     while (!std::filesystem::exists(existing) && existing.has_relative_path()) existing = existing.parent_path();
     const std::uint64_t available = std::filesystem::space(existing).available;

@@ -29,18 +29,24 @@ struct PackageLimits {
     std::uint64_t spareBytes = std::uint64_t{256} * 1024 * 1024;
     /// The most that a package may unpack to, as a multiple of its own size.
     std::uint64_t largestExpansion = 100;
+    /// The most files and folders that a package may hold.
+    std::uint64_t largestEntryCount = 20'000;
+    /// What each of them is taken to cost on the disk beyond its bytes, in the check for room.
+    static constexpr std::uint64_t EntryBytes = 4096;
 };
 
 /// A package file, open for reading: a zip with a manifest at its top.
 class PackageArchive {
 public:
-    /// Throws PackageError when the archive is damaged, lacks its manifest or its program, or holds an absolute path,
-    /// "..", a link or anything else that is neither file nor folder.
-    explicit PackageArchive(const std::string& path);
+    /// Throws PackageError when the archive is not a regular file, is damaged, lacks its manifest or its program, or
+    /// holds an absolute path, "..", a link or anything else that is neither file nor folder. With `sha256` (64
+    /// lower-case hexadecimal digits), also when the file's bytes have another digest: the bytes are read from the one
+    /// open file that is then unpacked, so the file cannot be swapped in between.
+    explicit PackageArchive(const std::string& path, const std::string& sha256 = {});
 
     const Manifest& GetManifest() const { return _manifest; }
-    /// Throws PackageError when the files that the package claims would not fit into `folder` (which need not exist
-    /// yet) within the limits. It writes nothing.
+    /// Throws PackageError when the package holds more entries than the limits allow, or when the files that it claims
+    /// would not fit into `folder` (which need not exist yet) within the limits. It writes nothing.
     void RequireRoomIn(const std::string& folder, const PackageLimits& limits) const;
     /// Into a new folder, durably. Damage inside a file shows only here, as a PackageError.
     void Unpack(const std::string& folder) const;

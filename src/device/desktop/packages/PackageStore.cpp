@@ -24,8 +24,8 @@ std::optional<InstalledPackage> PackageStore::Find(const std::string& id) const 
     return std::nullopt;
 }
 
-Manifest PackageStore::Install(const std::string& packagePath, const std::string& id) {
-    const PackageArchive archive(packagePath);
+Manifest PackageStore::Install(const std::string& packagePath, const std::string& id, const std::string& sha256) {
+    const PackageArchive archive(packagePath, sha256);
     if (archive.GetManifest().id != id) {
         throw PackageError(
             fmt::format("The package '{}' is '{}', not '{}'.", packagePath, archive.GetManifest().id, id));

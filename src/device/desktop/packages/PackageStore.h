@@ -22,9 +22,9 @@ public:
     /// None also when what is there cannot be read, or is not a package of that id.
     std::optional<InstalledPackage> Find(const std::string& id) const;
     /// Takes the place of any other version of `id`. Throws PackageError or FileError, with nothing changed; a package
-    /// that names another id, or that would not fit within the limits, is refused before anything is written. Any
-    /// thread.
-    Manifest Install(const std::string& packagePath, const std::string& id);
+    /// that names another id, that would not fit within the limits, or whose file has not the SHA-256 `sha256` (when
+    /// one is given), is refused before anything is written. Any thread.
+    Manifest Install(const std::string& packagePath, const std::string& id, const std::string& sha256 = {});
     /// False when it was not installed.
     bool Uninstall(const std::string& id);
 

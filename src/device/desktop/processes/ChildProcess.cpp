@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -43,6 +44,23 @@ std::vector<std::string> EnvironmentWith(const Command& command) {
 
 void Reap(pid_t id) { TEMP_FAILURE_RETRY(waitpid(id, nullptr, 0)); }
 
+/// In the forked child, where nothing may allocate or lock: closes every descriptor above the standard three but
+/// `kept`, so that the program inherits nothing that its launcher or a library in it has open, whether it was opened
+/// to be closed on exec or not.
+void CloseInherited(int kept) {
+    const auto closeAll = [](unsigned first, unsigned last) {
+        if (first > last || close_range(first, last, 0) == 0) return;
+        rlimit limit{}; // a system without close_range
+        if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return;
+        for (rlim_t number = first; number <= last && number < limit.rlim_cur; ++number)
+            close(static_cast<int>(number));
+    };
+    constexpr unsigned FirstOwn = 3;
+    const auto keptNumber = static_cast<unsigned>(kept);
+    if (keptNumber > FirstOwn) closeAll(FirstOwn, keptNumber - 1);
+    closeAll(std::max(FirstOwn, keptNumber + 1), ~0U);
+}
+
 /// In the forked child, where nothing may allocate or lock.
 bool SettleLifetime(Lifetime lifetime, pid_t parent) {
     if (lifetime == Lifetime::Owned) {
@@ -74,6 +92,7 @@ pid_t Spawn(const Command& command, Lifetime lifetime) {
     if (child < 0) throw failure(errno);
     if (child == 0) {
         pthread_sigmask(SIG_SETMASK, &noSignals, nullptr);
+        CloseInherited(writer.Number());
         if (SettleLifetime(lifetime, parent) &&
             (command.workingFolder.empty() || chdir(command.workingFolder.c_str()) == 0)) {
             // The searching form would hand a file that is no program to the shell.
@@ -94,12 +113,14 @@ pid_t Spawn(const Command& command, Lifetime lifetime) {
 } // namespace
 
 bool IsSessionVariable(std::string_view name) {
-    // The proxies are left out: their addresses may carry a name and password.
+    // The proxies are the session's way out to the network, which a simulation needs as much as the hub. A name and
+    // password in one are the user's, not the hub's.
     static constexpr std::string_view Names[] = {
         // clang-format off
         "PATH", "HOME", "USER", "LOGNAME", "SHELL", "TERM", "LANG", "LANGUAGE", "TZ", "TMPDIR",
         "DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY", "DBUS_SESSION_BUS_ADDRESS", "PULSE_SERVER",
         "SSL_CERT_FILE", "SSL_CERT_DIR", "ZELVO_LOG", "ZELVO_TOUR", "ZELVO_TOUR_HANDS",
+        "http_proxy", "https_proxy", "all_proxy", "no_proxy", "HTTP_PROXY", "HTTPS_PROXY", "ALL_PROXY", "NO_PROXY",
         // clang-format on
     };
     // The locale, the session's folders, the sound and window library, the sanitizers and the coverage tools.

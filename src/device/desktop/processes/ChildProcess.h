@@ -11,15 +11,17 @@ struct Command {
     std::vector<std::string> arguments = {};
     std::string workingFolder = {};            ///< Empty for the caller's.
     std::vector<std::string> environment = {}; ///< "NAME=value", over the caller's own.
-    /// When false, the program gets of the caller's own variables only those of the desktop session, the locale and
-    /// the tools that run programs (see IsSessionVariable): none that may name or hold a secret.
+    /// When false, the program gets of the caller's own variables only those of the desktop session, its proxies, the
+    /// locale and the tools that run programs (see IsSessionVariable): none that may name or hold the caller's secrets.
     bool inheritsEnvironment = true;
 };
 
-/// Whether a variable of that name describes the desktop session, the locale or the tools that run programs.
+/// Whether a variable of that name describes the desktop session, its proxies, the locale or the tools that run
+/// programs.
 bool IsSessionVariable(std::string_view name);
 
-/// A program that does not outlive this object, nor the thread that started it.
+/// A program that does not outlive this object, nor the thread that started it. It inherits the standard input, output
+/// and error, and no other descriptor.
 class ChildProcess {
 public:
     /// Throws DeviceError when the program cannot be started.
