@@ -1,7 +1,9 @@
 #include "faults/stories/MishapTest.h"
 #include "faults/stories/SmallDisk.h"
+#include "support/PlantedFiles.h"
 #include "support/ScriptPackages.h"
 
+#include <filesystem>
 #include <set>
 
 namespace Zelvo::Testing {
@@ -332,6 +334,47 @@ TEST_F(RecordsOnTheirWay, KeepWhatDamagedFilesHoldAndDeliverTheRest) {
     }
     ExpectACleanRunToDeliverEverything();
     for (const Kept& damaged : kept) expectKept(damaged);
+}
+
+// Any program on the device may plant a named pipe, or a link to a device, where a record file should be. A reader of
+// the pipe would wait for ever, and one of /dev/zero would grow until the memory runs out. Neither the sample nor the
+// hub reads it: it is set aside, the records are written to a new file, and they and all the others are delivered.
+TEST_F(RecordsOnTheirWay, SetAsideAPipeOrALinkInPlaceOfARecordFile) {
+    Record();
+    Texts files = OnDevice("Offline*.json");
+    ASSERT_THAT(files, Not(IsEmpty()));
+    if (!IsLongForm()) files = {files[random.Index(files.size())]};
+    int turn = 0;
+    for (const Planted planted : {Planted::Pipe, Planted::LinkToZero}) {
+        for (const std::string& file : files) {
+            SCOPED_TRACE(fmt::format("{} at {}", NameOf(planted), file));
+            if (turn > 0) Record();
+            for (const std::string& record : RecordsIn(Path::Stem(file), Files::ReadText(file))) recorded.erase(record);
+            Outcome drill{};
+            {
+                // Longer than a drill and an upload take, so that it is released only to one that waits on it.
+                const Plant plant(file, planted, "[]", std::chrono::seconds(150));
+                // Either may come to it first.
+                if (turn++ % 2 == 0) {
+                    drill = Drill(recording);
+                    Upload();
+                } else {
+                    Upload();
+                    drill = Drill(recording);
+                }
+                ASSERT_FALSE(plant.IsReleased()) << "a program waited on the pipe";
+            }
+            EXPECT_EQ(drill.exitCode, 0) << drill.output;
+            EXPECT_THAT(drill.output, HasSubstr(fmt::format("Set aside file: {}. It is a", file)));
+            EXPECT_FALSE(IsPlanted(file));
+            Texts aside;
+            for (const auto& entry : std::filesystem::directory_iterator(Path::Parent(file))) {
+                if (IsPlanted(entry.path())) aside.push_back(entry.path());
+            }
+            EXPECT_THAT(aside, testing::Contains(testing::StartsWith(file + ".corrupt-")));
+        }
+    }
+    ExpectACleanRunToDeliverEverything();
 }
 
 // The simulation's side of this is among the FailedWrites.
