@@ -87,7 +87,7 @@ struct Hearer : Tracked {
 };
 
 /// Listeners leave the event they hear one at a time, in the order they came, as a scene's do when it is unloaded.
-double TearDown(int count) {
+Beside TearDown(int count) {
     SceneEvent<int> event;
     std::vector<std::unique_ptr<Hearer>> targets(count);
     const auto join = [&] {
@@ -96,21 +96,22 @@ double TearDown(int count) {
             event.Add(target, &Hearer::Hear);
         }
     };
-    const double seconds = Time(
-        [&] {
-            for (const auto& target : targets) event.Remove(target, &Hearer::Hear);
-        },
-        5, join);
+    const auto leave = [&] {
+        for (const auto& target : targets) event.Remove(target, &Hearer::Hear);
+    };
+    const Shape shape = ShapeOf(count, join);
+    leave();
+    MemoryWalk walk(count, shape, MemoryWalk::Order::Taken);
+    const Beside costs = TimeBeside(leave, std::ref(walk), 5, join);
     if (event.ListenerCount() != 0) throw std::logic_error("A listener stayed.");
-    return seconds;
+    return costs;
 }
 
-/// At 100,000 the list and its index no longer fit the caches, and each removal costs a quarter more than at 10,000; a
-/// removal that searched the list would cost ten times more.
+/// A removal that searched the list would cost ten times more at each step.
 void TearDownListeners(Report& report) {
     const BenchApp app;
     report.Grows("1,000, 10,000 and 100,000 listeners leaving one event",
-                 {TearDown(1000), TearDown(10'000), TearDown(100'000)}, 15);
+                 {TearDown(1000), TearDown(10'000), TearDown(100'000)}, ScalingLimit);
 }
 
 void RunFrames(Report& report) {
@@ -130,7 +131,7 @@ void RunFrames(Report& report) {
 }
 
 struct Costs {
-    double load, copy, destroy;
+    Beside load, copy, destroy;
 };
 
 Costs HandleObjects(int count) {
@@ -145,22 +146,28 @@ Costs HandleObjects(int count) {
     app.folder.Write("content/scenes/Many.yaml", scene);
 
     Ref<SceneObject> copy;
+    const auto load = [] { App().Scenes().LoadNow("Many"), App().Step(0); };
     const auto makeCopy = [&] { copy = Instantiate(SceneObject::Find("Root")); };
     const auto dropCopy = [&] { DestroyNow(copy), App().Step(0); };
     const auto destroyEach = [&] {
         for (const Ref<Transform>& child : copy->GetTransform().Children()) Destroy(child->Owner());
         App().Step(0);
     };
-    return {Time([] { App().Scenes().LoadNow("Many"), App().Step(0); }), Time(makeCopy, 25, dropCopy),
-            Time(destroyEach, 25, [&] { dropCopy(), makeCopy(); })};
+    load();
+    // A copy's objects, as many as the scene's, stand for the items of all three.
+    const Shape shape = ShapeOf(count, makeCopy);
+    dropCopy();
+    MemoryWalk walk(count, shape, MemoryWalk::Order::Scattered);
+    return {TimeBeside(load, std::ref(walk)), TimeBeside(makeCopy, std::ref(walk), 25, dropCopy),
+            TimeBeside(destroyEach, std::ref(walk), 25, [&] { dropCopy(), makeCopy(); })};
 }
 
 void Scale(Report& report) {
     const std::array<Costs, 3> costs{HandleObjects(100), HandleObjects(1000), HandleObjects(10'000)};
-    const auto each = [&](double Costs::* cost) { return std::array{costs[0].*cost, costs[1].*cost, costs[2].*cost}; };
-    report.Grows("loading 100, 1,000 and 10,000 objects", each(&Costs::load), 12);
-    report.Grows("copying 100, 1,000 and 10,000 objects", each(&Costs::copy), 12);
-    report.Grows("destroying 100, 1,000 and 10,000 objects", each(&Costs::destroy), 12);
+    const auto each = [&](Beside Costs::* cost) { return std::array{costs[0].*cost, costs[1].*cost, costs[2].*cost}; };
+    report.Grows("loading 100, 1,000 and 10,000 objects", each(&Costs::load), ScalingLimit);
+    report.Grows("copying 100, 1,000 and 10,000 objects", each(&Costs::copy), ScalingLimit);
+    report.Grows("destroying 100, 1,000 and 10,000 objects", each(&Costs::destroy), ScalingLimit);
 }
 
 } // namespace

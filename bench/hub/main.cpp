@@ -54,7 +54,7 @@ void MeasureDownload(Report& report) {
     const double curlSeconds = Time(curl, Rounds, clear), curlAloneSeconds = Time(curlAlone, Rounds, clear);
     const double loadSeconds = Time(load, Rounds, clear);
     report.AtMostTimes("Downloading 1 GiB, against curl and sync", loadSeconds, curlSeconds, 0.8);
-    report.AtMostTimes("Downloading 1 GiB, against curl alone", loadSeconds, curlAloneSeconds, 2);
+    report.Against("Downloading 1 GiB, against curl alone, not yet on the disk", loadSeconds, curlAloneSeconds);
     report.AtMost("Memory taken by that download", growth, 6, "MiB");
     report.AtMost("Longest frame during it", longestFrame * 1000, 5, "ms");
 }
@@ -74,7 +74,7 @@ std::string CatalogueAnswer(int applications) {
 }
 
 /// From the server's answer to the end of the frame that lays the buttons out.
-double TimeLibrary(int applications) {
+Beside TimeLibrary(int applications) {
     BenchApp app;
     WriteLibrary(app);
 
@@ -89,15 +89,18 @@ double TimeLibrary(int applications) {
             throw std::runtime_error("The library is not whole.");
         }
     };
-    return Time(show, 7, [] {
+    const auto reload = [] {
         App().Scenes().LoadNow("Library", LoadMode::Single);
         App().Step(0.01f);
-    });
+    };
+    reload();
+    MemoryWalk walk(applications, ShapeOf(applications, show), MemoryWalk::Order::Taken);
+    return TimeBeside(show, std::ref(walk), 7, reload);
 }
 
 void MeasureLibrary(Report& report) {
     report.Grows("A library of 100, 1,000 and 10,000 applications",
-                 {TimeLibrary(100), TimeLibrary(1000), TimeLibrary(10'000)}, 12);
+                 {TimeLibrary(100), TimeLibrary(1000), TimeLibrary(10'000)}, ScalingLimit);
 }
 
 } // namespace

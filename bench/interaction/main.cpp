@@ -68,15 +68,16 @@ struct GrabCounter : Tracked {
 };
 
 /// The hands sweep along two rows, reaching near and far, and grab and let go as they pass.
-double SecondsPerFrame(int tools, int rounds) {
+Bench::Beside SecondsPerFrame(int tools, int rounds) {
     Bench::BenchApp app;
     SceneObject::Create("Rules")->AddComponent<RestrictedDropInteractionManager>();
-    FillShelves(tools);
+    const Bench::Shape shape = Bench::ShapeOf(tools, [tools] { FillShelves(tools); });
     const Ref<XrSimulator> simulator = SceneObject::Create("Rig")->AddComponent<XrSimulator>();
     GrabCounter counter;
     for (const char* side : {"Left", "Right"}) AddHand(side)->SelectEntered.Add(&counter, &GrabCounter::Count);
 
-    const double seconds = Bench::Time(
+    Bench::MemoryWalk walk(tools, shape, Bench::MemoryWalk::Order::Taken);
+    Bench::Beside costs = Bench::TimeBeside(
         [&] {
             for (int frame = 0; frame < FramesPerRound; ++frame) {
                 const Vector3 along(static_cast<float>(frame) / FramesPerRound * RowLength * Spacing, 0, 0);
@@ -88,18 +89,25 @@ double SecondsPerFrame(int tools, int rounds) {
                 app.application.Step(FrameSeconds);
             }
         },
+        [&] {
+            // A tenth of the frames, so that the walks take about as long as the frames do.
+            for (int frame = 0; frame < FramesPerRound / 10; ++frame) walk();
+        },
         rounds);
     if (counter.grabs == 0) throw std::logic_error("The hands grabbed nothing.");
-    return seconds / FramesPerRound;
+    costs.seconds /= FramesPerRound;
+    costs.baseline /= FramesPerRound / 10;
+    return costs;
 }
 
 } // namespace
 
 int main() {
-    const double small = SecondsPerFrame(200, 15), large = SecondsPerFrame(2000, 15),
-                 largest = SecondsPerFrame(20'000, 3);
+    const Bench::Beside small = SecondsPerFrame(200, 15), large = SecondsPerFrame(2000, 15),
+                        largest = SecondsPerFrame(20'000, 3);
     Bench::Report report;
-    report.Grows("A frame among 200, 2,000 and 20,000 gadgets, 1/4 as many sockets", {small, large, largest}, 12);
-    report.AtMost("The smallest frame's share of a 90 Hz frame", 100 * small / FrameSeconds, 1, "%");
+    report.Grows("A frame among 200, 2,000 and 20,000 gadgets, 1/4 as many sockets", {small, large, largest},
+                 Bench::ScalingLimit);
+    report.AtMost("The smallest frame's share of a 90 Hz frame", 100 * small.seconds / FrameSeconds, 1, "%");
     return report.ExitCode();
 }

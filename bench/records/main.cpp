@@ -79,12 +79,17 @@ private:
 
 int main() {
     Backlog backlog;
+    // Each kilobyte of records is an item.
     const auto timeFor = [&](std::size_t bytes) {
-        return Bench::Time([&] { backlog.Bundle(); }, 5, [&] { backlog.Prepare(bytes); });
+        const auto items = static_cast<int>(bytes / 1000);
+        backlog.Prepare(bytes);
+        Bench::MemoryWalk walk(items, Bench::ShapeOf(items, [&] { backlog.Bundle(); }),
+                               Bench::MemoryWalk::Order::Taken);
+        return Bench::TimeBeside([&] { backlog.Bundle(); }, std::ref(walk), 5, [&] { backlog.Prepare(bytes); });
     };
     Bench::Report report;
     report.Grows("Bundling 0.5, 5 and 50 MB of records",
-                 {timeFor(Megabyte / 2), timeFor(5 * Megabyte), timeFor(50 * Megabyte)}, 12);
+                 {timeFor(Megabyte / 2), timeFor(5 * Megabyte), timeFor(50 * Megabyte)}, Bench::ScalingLimit);
 
     backlog.Prepare(50 * Megabyte);
     const auto peak = static_cast<double>(Bench::PeakGrowth([&] { backlog.Bundle(); }));

@@ -20,7 +20,7 @@ children:
 )";
 
 struct Frame {
-    double seconds;
+    Bench::Beside costs;
     std::int64_t allocations;
 };
 
@@ -31,14 +31,23 @@ Frame MeasurePipelines(int count, int rounds) {
     bench.folder.Write("content/templates/Follower.yaml", Follower);
     bench.folder.Write("content/scenes/Empty.yaml", "[]");
     App().Start("Empty");
-    for (int i = 0; i < count; ++i) Instantiate(App().Assets().LoadTemplate("Follower"));
+    const Bench::Shape shape = Bench::ShapeOf(count, [count] {
+        for (int i = 0; i < count; ++i) Instantiate(App().Assets().LoadTemplate("Follower"));
+    });
 
     const auto run = [] {
         for (int frame = 0; frame < Frames; ++frame) App().Step(1.0f / 72);
     };
-    const double seconds = Bench::Time(run, rounds) / Frames;
+    // A frame reads each pipeline's objects once, as one walk does.
+    Bench::MemoryWalk walk(count, shape, Bench::MemoryWalk::Order::Taken);
+    const auto walks = [&] {
+        for (int frame = 0; frame < Frames; ++frame) walk();
+    };
+    Bench::Beside costs = Bench::TimeBeside(run, walks, rounds);
     if (SceneObject::Find("Panel")->GetTransform().Position().x < 1.29f) throw std::logic_error("No pipeline ran.");
-    return {seconds, Bench::Allocations(run)};
+    costs.seconds /= Frames;
+    costs.baseline /= Frames;
+    return {costs, Bench::Allocations(run)};
 }
 
 } // namespace
@@ -46,7 +55,8 @@ Frame MeasurePipelines(int count, int rounds) {
 int main() {
     const Frame few = MeasurePipelines(100, 25), many = MeasurePipelines(1000, 25), most = MeasurePipelines(10'000, 5);
     Bench::Report report;
-    report.Grows("A frame of 100, 1,000 and 10,000 pipelines", {few.seconds, many.seconds, most.seconds}, 12);
+    report.Grows("A frame of 100, 1,000 and 10,000 pipelines", {few.costs, many.costs, most.costs},
+                 Bench::ScalingLimit);
     report.AtMost("Frames of 1,000 pipelines", static_cast<double>(many.allocations), 0, "allocations");
     return report.ExitCode();
 }

@@ -41,12 +41,14 @@ void FillLibrary(int cards) {
     Compositor::Current().Paint();
 }
 
-double TimeToShow(int cards) {
-    return Bench::Time([&] { FillLibrary(cards); }, 3,
-                       [] {
-                           App().Scenes().LoadNow("Library");
-                           App().Step(FrameSeconds);
-                       });
+Bench::Beside TimeToShow(int cards) {
+    const auto reload = [] {
+        App().Scenes().LoadNow("Library");
+        App().Step(FrameSeconds);
+    };
+    reload();
+    Bench::MemoryWalk walk(cards, Bench::ShapeOf(cards, [&] { FillLibrary(cards); }), Bench::MemoryWalk::Order::Taken);
+    return Bench::TimeBeside([&] { FillLibrary(cards); }, std::ref(walk), 3, reload);
 }
 
 /// With a blinking caret, in percent of a core.
@@ -70,7 +72,8 @@ int main() {
     WriteContent(app.folder);
 
     Bench::Report report;
-    report.Grows("Showing 100, 1,000 and 10,000 cards", {TimeToShow(100), TimeToShow(1000), TimeToShow(10'000)}, 12);
+    report.Grows("Showing 100, 1,000 and 10,000 cards", {TimeToShow(100), TimeToShow(1000), TimeToShow(10'000)},
+                 Bench::ScalingLimit);
 
     std::optional<Windowing::Window> window;
     if (Windowing::Window::HasDisplay()) window.emplace("Library");

@@ -2,13 +2,16 @@
 #include "base/Sha256.h"
 #include "base/files/FileFaults.h"
 #include "base/text/Text.h"
+#include "device/desktop/processes/Descriptor.h"
 
 #include <fmt/format.h>
+#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <zip.h>
 
 #include <csignal>
+#include <future>
 
 namespace Zelvo::Devices {
 namespace {
@@ -313,35 +316,47 @@ TEST_F(Packages, TheFramesGoOnWhileAPackageUnpacks) {
     std::optional<int> code;
     device.GetEnterpriseService().ControlAPPManager(PackageControl::SilentInstall, file, "sim", {},
                                                     [&](int result) { code = result; });
-    int polls = 0;
-    std::chrono::nanoseconds longest{0};
-    while (!code) {
-        const auto start = std::chrono::steady_clock::now();
-        Poll();
-        longest = std::max(longest, std::chrono::steady_clock::now() - start);
-        ++polls;
+    {
+        // While another holds the store, as a second process may, the change waits on its worker. A poll that waited
+        // for it would wait until the hold is let go, after a minute, and then find it made.
+        Descriptor hold = LockFolder(Path::Join(root, "Packages"));
+        std::promise<void> polled;
+        std::thread letGo([&hold, isPolled = polled.get_future()] {
+            isPolled.wait_for(std::chrono::minutes(1));
+            hold.Close();
+        });
+        for (int frame = 0; frame < 3; ++frame) Poll();
+        polled.set_value();
+        letGo.join();
+    }
+    EXPECT_FALSE(code);
+    EXPECT_FALSE(store.Find("sim")) << "the polls that began the unpacking returned before it ended";
+
+    // No poll drives it: it goes on by itself, on another thread, and its end waits for the next poll.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(5);
+    while (!store.Find("sim") && std::chrono::steady_clock::now() < giveUp) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
+    ASSERT_TRUE(store.Find("sim")) << "the unpacking never ended";
+    EXPECT_FALSE(code);
+    EXPECT_TRUE(Eventually([&] {
+        Poll();
+        return code.has_value();
+    }));
     EXPECT_EQ(code, EnterpriseService::Success);
-    EXPECT_GT(polls, 3) << "the unpacking took several frames";
-    EXPECT_LT(longest, std::chrono::milliseconds(100));
     EXPECT_EQ(Files::Size(store.Find("sim")->folder + "/data"), large.size());
 }
 
 TEST_F(Packages, ReplacingTheRunningApplicationsOwnPackageEndsIt) {
     Testing::WriteScriptPackage(file, "hub", "2.4.0");
-    const pid_t child = fork();
-    if (child == 0) {
-        DesktopDevice hub(root, "hub", "2.3.0");
-        hub.Script().isBusinessHeadset = true;
-        hub.GetEnterpriseService().ControlAPPManager(PackageControl::SilentInstall, file, "hub", {}, {});
-        Heard heard;
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (std::chrono::steady_clock::now() < deadline) hub.Poll(heard);
-        _exit(0);
-    }
+    // The hub that is replaced runs a device, and its threads, in a process of its own.
+    const std::string program = REPLACED_HUB;
+    std::vector<char*> arguments{const_cast<char*>(program.c_str()), const_cast<char*>(root.c_str()),
+                                 const_cast<char*>(file.c_str()), nullptr};
+    pid_t child = 0;
+    ASSERT_EQ(posix_spawn(&child, program.c_str(), nullptr, nullptr, arguments.data(), environ), 0);
     int status = 0;
-    waitpid(child, &status, 0);
+    ASSERT_EQ(waitpid(child, &status, 0), child);
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
     EXPECT_EQ(DesktopDevice(root, "hub", "2.3.0").GetPackageManager().VersionName("hub"), "2.4.0")
         << "the next start is the new version";

@@ -10,8 +10,9 @@
 
 namespace Zelvo::Testing {
 
-/// The most heap that the process held at once while it lived, on all threads, above what it held at its start. It is
-/// measured only under the address sanitizer, whose allocator tells; elsewhere it stays 0.
+/// The most heap that the process held at once while it lived, on all threads, above what it held at its start, and how
+/// many allocations it made meanwhile. They are measured only under the address sanitizer, whose allocator tells;
+/// elsewhere they stay 0.
 class HeapPeak {
 public:
     static constexpr bool IsMeasured() {
@@ -30,17 +31,20 @@ public:
 #endif
         _held = 0;
         _peak = 0;
+        _allocations = 0;
         _isCounting = true;
     }
     HeapPeak(const HeapPeak&) = delete;
     ~HeapPeak() { _isCounting = false; }
 
     std::int64_t Bytes() const { return _peak; }
+    std::int64_t Allocations() const { return _allocations; }
 
 private:
 #ifdef ZELVO_HEAP_PEAK
     static void OnAllocate(const volatile void*, std::size_t size) {
         if (!_isCounting) return;
+        ++_allocations;
         const std::int64_t held = _held += static_cast<std::int64_t>(size);
         for (std::int64_t peak = _peak; held > peak && !_peak.compare_exchange_weak(peak, held);) {
         }
@@ -53,7 +57,7 @@ private:
 #endif
 
     static inline std::atomic<bool> _isCounting = false;
-    static inline std::atomic<std::int64_t> _held, _peak;
+    static inline std::atomic<std::int64_t> _held, _peak, _allocations;
 };
 
 } // namespace Zelvo::Testing

@@ -68,7 +68,7 @@ struct EndingModifier : TransformModifier {
     Ref<TransformModifier> victim;
 };
 
-TEST_F(PipelineTest, AModifierThatEndsOnTheWayOrAListThatIsEditedCountsAtOnce) {
+TEST_F(PipelineTest, AModifierThatEndsOnTheWayOrAListThatIsReplacedCountsAtOnce) {
     App().Types().Add<EndingModifier>();
     const std::string lift = "WorldDirectionOffsetModifier: { direction: [0, 1, 0], distance: 2 }";
     Build({"EndingModifier: { victim: /Steps:WorldDirectionOffsetModifier }", lift});
@@ -82,9 +82,14 @@ TEST_F(PipelineTest, AModifierThatEndsOnTheWayOrAListThatIsEditedCountsAtOnce) {
     const MemberAccess list = FindMember(*pipeline, "modifiers").value();
     auto steps = *list.Get().As<std::vector<Ref<TransformModifier>>>();
     std::ranges::reverse(steps);
+    // A new list of the same length, given without a word to the pipeline.
+    ASSERT_TRUE(list.Set(ValueView::Of(steps)));
+    EXPECT_THAT(Next(), IsNear(Vector3(4, 0, 3)));
+    std::ranges::reverse(steps);
+    steps.emplace_back();
     ASSERT_TRUE(list.Set(ValueView::Of(steps)));
     pipeline->NotifyValuesEdited();
-    EXPECT_THAT(Next(), IsNear(Vector3(4, 0, 3)));
+    EXPECT_THAT(Next(), IsNear(Vector3(4, 1, 3)));
     DestroyNow(app.Find("Steps"));
     EXPECT_THAT(Next(), IsNear(Vector3(1, 1.6f, 2)));
 }

@@ -178,13 +178,24 @@ TEST_F(Forms, EveryControlThatCanBeWorkedSounds) {
             - { name: Toggle, template: Toggle }
             - { name: Field, template: Field }
             - { name: Locked, template: Toggle, components: [Toggle: { interactable: false }] }
+            - { name: Off, template: Toggle, components: [Toggle: { enabled: false }] }
+            - name: Group
+              components: [Rectangle: { height: 80 }, VerticalLayout, CanvasGroup: { interactable: false }]
+              children:
+                - { name: Grouped, template: Toggle }
+                - { name: Sliding, components: [Rectangle: { height: 40 }, Slider] }
     )");
     app.Get<UI::ButtonClickSoundSetter>("Form")->SetSound();
     const auto source = app.Get<AudioSource>("Form");
-    for (const std::string control : {"Button", "Toggle", "Field", "Locked"}) {
+    for (const std::string control : {"Button", "Toggle", "Field", "Locked", "Grouped", "Sliding", "Off"}) {
         source->Stop();
-        UiDriver::Click(control);
-        EXPECT_EQ(source->IsPlaying(), control != "Locked") << control;
+        if (control == "Off") {
+            // A pointer passes through a control that is switched off, but its relay still hears what reaches it.
+            app.Get<UI::OnPointerClickBroadcaster>(control)->OnPointerClick({});
+        } else {
+            UiDriver::Click(control);
+        }
+        EXPECT_EQ(source->IsPlaying(), control == "Button" || control == "Toggle" || control == "Field") << control;
     }
     EXPECT_TRUE(IsOn("Toggle"));
 }

@@ -9,7 +9,7 @@ namespace Zelvo::Engine {
 namespace {
 
 Async<HttpResponse> Carry(Transfer transfer) {
-    const Completion<TransferResult> ending;
+    const Completion<TransferResult> ending(Completion<TransferResult>::Counted::No);
     transfer.onEnd = [ending](TransferResult result) { ending.Resolve(std::move(result)); };
     Transport::Shared().Start(std::move(transfer));
     co_return (co_await ending.Awaitable()).Take();

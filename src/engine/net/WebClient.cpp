@@ -39,7 +39,7 @@ HttpResponse AwaitHeaders(HttpRequest request, std::chrono::milliseconds timeout
 
 Async<HttpResponse> AwaitHeadersOnMainThread(HttpRequest request, std::chrono::milliseconds timeout,
                                              HttpReading reading) {
-    const Completion<TransferResult> ending;
+    const Completion<TransferResult> ending(Completion<TransferResult>::Counted::No);
     Transport::Shared().Start({
         .request = std::move(request),
         .timeout = timeout,
@@ -150,7 +150,7 @@ Async<> WebClient::Run(std::shared_ptr<Download> download) {
     });
 
     const auto file = std::make_shared<AtomicFile>(order.path, Files::Access::Default, order.temporaryPath);
-    const Completion<TransferResult> ending;
+    const Completion<TransferResult> ending(Completion<TransferResult>::Counted::No);
     download->transfer = Transport::Shared().Start({
         .request = {.url = order.url},
         .reading = HttpReading::BodyOfSuccessOnly,

@@ -67,11 +67,12 @@ Routine WebRequestControllerTEMP::C_Delete(std::string url, Success success, Fai
     return ForText(WebMethod::DELETE, std::move(url), std::move(success), std::move(failure)).BuildRoutine();
 }
 
-Routine WebRequestControllerTEMP::C_Download(std::string url, BinarySuccess success, Failure failure,
-                                             Progress progress) {
-    return ForBytes(WebMethod::GET, std::move(url), std::move(success), std::move(failure), std::move(progress))
-        .WithLocalFiles()
-        .BuildRoutine();
+Routine WebRequestControllerTEMP::C_Download(std::string url, BinarySuccess success, Failure failure, Progress progress,
+                                             LocalFiles localFiles) {
+    WebRequestBuilder builder =
+        ForBytes(WebMethod::GET, std::move(url), std::move(success), std::move(failure), std::move(progress));
+    if (localFiles == LocalFiles::Read) builder.WithLocalFiles();
+    return builder.BuildRoutine();
 }
 
 Routine WebRequestControllerTEMP::C_Download(std::string url, std::string json_data, BinarySuccess success,

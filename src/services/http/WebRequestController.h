@@ -21,8 +21,13 @@ public:
     static Routine C_Put(std::string url, std::string json_data, Success success, Failure failure);
     static Routine C_Delete(std::string url, Success success, Failure failure);
 
-    /// A GET, which also takes the path of a local file.
-    static Routine C_Download(std::string url, BinarySuccess success, Failure failure, Progress progress);
+    /// Whether a GET may read a local file, given as a path or a file:// address. Only a caller that reads the
+    /// application's own content asks for it; otherwise such an address is refused as a failed connection.
+    enum class LocalFiles { Refused, Read };
+
+    /// A GET.
+    static Routine C_Download(std::string url, BinarySuccess success, Failure failure, Progress progress,
+                              LocalFiles localFiles = LocalFiles::Refused);
     /// A POST.
     static Routine C_Download(std::string url, std::string json_data, BinarySuccess success, Failure failure,
                               Progress progress);

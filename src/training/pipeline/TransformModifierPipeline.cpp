@@ -16,37 +16,20 @@ void TransformModifierPipeline::Describe(Type<TransformModifierPipeline>& type) 
 }
 
 void TransformModifierPipeline::OnAfterFrame() {
-    const std::size_t count = modifiers.size();
-    const bool isTaken = TakeSteps();
-    if (isTaken) {
-        // Each modifier's wait for memory would otherwise begin only when the one before it is done.
-        for (const TransformModifier* modifier : std::span(_steps.modifiers).first(count)) {
-            if (modifier) modifier->Prefetch();
-        }
+    // Each modifier's wait for memory would otherwise begin only when the one before it is done.
+    for (const Ref<TransformModifier>& modifier : modifiers) {
+        if (const TransformModifier* const present = modifier.Get()) present->Prefetch();
     }
     if (!reference || !target) return;
     Vector3 position = reference->Position();
     Quaternion rotation = reference->Rotation();
-    for (std::size_t step = 0; step < count; ++step) {
-        // A modifier may end another, or anything else, on the way.
-        TransformModifier* const modifier =
-            isTaken && _steps.ends == Component::Ends() ? _steps.modifiers[step] : modifiers[step].Get();
+    // A modifier may end another, edit the list, or anything else, on the way: each step reads the list as it is now.
+    for (std::size_t step = 0; step < modifiers.size(); ++step) {
+        TransformModifier* const modifier = modifiers[step].Get();
         if (modifier && modifier->IsEnabled())
             modifier->Apply(position, rotation, modifier->ResolveReference(reference));
     }
     if (target) target->SetPositionAndRotation(position, rotation);
-}
-
-bool TransformModifierPipeline::TakeSteps() {
-    const Ref<TransformModifier>* const first = modifiers.data();
-    const Ref<TransformModifier>* const last = first + modifiers.size();
-    if (_steps.ends == Component::Ends() && _steps.first == first && _steps.last == last) return true;
-    if (modifiers.size() > Steps::Most) return false;
-    _steps.ends = Component::Ends();
-    _steps.first = first;
-    _steps.last = last;
-    std::ranges::transform(modifiers, _steps.modifiers.begin(), &Ref<TransformModifier>::Get);
-    return true;
 }
 
 void TransformModifierPipeline::OnDrawGizmos(Gizmos& gizmos) {

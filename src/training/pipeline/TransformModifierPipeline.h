@@ -18,31 +18,14 @@ public:
 
 protected:
     void OnAfterFrame() override;
-    void OnValuesEdited() override {
-        std::erase(modifiers, nullptr);
-        _steps = {};
-    }
+    void OnValuesEdited() override { std::erase(modifiers, nullptr); }
 
 private:
-    /// The modifiers as plain pointers, none where one is missing, taken when no component had ended since and
-    /// `modifiers` was this list. While both hold, a frame reads neither the list nor the modifiers' lifetimes. An edit
-    /// of the list from outside that keeps its storage and length counts from NotifyValuesEdited.
-    struct Steps {
-        static constexpr std::size_t Most = 4;
-        std::uint64_t ends = 0;
-        const Ref<TransformModifier>* first = nullptr;
-        const Ref<TransformModifier>* last = nullptr;
-        std::array<TransformModifier*, Most> modifiers{};
-    };
-
-    /// Whether `_steps` holds the modifiers now, after taking them again if needed. Not when there are too many.
-    bool TakeSteps();
     void DrawAxes(Gizmos& gizmos, Vector3 position, Quaternion rotation) const;
     void DrawTargetConnection(Gizmos& gizmos, Vector3 from) const;
 
     Ref<Transform> reference, target;
     std::vector<Ref<TransformModifier>> modifiers;
-    Steps _steps;
     bool showGizmos = true, showRotationAxes = true, showLabels = true, showTargetConnection = true;
     float axisLength = 0.1f;
 };

@@ -39,7 +39,7 @@ void JsonTranslationDictionaryLoader::LoadFromJson() {
     if (!Path::IsSafeName(_currentLanguage->Text() + _languageFileSuffix + ".json")) return LoadJsonError();
     _loading = StartRoutine(Utils::WebRequestController::C_Download(
         FilePath(), [this](const std::string& bytes) { LoadJsonSuccess(bytes); },
-        [this](int, const std::string&) { LoadJsonError(); }, {}));
+        [this](int, const std::string&) { LoadJsonError(); }, {}, Utils::WebRequestController::LocalFiles::Read));
 }
 
 void JsonTranslationDictionaryLoader::LoadJsonSuccess(const std::string& bytes) {

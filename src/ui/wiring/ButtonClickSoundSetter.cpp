@@ -23,7 +23,8 @@ void ButtonClickSoundSetter::SetSound() {
 void ButtonClickSoundSetter::SetSound(Ref<Transform> root) {
     for (const Ref<Selectable>& control : root->GetComponentsInChildren<Selectable>(Include::Inactive)) {
         const auto play = [this, control](auto&&...) {
-            if (!control || control->IsInteractable()) PlaySoundAction();
+            // What cannot be worked, by its own flag, its component's or a group's above it, makes no sound.
+            if (!control || control->CanInteract()) PlaySoundAction();
         };
         if (const auto button = control.As<Button>()) {
             button->OnClick.Add(this, &ButtonClickSoundSetter::PlaySoundAction);

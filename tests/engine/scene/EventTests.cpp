@@ -1,4 +1,5 @@
 #include "Probes.h"
+#include "support/HeapPeak.h"
 
 #include <chrono>
 #include <random>
@@ -191,25 +192,23 @@ TEST_F(Events, AnEmptyCallbackAmongManyListenersLosesNoRemoval) {
 // A list grows by doubling, so 1,023 listeners leave room for one more: the one that comes and goes must not make each
 // addition close the gaps of the removed and each removal index the list anew.
 TEST_F(Events, AListenerThatComesAndGoesCostsNoMoreOnAListThatIsAlmostFull) {
-    const auto eachTime = [](int count) {
+    if (!HeapPeak::IsMeasured()) GTEST_SKIP() << "the allocations are counted only under the address sanitizer";
+    // Closing the gaps or indexing anew allocates, so a list that did either at each addition would allocate hundreds
+    // of times here.
+    for (const int count : {1023, 1024}) {
         std::vector<std::unique_ptr<Ear>> crowd(count + 1);
         Event<> event;
         for (auto& ear : crowd) ear = std::make_unique<Ear>("e");
         for (int i = 0; i < count; ++i) event.Add(crowd[i], &Ear::Nod);
-        auto best = std::chrono::steady_clock::duration::max();
-        for (int round = 0; round < 3; ++round) {
-            const auto start = std::chrono::steady_clock::now();
-            for (int i = 0; i < 500; ++i) {
-                event.Add(crowd[count], &Ear::Nod);
-                event.Remove(crowd[count], &Ear::Nod);
-            }
-            best = std::min(best, std::chrono::steady_clock::now() - start);
+        const HeapPeak heap;
+        for (int i = 0; i < 500; ++i) {
+            event.Add(crowd[count], &Ear::Nod);
+            event.Remove(crowd[count], &Ear::Nod);
         }
-        return best;
-    };
-    const auto full = eachTime(1023), grown = eachTime(1024);
-    EXPECT_LT(full, 10 * grown) << std::chrono::duration<double, std::micro>(full).count() << " us against "
-                                << std::chrono::duration<double, std::micro>(grown).count() << " us";
+        EXPECT_LE(heap.Allocations(), 8) << count << " listeners";
+        event.Invoke();
+        EXPECT_EQ(std::ranges::count(Journal::Take(), ','), count - 1) << "all of the others still run";
+    }
 }
 
 TEST_F(Events, WiredCallsChooseTheirOverloadAndRunFirst) {

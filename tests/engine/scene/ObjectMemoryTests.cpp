@@ -49,9 +49,13 @@ TEST(ObjectMemory, BlocksAreAlignedApartAndReusedForTheirOwnSize) {
                 block.size);
         }
 
-        // The last freed of a size comes back first, and never for a size of another step.
+        // The last freed of a size comes back first, and never for a size of another step; where freed blocks wait in
+        // a quarantine first, once others have pushed it out.
         const Taken& freed = *std::ranges::find(taken, std::size_t{144}, &Taken::size);
         Memory::GiveBack(freed.at, freed.size);
+        std::vector<void*> pushing(Memory::Quarantine / Memory::Largest + 1);
+        for (void*& block : pushing) block = Memory::Take(Memory::Largest);
+        for (void* block : pushing) Memory::GiveBack(block, Memory::Largest);
         void* const other = Memory::Take(160);
         EXPECT_NE(other, freed.at);
         EXPECT_EQ(Memory::Take(129), freed.at);
@@ -61,6 +65,29 @@ TEST(ObjectMemory, BlocksAreAlignedApartAndReusedForTheirOwnSize) {
         }
         Memory::GiveBack(freed.at, 129);
     });
+}
+
+TEST(ObjectMemory, UnderTheAddressSanitizerAUseOfASceneObjectAfterItsEndOrPastItsEndIsReported) {
+    if (!Memory::IsChecked) GTEST_SKIP() << "only the address sanitizer reports it";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    TestApp app;
+    const std::uint64_t before = Memory::TakenOnThisThread();
+    const Ref<SceneObject> object = SceneObject::Create("Doomed");
+    EXPECT_GT(Memory::TakenOnThisThread(), before) << "it lies in object memory";
+    const auto* const bytes = reinterpret_cast<const volatile char*>(object.Get());
+
+    EXPECT_DEATH(static_cast<void>(bytes[sizeof(SceneObject)]), "use-after-poison");
+    const SceneObject* const kept = object.Get();
+    DestroyNow(*object);
+    app.Step();
+    // A call of a member finds the link of the free block where the object's type was, if that is checked first.
+    EXPECT_DEATH(
+        {
+            const volatile bool active = kept->IsActiveSelf();
+            static_cast<void>(active);
+        },
+        "use-after-poison|does not point to an object of type 'Zelvo::Engine::SceneObject'");
+    EXPECT_DEATH(static_cast<void>(bytes[0]), "use-after-poison");
 }
 
 TEST(ObjectMemory, WhatAThreadFreesEvenAsItEndsGoesToTheOthers) {

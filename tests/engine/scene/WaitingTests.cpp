@@ -49,9 +49,9 @@ public:
     }
 
     /// Not a member coroutine, so the worker that it is given does not own it.
-    static Async<> Errand(Worker& worker, Async<int> input) {
-        const std::string name = worker.Name();
-        Journal::Note(name + " sent " + ToText(co_await input));
+    static Async<> Errand(Ref<Worker> worker, Async<int> input) {
+        const std::string name = worker->Name();
+        Journal::Note(name + " sent " + ToText(co_await input) + (worker ? "" : " after it died"));
     }
 
     void Tick() { Journal::Note("tick " + ToText(App().GetClock().Time())); }
@@ -150,13 +150,37 @@ TEST_F(Waiting, AnAsyncNeverResumesInADestroyedComponent) {
 TEST_F(Waiting, AStaticAsyncFinishesThoughTheComponentThatItWasGivenDies) {
     const Completion<int> input;
     const auto worker = Make<Worker>("Worker");
-    const Async<> errand = Worker::Errand(*worker, input.Awaitable());
+    const Async<> errand = Worker::Errand(worker, input.Awaitable());
     Destroy(worker->Owner());
     app.Step();
 
     input.Resolve(7);
     EXPECT_NO_THROW(app.Await(errand));
-    EXPECT_EQ(Journal::Take(), "Worker sent 7");
+    EXPECT_EQ(Journal::Take(), "Worker sent 7 after it died");
+}
+
+/// Awaits the same work twice, through an Async of its own each time.
+Async<std::vector<std::string>> AwaitTwice(Completion<std::string> done) {
+    std::string first = co_await done.Awaitable();
+    std::string second = co_await done.Awaitable();
+    co_return std::vector{std::move(first), std::move(second)};
+}
+
+TEST_F(Waiting, AwaitingACompletionAgainGivesItsValueAgain) {
+    const std::string text = "a long text that a copy would have to allocate for";
+    const Completion<std::string> done;
+    const Async<std::vector<std::string>> both = AwaitTwice(done);
+    done.Resolve(text);
+    EXPECT_THAT(app.Await(both), ElementsAre(text, text));
+    EXPECT_EQ(app.Await(done.Awaitable()), text);
+}
+
+TEST_F(Waiting, AMovedFromAsyncMayBeCopiedAndGivenNewWork) {
+    Async<int> work = OnWorker([] { return 3; });
+    const Async<int> kept = std::move(work);
+    Async<int> copy = work; // NOLINT(bugprone-use-after-move): what is left may be copied
+    copy = kept;
+    EXPECT_EQ(app.Await(copy), 3);
 }
 
 TEST_F(Waiting, WorkOnThePoolComesBackWithItsResultOrFailure) {

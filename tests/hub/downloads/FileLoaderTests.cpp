@@ -123,19 +123,14 @@ TEST_F(Downloads, TheFramesGoOnWhileTheServerHoldsBackTheSizeOrTheConnectionTest
     const auto start = std::chrono::steady_clock::now();
     const Async<std::string> load = FileLoader().Load(url, folder.Path(), "App.apk", true);
     const Async<bool> isOnline = Hub::AppSteps::IsInternetConnectionAvailable();
-    std::chrono::steady_clock::duration longest{};
-    int frames = 0;
-    while (!load.IsDone() || !isOnline.IsDone()) {
-        const auto frameStart = std::chrono::steady_clock::now();
+    // Frames that waited for an answer would end only once the server let go, so none would see both held.
+    ASSERT_TRUE(app.Await([&] { return RequestLines().size() == 2; }));
+    for (int frame = 0; frame < 3; ++frame) {
         app.Step();
-        longest = std::max(longest, std::chrono::steady_clock::now() - frameStart);
-        ++frames;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_FALSE(load.IsDone() || isOnline.IsDone()) << "frame " << frame;
     }
-    EXPECT_GE(std::chrono::steady_clock::now() - start, WebClient::DefaultTimeout) << "the answers are waited for";
-    EXPECT_GT(frames, 100);
-    EXPECT_LT(longest, std::chrono::milliseconds(100));
     EXPECT_FALSE(app.Await(isOnline));
+    EXPECT_GE(std::chrono::steady_clock::now() - start, WebClient::DefaultTimeout) << "the answers are waited for";
     EXPECT_EQ(app.Await(load), path);
     EXPECT_EQ(app.Logged("FAIL GetRemoteFileSize"), 1);
     EXPECT_THAT(RequestLines(), testing::UnorderedElementsAre("HEAD /file", "GET " + Servers::Paths::ConnectionTest))

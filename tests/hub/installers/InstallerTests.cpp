@@ -3,6 +3,11 @@
 #include "hub/installers/AppExecutorRetriever.h"
 #include "hub/installers/WindowsApps.h"
 
+#include <sys/stat.h>
+
+#include <fstream>
+#include <future>
+
 namespace Zelvo::Testing {
 namespace {
 
@@ -115,24 +120,38 @@ TEST_F(Installers, TheSilentInstallerSharesAFreshCopyForItsOwnerAndOnlyThatIsIns
 TEST_F(Installers, TheWindowKeepsItsFramesWhileALargeInstallerIsCopied) {
     Launch("picobusiness");
     const std::string large(std::size_t{128} << 20, 'x');
-    Devices::WritePackage(InstallerPath(FireFile), {FireId, "1.10", "run"}, {{"run", "#!/bin/sh"}, {"data", large}});
-    std::optional<bool> answer;
-    auto longest = std::chrono::steady_clock::duration::zero();
-    const auto timed = [&](const std::function<void()>& step) {
-        const auto start = std::chrono::steady_clock::now();
-        step();
-        longest = std::max(longest, std::chrono::steady_clock::now() - start);
-    };
-    timed([&] {
-        AppExecutorRetriever::GetAppInstaller()->Install(FireFile, FireId, [&](bool worked) { answer = worked; });
+    const std::string package = serverFolder / "Large.apk";
+    Devices::WritePackage(package, {FireId, "1.10", "run"}, {{"run", "#!/bin/sh"}, {"data", large}});
+    // The installer comes through a pipe, so that the copy waits until the test feeds it. A copy that the call or a
+    // frame made would wait until the feeding begins anyway, after a minute, and then find the copy made.
+    ASSERT_EQ(mkfifo(InstallerPath(FireFile).c_str(), 0600), 0);
+    std::promise<void> framesWent;
+    std::thread feeding([&package, path = InstallerPath(FireFile), isTime = framesWent.get_future()] {
+        isTime.wait_for(std::chrono::minutes(1));
+        std::ofstream(path, std::ios::binary) << Files::ReadBytes(package);
     });
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!answer && std::chrono::steady_clock::now() < deadline) {
+    std::optional<bool> answer;
+    AppExecutorRetriever::GetAppInstaller()->Install(FireFile, FireId, [&](bool worked) { answer = worked; });
+    app.Step(3);
+    const bool isCopied = Files::Exists(SharedCopy());
+    framesWent.set_value();
+    EXPECT_FALSE(isCopied) << "the call and the frames that began the copy returned before it ended";
+    EXPECT_THAT(Record().silentInstalls, IsEmpty());
+
+    // No frame drives the copy: it goes on by itself, on another thread, and the service is asked only in a frame.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(5);
+    while (!Files::Exists(SharedCopy()) && std::chrono::steady_clock::now() < giveUp) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        timed([&] { app.Step(); });
     }
+    feeding.join();
+    ASSERT_TRUE(Files::Exists(SharedCopy())) << "the copy never ended";
+    EXPECT_THAT(Record().silentInstalls, IsEmpty());
+
+    // The frame that asks the service does not wait for it to unpack either.
+    ASSERT_TRUE(app.Await([&] { return !Record().silentInstalls.empty(); }));
+    EXPECT_FALSE(answer);
+    EXPECT_TRUE(app.Await([&] { return answer.has_value(); }, 60));
     EXPECT_EQ(answer, true);
-    EXPECT_LT(longest, std::chrono::milliseconds(100));
     EXPECT_EQ(InstalledVersion(), "1.10");
 }
 

@@ -127,7 +127,18 @@ TEST_F(WebRequestBuilderTest, TheReadyMadeRoutinesSendWhatTheyAreGiven) {
         EXPECT_EQ(sent.Header("Authorization"), authorization);
         EXPECT_EQ(sent.Header("x-api-key"), apiKey);
     }
-    EXPECT_THAT(Run(Controller::C_Download(app.Folder() / "missing.json", ok, failed, Note("progress"))),
+}
+
+TEST_F(WebRequestBuilderTest, ADownloadReadsALocalFileOnlyWhereItsCallerAsks) {
+    const auto ok = Note("ok"), failed = Note("failed");
+    const std::filesystem::path file = app.Folder() / "here.json";
+    Files::Replace(file, "{}");
+    constexpr auto Read = Controller::LocalFiles::Read;
+    for (const std::string& address : {file.string(), "file://" + file.string()}) {
+        EXPECT_THAT(Run(Controller::C_Download(address, ok, failed, nullptr)), ElementsAre("failed 0 "));
+        EXPECT_THAT(Run(Controller::C_Download(address, ok, failed, nullptr, Read)), ElementsAre("ok {}"));
+    }
+    EXPECT_THAT(Run(Controller::C_Download(app.Folder() / "missing.json", ok, failed, Note("progress"), Read)),
                 ElementsAre("progress 1", "failed 404 "));
 }
 

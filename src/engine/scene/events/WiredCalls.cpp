@@ -160,12 +160,12 @@ void WiredCall::Visit(ReferenceVisitor& visitor) {
 struct WiredCalls::Block {
     static_assert(alignof(WiredCall) <= alignof(std::max_align_t));
 
-    static std::size_t SizeFor(std::size_t count) { return CallsAt + count * sizeof(WiredCall); }
-    WiredCall* Calls() { return std::launder(reinterpret_cast<WiredCall*>(reinterpret_cast<char*>(this) + CallsAt)); }
-
-    static constexpr std::size_t CallsAt =
-        (sizeof(std::atomic<std::uint32_t>) + sizeof(std::uint32_t) + alignof(WiredCall) - 1) / alignof(WiredCall) *
-        alignof(WiredCall);
+    /// Where the calls begin: past the whole of this header, on a boundary of theirs.
+    static constexpr std::size_t CallsAt() {
+        return (sizeof(Block) + alignof(WiredCall) - 1) / alignof(WiredCall) * alignof(WiredCall);
+    }
+    static std::size_t SizeFor(std::size_t count) { return CallsAt() + count * sizeof(WiredCall); }
+    WiredCall* Calls() { return std::launder(reinterpret_cast<WiredCall*>(reinterpret_cast<char*>(this) + CallsAt())); }
 
     std::atomic<std::uint32_t> holders{1};
     std::uint32_t count = 0;

@@ -77,13 +77,9 @@ void Component::RunDestroyHook() {
     if (std::exchange(_isCreated, false)) Contained(this, [this] { OnDestroy(); });
 }
 
-// Also for a component that is destroyed without a teardown, as a tree that never joined the world is.
-Component::~Component() { ++_ends; }
+Component::~Component() = default;
 
-void Component::Expire() {
-    Tracked::Expire();
-    ++_ends;
-}
+void Component::Expire() { Tracked::Expire(); }
 
 void Component::TearDown() {
     if (_isEnding) return;

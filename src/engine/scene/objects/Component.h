@@ -33,10 +33,6 @@ public:
     SceneObject& Owner() const { return *_owner; }
     Transform& GetTransform() const;
 
-    /// Grows whenever the life of a component ends, so that whoever keeps plain pointers to components may trust them
-    /// while it stays the same. Main thread only.
-    static std::uint64_t Ends() { return _ends; }
-
     /// The component's own flag, whatever the state of its object.
     bool IsEnabled() const { return _enabled; }
     /// Runs OnEnable or OnDisable at once, if the object is active.
@@ -105,11 +101,9 @@ private:
     /// Runs OnEnable or OnDisable if the flags call for it.
     void Refresh();
     void RunDestroyHook();
-    /// Ends the lifetime as Tracked's does, and counts the end. A scene object ends its components through this too.
+    /// Ends the lifetime as Tracked's does. A scene object ends its components through this too.
     void Expire();
     void TearDown() override;
-
-    static inline std::uint64_t _ends = 0;
 
     SceneObject* _owner = nullptr;
     const TypeInfo* _type = nullptr;

@@ -1,5 +1,7 @@
 #include "engine/scene/objects/ObjectMemory.h"
 
+#include <sanitizer/asan_interface.h>
+#include <sanitizer/lsan_interface.h>
 #include <sys/mman.h>
 
 #include <array>
@@ -17,9 +19,36 @@ constexpr std::size_t Kinds = Largest / Step;
 constexpr std::size_t RegionSize = std::size_t{2} << 20; ///< One large page of the processors that we run on.
 constexpr std::size_t SlabSize = std::size_t{64} << 10;  ///< What a thread carves from before it asks for more.
 
+/// Where it is checked, a free block stays poisoned but for the moment that its link is read or written.
+void Poison([[maybe_unused]] const void* at, [[maybe_unused]] std::size_t size) { ASAN_POISON_MEMORY_REGION(at, size); }
+void Unpoison([[maybe_unused]] const void* at, [[maybe_unused]] std::size_t size) {
+    ASAN_UNPOISON_MEMORY_REGION(at, size);
+}
+
 struct Block {
     Block* next;
+    std::size_t kind; ///< Kept only while the block waits in a quarantine.
+
+    static Block* Next(Block* block) {
+        Unpoison(block, sizeof(Block));
+        Block* const next = block->next;
+        Poison(block, sizeof(Block));
+        return next;
+    }
+    static void Link(Block* block, Block* next, std::size_t kind = 0) {
+        Unpoison(block, sizeof(Block));
+        block->next = next;
+        if constexpr (IsChecked) block->kind = kind;
+        Poison(block, sizeof(Block));
+    }
+    static std::size_t KindOf(Block* block) {
+        Unpoison(block, sizeof(Block));
+        const std::size_t kind = block->kind;
+        Poison(block, sizeof(Block));
+        return kind;
+    }
 };
+static_assert(sizeof(Block) <= Step);
 
 /// Blocks of one size, as a list linked through the blocks themselves.
 struct List {
@@ -28,25 +57,35 @@ struct List {
 
     bool IsEmpty() const { return first == nullptr; }
     void Push(Block* block) {
-        block->next = first;
+        Block::Link(block, first);
         if (!first) last = block;
         first = block;
     }
     Block* Pop() {
         Block* const block = first;
-        first = block->next;
+        first = Block::Next(block);
         return block;
     }
     void Append(List other) {
         if (other.IsEmpty()) return;
         if (IsEmpty()) last = other.last;
-        other.last->next = first;
+        Block::Link(other.last, first);
         first = other.first;
     }
 };
 
+/// Freed blocks of all sizes in the order freed, where it is checked: the oldest go back to their lists once the
+/// newer ones hold Quarantine bytes.
+struct Waiting {
+    Block* oldest = nullptr;
+    Block* newest = nullptr;
+    std::size_t bytes = 0;
+};
+
 std::size_t KindOf(std::size_t size) { return size == 0 ? 0 : (size - 1) / Step; }
 std::size_t SizeOf(std::size_t kind) { return (kind + 1) * Step; }
+/// The poisoned gap after each block, where it is checked; a whole step, so that blocks stay aligned.
+constexpr std::size_t Gap = IsChecked ? Step : 0;
 
 struct Span {
     char* at = nullptr;
@@ -54,6 +93,9 @@ struct Span {
 
     std::size_t Room() const { return static_cast<std::size_t>(end - at); }
     void* Carve(std::size_t size) { return std::exchange(at, at + size); }
+    bool Fits(std::size_t kind) const { return Room() >= SizeOf(kind) + Gap; }
+    /// A block of that kind, and its gap.
+    void* CarveBlock(std::size_t kind) { return Carve(SizeOf(kind) + Gap); }
 };
 
 /// What the threads share, under one lock: the regions, and the blocks and carvings that ended threads left.
@@ -95,8 +137,8 @@ public:
     void* TakeOne(std::size_t kind) {
         const std::scoped_lock lock(_mutex);
         if (!_lists[kind].IsEmpty()) return _lists[kind].Pop();
-        if (_ownSlab.Room() < SizeOf(kind)) _ownSlab = TakeSlabLocked();
-        return _ownSlab.Carve(SizeOf(kind));
+        if (!_ownSlab.Fits(kind)) _ownSlab = TakeSlabLocked();
+        return _ownSlab.CarveBlock(kind);
     }
 
     void GiveOne(std::size_t kind, void* block) {
@@ -130,6 +172,11 @@ private:
         }
         // Only a request: where the system has no large page to spare, or gives them to nobody, ordinary pages serve.
         madvise(at, RegionSize, MADV_HUGEPAGE);
+        Poison(at, RegionSize);
+#if defined(__has_feature) && __has_feature(address_sanitizer)
+        // What objects point at on the heap is still theirs, for the leak check at the exit.
+        __lsan_register_root_region(at, RegionSize);
+#endif
         return {at, at + RegionSize};
     }
 
@@ -143,8 +190,10 @@ private:
 /// A thread's own blocks, reached without a lock.
 struct Cache {
     std::array<List, Kinds> lists;
+    Waiting waiting;
     Span slab;
     std::uint64_t taken = 0;
+    std::uint64_t takenBytes = 0;
     bool isKept = false;
     bool isEnding = false;
 };
@@ -158,6 +207,11 @@ struct Keeper {
     Keeper& operator=(const Keeper&) = delete;
     ~Keeper() {
         Depot& depot = Depot::Instance();
+        for (Block* block = std::exchange(cache.waiting, {}).oldest; block;) {
+            Block* const next = Block::Next(block);
+            cache.lists[Block::KindOf(block)].Push(block);
+            block = next;
+        }
         for (std::size_t kind = 0; kind < Kinds; ++kind) depot.GiveList(kind, std::exchange(cache.lists[kind], {}));
         depot.GiveSlab(std::exchange(cache.slab, {}));
         cache.isEnding = true;
@@ -178,15 +232,35 @@ void* TakeSlowly(std::size_t kind) {
         cache.lists[kind] = list;
         return block;
     }
-    const std::size_t size = SizeOf(kind);
-    if (cache.slab.Room() < size) {
+    if (!cache.slab.Fits(kind)) {
         // What is left of the slab, a whole number of steps, becomes one block of that size.
-        if (const std::size_t room = cache.slab.Room(); room >= Step) {
-            cache.lists[KindOf(room)].Push(static_cast<Block*>(cache.slab.Carve(room)));
+        if (const std::size_t room = cache.slab.Room(); room >= Step + Gap) {
+            cache.lists[KindOf(room - Gap)].Push(static_cast<Block*>(cache.slab.Carve(room)));
         }
         cache.slab = depot.TakeSlab();
     }
-    return cache.slab.Carve(size);
+    return cache.slab.CarveBlock(kind);
+}
+
+/// Holds the block back from reuse, and lets the oldest of those held go.
+void Hold(Block* block, std::size_t kind) {
+    Waiting& waiting = cache.waiting;
+    Block::Link(block, nullptr, kind);
+    if (waiting.newest) {
+        Block::Link(waiting.newest, block, Block::KindOf(waiting.newest));
+    } else {
+        waiting.oldest = block;
+    }
+    waiting.newest = block;
+    waiting.bytes += SizeOf(kind);
+    while (waiting.bytes > Quarantine) {
+        Block* const oldest = waiting.oldest;
+        const std::size_t oldestKind = Block::KindOf(oldest);
+        waiting.oldest = Block::Next(oldest);
+        if (!waiting.oldest) waiting.newest = nullptr;
+        waiting.bytes -= SizeOf(oldestKind);
+        cache.lists[oldestKind].Push(oldest);
+    }
 }
 
 } // namespace
@@ -194,20 +268,29 @@ void* TakeSlowly(std::size_t kind) {
 void* Take(std::size_t size) {
     if (size > Largest) return ::operator new(size);
     ++cache.taken;
+    cache.takenBytes += size;
     const std::size_t kind = KindOf(size);
     List& list = cache.lists[kind];
-    return list.IsEmpty() ? TakeSlowly(kind) : list.Pop();
+    void* const block = list.IsEmpty() ? TakeSlowly(kind) : list.Pop();
+    Unpoison(block, size);
+    return block;
 }
 
 void GiveBack(void* block, std::size_t size) noexcept {
     if (!block) return;
     if (size > Largest) return ::operator delete(block, size);
     const std::size_t kind = KindOf(size);
+    Poison(block, SizeOf(kind));
     if (cache.isEnding) return Depot::Instance().GiveOne(kind, block);
     if (!cache.isKept) Keep();
-    cache.lists[kind].Push(static_cast<Block*>(block));
+    if constexpr (IsChecked) {
+        Hold(static_cast<Block*>(block), kind);
+    } else {
+        cache.lists[kind].Push(static_cast<Block*>(block));
+    }
 }
 
 std::uint64_t TakenOnThisThread() { return cache.taken; }
+std::uint64_t BytesTakenOnThisThread() { return cache.takenBytes; }
 
 } // namespace Zelvo::Engine::ObjectMemory

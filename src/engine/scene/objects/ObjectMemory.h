@@ -28,24 +28,23 @@ void* Take(std::size_t size);
 void GiveBack(void* block, std::size_t size) noexcept;
 /// How many blocks the calling thread has taken, of those that it keeps, so that a count of allocations misses none.
 std::uint64_t TakenOnThisThread();
+/// How many bytes it asked for in them.
+std::uint64_t BytesTakenOnThisThread();
 
 #if defined(__has_feature)
-/// The address sanitizer holds freed memory back and reports a use after the free only on its own heap, so its builds
-/// keep objects there. The thread sanitizer watches this memory as any other.
-inline constexpr bool IsBypassed = __has_feature(address_sanitizer);
+/// Under the address sanitizer, whose own heap this memory stands beside, a free block is poisoned and waits in a
+/// thread's quarantine before it is reused, and each block is followed by a poisoned gap, so that a use after free or a
+/// write past the end of an object is still reported. The thread sanitizer watches this memory as any other.
+inline constexpr bool IsChecked = __has_feature(address_sanitizer);
 #else
-inline constexpr bool IsBypassed = false;
+inline constexpr bool IsChecked = false;
 #endif
+/// How many bytes of freed blocks each thread holds back from reuse where it is checked.
+inline constexpr std::size_t Quarantine = IsChecked ? std::size_t{4} << 20 : 0;
 
-/// What objects and their containers use: Take, or the ordinary heap where it is bypassed.
-inline void* New(std::size_t size) { return IsBypassed ? ::operator new(size) : Take(size); }
-inline void Delete(void* block, std::size_t size) noexcept {
-    if constexpr (IsBypassed) {
-        ::operator delete(block, size);
-    } else {
-        GiveBack(block, size);
-    }
-}
+/// What objects and their containers use.
+inline void* New(std::size_t size) { return Take(size); }
+inline void Delete(void* block, std::size_t size) noexcept { GiveBack(block, size); }
 
 /// For a container that an object holds, so that its items lie beside the object.
 template <class T>

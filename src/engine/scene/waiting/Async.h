@@ -85,14 +85,23 @@ public:
 /// resumes on the main thread. It goes on when the Async that names it is dropped. Its exception reaches whoever awaits
 /// it, or else the log. It may co_await a Wait, a RoutineHandle or another Async.
 ///
-/// It finishes whatever becomes of the objects that it was given, also when it is a free or static function whose
-/// first parameter is a component. A member function of a component or an asset returns OwnedAsync instead.
+/// It finishes whatever becomes of the objects that it was given, so it refuses to compile where its first parameter is
+/// a component or an asset (any Tracked object, or a pointer to one), which it could touch after that died: a member
+/// function of one returns OwnedAsync instead, and a free function takes a Ref to it.
 template <class T = void>
 class Async {
 public:
     class promise_type final : public AsyncPromiseOf<T> {
     public:
         promise_type() : AsyncPromiseOf<T>(std::make_shared<AsyncResult<T>>(), nullptr) {}
+        /// C++ hands the coroutine's parameters here, `*this` first for a member function.
+        template <class First, class... Rest>
+        explicit promise_type(First&, Rest&...) : promise_type() {
+            using Named = std::remove_cv_t<std::remove_pointer_t<std::remove_cv_t<First>>>;
+            static_assert(!std::is_base_of_v<Tracked, Named>,
+                          "A plain Async has no owner and would resume after this component or asset died: make a "
+                          "member function return OwnedAsync, or have a free function take a Ref to the object.");
+        }
 
         Async get_return_object() {
             this->_handle = std::coroutine_handle<promise_type>::from_promise(*this);
@@ -101,7 +110,7 @@ public:
     };
 
     explicit Async(std::shared_ptr<AsyncResult<T>> result) : _result(std::move(result)) {
-        _result->handles.fetch_add(1, std::memory_order_relaxed);
+        if (_result) _result->handles.fetch_add(1, std::memory_order_relaxed);
     }
     Async(const Async& other) : Async(other._result) {}
     Async(Async&& other) noexcept : _result(std::move(other._result)) {}

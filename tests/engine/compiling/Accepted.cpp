@@ -1,0 +1,30 @@
+// What owns its coroutine, or holds its object by a Ref, compiles.
+#include "engine/scene/objects/Asset.h"
+#include "engine/scene/objects/Component.h"
+#include "engine/scene/waiting/Async.h"
+
+namespace Zelvo::Engine {
+
+class Blinker : public Component {
+public:
+    OwnedAsync<> BlinkLater() {
+        co_await NextFrame();
+        SetEnabled(false);
+    }
+    OwnedAsync<int> CountLater(int frames) const {
+        for (int frame = 0; frame < frames; ++frame) co_await NextFrame();
+        co_return frames;
+    }
+};
+
+Async<std::string> NameLater(Ref<Asset> asset) {
+    co_await NextFrame();
+    co_return asset ? asset->Name() : "";
+}
+
+Async<int> Twice(int value) {
+    co_await NextFrame();
+    co_return 2 * value;
+}
+
+} // namespace Zelvo::Engine
