@@ -11,6 +11,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include <atomic>
+#include <csignal>
+#include <cstring>
 #include <filesystem>
 
 namespace Zelvo::Shell {
@@ -85,6 +88,49 @@ void ApplyPackageLimits(const Settings& settings, Devices::PackageLimits& limits
     read("packages.largestEntries", limits.largestEntryCount, 1);
 }
 
+/// The last of the signals below that has come, and not been seen yet; 0 for none.
+std::atomic<int> pendingSignal{0};
+
+extern "C" void NoteSignal(int number) { pendingSignal.store(number); }
+
+/// Makes the signals by which a system or the hub ends a program (SIGTERM, SIGINT, SIGHUP) a quit like any other, so
+/// that the quit handlers run and write what waits, and the exit code says how that went. They are looked at once a
+/// frame, on the main thread; what came before the first frame is a quit at the first.
+class SignalQuit : public Tracked {
+public:
+    SignalQuit() {
+        struct sigaction action{};
+        action.sa_handler = NoteSignal;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        for (std::size_t index = 0; index < Signals.size(); ++index) {
+            sigaction(Signals[index], &action, &_previous[index]);
+        }
+        App().On(Phase::Input).Add(this, &SignalQuit::Poll);
+    }
+
+    SignalQuit(const SignalQuit&) = delete;
+
+    ~SignalQuit() override {
+        for (std::size_t index = 0; index < Signals.size(); ++index) {
+            sigaction(Signals[index], &_previous[index], nullptr);
+        }
+    }
+
+private:
+    static constexpr std::array Signals{SIGTERM, SIGINT, SIGHUP};
+
+    void Poll() {
+        const int number = pendingSignal.exchange(0);
+        if (number == 0) return;
+        const char* name = sigabbrev_np(number);
+        Log::Info(name ? fmt::format("Quitting on SIG{}", name) : "Quitting on a signal");
+        App().RequestQuit();
+    }
+
+    std::array<struct sigaction, Signals.size()> _previous{};
+};
+
 void PublishMachineId() {
     if (const auto variable = LoadAsset<StringVariable>("MachineID")) {
         variable->SetValue(Security::IdentifierManager::Machine());
@@ -109,6 +155,7 @@ int RunWith(const Program& program, const Arguments& arguments) {
     application.Types().AfterFirstScene(PublishMachineId);
     for (const auto registerTypes : program.libraries) registerTypes(application.Types());
 
+    const SignalQuit signalQuit;
     std::optional<Windowing::Window> window;
     if (Windowing::Window::HasDisplay()) window.emplace(program.title);
     std::optional<Tour> tour;

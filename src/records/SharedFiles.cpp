@@ -65,6 +65,19 @@ bool SetAsideIfUnchanged(const std::string& file, std::string_view text) {
     return true;
 }
 
+bool KeepCopyIfUnchanged(const std::string& file, std::string_view text) {
+    const FolderLock lock = LockToCollect(file);
+    if (lock.IsBusy()) return false;
+    // The copy is made of the bytes that were compared, never of what a link that took the file's place leads to.
+    const std::string bytes = Files::ReadSharedBytes(file);
+    if (Files::DecodeText(bytes) != text) return false;
+    const std::string aside = Utils::FileUtilityBase::AsideName(file);
+    Files::Replace(aside, bytes);
+    Log::Warning(fmt::format("{} holds bytes that are not UTF-8, and is bundled repaired. Its bytes are kept in {}",
+                             file, aside));
+    return true;
+}
+
 void DeleteLeftovers(const std::string& folder, std::string_view pattern) {
     const auto warn = [&](const FileError& error) {
         Log::Warning(fmt::format("Could not sweep {}: {}", folder, error.what()));

@@ -27,6 +27,11 @@ bool DeleteIfUnchanged(const std::string& file, std::string_view text);
 /// text, so that it is neither bundled nor lost; and logs where. Gives whether it did. Throws FileError.
 bool SetAsideIfUnchanged(const std::string& file, std::string_view text);
 
+/// For the hub: copies a record file whose text is not all UTF-8 to a name of its own beside it, if it still holds
+/// exactly this text, so that its bytes outlive the repaired text that is bundled; and logs where. Gives whether it
+/// did. Throws FileError.
+bool KeepCopyIfUnchanged(const std::string& file, std::string_view text);
+
 /// Deletes the temporary files that writers killed before their rename left beside the files of `folder` whose names
 /// match `pattern`: `<file>.<random>.tmp`, as Files::Replace and the record files' writer name them. The caller holds
 /// the folder's lock, so no live writer is at one of them. A file that cannot be deleted is logged and left for next

@@ -1,5 +1,6 @@
 #include "DeviceFixture.h"
 
+#include <filesystem>
 #include <future>
 
 namespace Zelvo::Devices {
@@ -18,6 +19,33 @@ TEST_F(Services, ApplicationsOfOneDeviceShareItsIdentityAndDownloadsButNotTheirD
     EXPECT_EQ(Files::ReadBytes(neighbour.GetStorage().DownloadsFolder() + "/a.apk"), "shared");
     EXPECT_EQ(storage.Resolve("/storage/emulated/01/a"), "/storage/emulated/01/a");
     EXPECT_THROW(DesktopDevice(root, "../escaped"), DeviceError);
+}
+
+// What holds no id in its place, or is not to be read, is kept aside, the device gets a new id, and the next poll tells
+// of it.
+TEST_F(Services, AnIdThatIsNoFileOrEmptyIsSetAsideAndMadeAnew) {
+    const std::string path = Path::Join(root, "DeviceId");
+    const auto damages = std::to_array<std::function<void()>>({
+        [&] { Files::CreateFolder(Path::Join(path, "inside")); },
+        [&] { std::filesystem::create_symlink(Path::Join(root, "gone"), path); },
+        [&] { Files::Replace(path, ""); },
+        [&] { std::filesystem::create_symlink("/dev/zero", path); },
+    });
+    for (std::size_t damage = 0; damage < damages.size(); ++damage) {
+        SCOPED_TRACE(damage);
+        damages[damage]();
+        const std::string id = device.GetIdentity().UniqueId();
+        EXPECT_EQ(id.size(), 32U);
+        EXPECT_EQ(device.GetIdentity().UniqueId(), id);
+        Poll();
+        ASSERT_THAT(problems, testing::SizeIs(damage + 1));
+        EXPECT_THAT(problems.back(), testing::HasSubstr(path + " held no id, and has been moved to " + path));
+        Files::Delete(path);
+    }
+    EXPECT_TRUE(Files::FolderExists(path + ".corrupt/inside"));
+    EXPECT_TRUE(std::filesystem::is_symlink(path + ".corrupt-2"));
+    EXPECT_EQ(Files::ReadBytes(path + ".corrupt-3"), "");
+    EXPECT_EQ(std::filesystem::read_symlink(path + ".corrupt-4"), "/dev/zero");
 }
 
 TEST_F(Services, ThePermissionThatIsAskedForAgainIsAnsweredInTheNextPoll) {

@@ -155,6 +155,22 @@ TEST_F(RecordFiles, AFolderInThePlaceOfAFileIsMovedAsideAndTheFileWritten) {
     EXPECT_EQ(JsonManager::UnsavedCount(), 0U);
 }
 
+// A stray byte costs one character of the rewritten file; the bytes as they were are kept beside it.
+TEST_F(RecordFiles, AFileWhoseTextIsRepairedKeepsItsBytesBesideIt) {
+    const std::string bytes = "[{\"SessionId\": \"\xC3(51a9\"}]";
+    Put(RecordFile("Session"), bytes);
+    JsonManager::UpdateSession(std::make_shared<Session>());
+    EXPECT_EQ(RecordsOf("Session").size(), 2U);
+    EXPECT_EQ(RecordsOf("Session")[0]["SessionId"].AsText(), "\uFFFD(51a9");
+    const auto copies = Files::List(Path::Parent(RecordFile("Session")), "OfflineSession.json.corrupt-*");
+    ASSERT_THAT(copies, testing::SizeIs(1));
+    EXPECT_EQ(Files::ReadBytes(copies[0]), bytes);
+
+    // Once whole, it is rewritten without another copy.
+    JsonManager::UpdateSession(std::make_shared<Session>());
+    EXPECT_THAT(Files::List(Path::Parent(RecordFile("Session")), "OfflineSession.json.corrupt-*"), testing::SizeIs(1));
+}
+
 TEST_F(RecordFiles, APipeOrALinkInThePlaceOfAFileIsSetAsideAndTheFileWritten) {
     const std::string file = RecordFile("Session");
     int round = 0;

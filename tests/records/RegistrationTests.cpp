@@ -355,6 +355,28 @@ TEST_F(Registration, TheHubKeepsAQueueThatGrewWhileItWasBeingStaged) {
     EXPECT_TRUE(Files::Exists(accountQueue));
 }
 
+// The hub can send none of a queue that is cut short: it is kept beside the queue, with a warning, and the next
+// registration of a simulation starts a new one.
+TEST_F(Registration, TheHubSetsADamagedQueueAside) {
+    const std::string cut = R"({"accounts": [{"email": "a@x.te)";
+    Put(accountQueue, cut);
+    app.Load("- {name: U, components: [EmailRegistrationUploader]}");
+    app.Get<ZelvoHubXR::EmailRegistrationUploader>("U")->Run();
+    EXPECT_FALSE(Files::Exists(accountQueue));
+    const Texts aside = Files::List(Path::Parent(accountQueue), "ExerciseRegistration.json.corrupt-*");
+    ASSERT_THAT(aside, SizeIs(1));
+    EXPECT_EQ(Files::ReadText(aside[0]), cut);
+    EXPECT_EQ(app.Logged(accountQueue + " does not parse: invalid JSON at position"), 1);
+    EXPECT_EQ(app.Logged("It is kept in " + aside[0]), 1);
+    EXPECT_FALSE(Files::FolderExists(App().PersistentDataPath() + "/Production/Accounts"));
+
+    // One of only blanks holds nothing, and stays for its simulation.
+    Put(accountQueue, " \n");
+    app.Get<ZelvoHubXR::EmailRegistrationUploader>("U")->Run();
+    EXPECT_EQ(Files::ReadText(accountQueue), " \n");
+    EXPECT_THAT(Files::List(Path::Parent(accountQueue), "ExerciseRegistration.json.corrupt-*"), SizeIs(1));
+}
+
 TEST_F(Registration, TheGenericUploaderTakesOneFileARunAndSendsOnlyWhenOnline) {
     Put(Shared("ZelvoConfig/Deep/First.json"), R"({ "accounts": [] })");
     const std::string second = Put(Shared("ZelvoConfig/Second.json"), "{");

@@ -10,6 +10,7 @@
 #include "support/HeapPeak.h"
 #include "support/PlantedFiles.h"
 
+#include <filesystem>
 #include <fstream>
 
 namespace Zelvo::Testing {
@@ -266,8 +267,11 @@ TEST_F(Upload, OnlyWhatWasBundledIsDeleted) {
                         Shared("ZelvoAnalytics/Forklift/Notes.json"),
                         Shared("ZelvoAnalytics/OfflineExercise.json")};
     for (const std::string& path : kept) Put(path, R"(["kept"])");
+    // Blank, it holds no list, and waits for its simulation to write one.
+    const std::string blank = Put(RecordFile("Blank"), " \n\t");
+    const std::string bytes = "\xEF\xBB\xBF[\"\xFF\"]";
     const Texts taken = {Put(RecordFile("Spaced"), "[ ]"), Put(RecordFile("Empty"), "[]"),
-                         Put(RecordFile("Bytes"), "\xEF\xBB\xBF[\"\xFF\"]")};
+                         Put(RecordFile("Bytes"), bytes)};
     OpenHub("checkingApps: [Forklift, Excluded, RootInfo], excludedApps: [Excluded]");
     {
         const FileFaults fault = Failing(FileOperation::Read, "Unreadable");
@@ -276,9 +280,38 @@ TEST_F(Upload, OnlyWhatWasBundledIsDeleted) {
     const Json bundle = Json::Parse(StagedText());
     EXPECT_THAT(bundle.Members(), SizeIs(2));
     EXPECT_TRUE(bundle["RootInfo"].Find("InstanceInfo"));
-    EXPECT_EQ(bundle["Forklift"].Dump(), R"({"OfflineBytes":"[\"�\"]","OfflineSpaced":"[ ]","OfflineUnreadable":""})");
+    // Each is a list, and what could not be read goes with a later bundle.
+    EXPECT_EQ(bundle["Forklift"].Dump(), R"({"OfflineBytes":"[\"�\"]","OfflineSpaced":"[ ]"})");
     for (const std::string& path : kept) EXPECT_TRUE(Files::Exists(path)) << path;
     for (const std::string& path : taken) EXPECT_FALSE(Files::Exists(path)) << path;
+    EXPECT_EQ(Files::ReadBytes(blank), " \n\t");
+
+    // The bytes of the one whose text was repaired are kept beside it.
+    Texts copies = Files::List(Path::Parent(taken[2]), "OfflineBytes.json.corrupt-*");
+    ASSERT_THAT(copies, SizeIs(1));
+    EXPECT_EQ(Files::ReadBytes(copies[0]), bytes);
+    EXPECT_EQ(app.Logged("holds bytes that are not UTF-8, and is bundled repaired. Its bytes are kept in " + copies[0]),
+              1);
+}
+
+// A folder or a link that leads nowhere would be passed over for ever.
+TEST_F(Upload, WhatIsNoFileInTheStagingFolderIsMovedBesideIt) {
+    OpenHub();
+    Put(Staging() + "/whole.json", R"({"RootInfo": {}})");
+    Put(Staging() + "/folder.json/inside", "kept");
+    std::filesystem::create_symlink(Staging() + "/gone", Staging() + "/dangling.json");
+    RunAndUpload();
+    EXPECT_THAT(NamesIn(sandbox.ContainerFolder(Environment::Production)), ElementsAre("whole.json"));
+    EXPECT_THAT(Files::ListRecursive(Staging()), IsEmpty());
+    const std::string beside = Path::Parent(Staging());
+    const Texts moved = [&] {
+        Texts names;
+        for (const auto& entry : std::filesystem::directory_iterator(beside)) names.push_back(entry.path().filename());
+        return names;
+    }();
+    EXPECT_THAT(moved, testing::IsSupersetOf({testing::StartsWith("folder.json.corrupt-"),
+                                              testing::StartsWith("dangling.json.corrupt-")}));
+    EXPECT_EQ(app.Logged("is no file that can be sent, and has been moved to " + beside), 2);
 }
 
 TEST_F(Upload, APlantedPipeOrLinkIsNeitherWaitedOnNorBundled) {

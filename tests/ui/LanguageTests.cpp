@@ -187,6 +187,54 @@ TEST_F(Languages, ADamagedFileIsLoggedAndChangesNothing) {
     EXPECT_EQ(Dictionary()->GetValue("HELLO"), "Hola");
 }
 
+// Before anything has loaded, the screens wait for the loaded event. A file that is damaged, empty or missing, the
+// fallback's own included, raises it all the same, with the file named, and the texts show their keys.
+TEST_F(Languages, WithoutAnyTranslationsTheTextsShowTheirKeys) {
+    const std::string english = app.AddFile("streaming/Definitions/en.json", "");
+    const std::pair<std::optional<std::string>, const char*> cases[] = {
+        {R"([{"TranslationId": "HELLO", "Text")", "en.json: invalid JSON at position 35"},
+        {"", "en.json: invalid JSON at position 1"},
+        {"  \n", "en.json: invalid JSON at position 4"},
+        {std::nullopt, "There is no file "},
+    };
+    for (const auto& [file, expected] : cases) {
+        SCOPED_TRACE(expected);
+        if (file) {
+            Files::Replace(english, *file);
+        } else {
+            Files::Delete(english);
+        }
+        app.Restart();
+        Show(R"(
+            - { name: Languages, template: Languages }
+            - name: Greeting
+              components:
+                - Text
+                - ScriptableTranslatableText: { _translationDictionary: asset:TranslationDictionary, _translationKey: asset:HELLO }
+        )");
+        const auto since = [&](LogLevel level, std::size_t before) {
+            std::vector<std::string> lines = app.Messages(level);
+            lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(before));
+            return lines;
+        };
+        const std::size_t errors = app.Messages(LogLevel::Error).size();
+        const std::size_t warned = app.Messages(LogLevel::Warning).size();
+        app.Get<JsonTranslationDictionaryLoader>("Languages")->LoadDictionary();
+        ASSERT_TRUE(app.Await([&] { return Loads() > 0; }, 5));
+        app.Step(3);
+        EXPECT_EQ(Loads(), 1);
+        EXPECT_EQ(Language()->Text(), "en");
+        EXPECT_EQ(app.Get<Text>("Greeting")->GetText(), "HELLO");
+        const std::vector<std::string> warnings = since(LogLevel::Warning, warned);
+        const std::vector<std::string> told = file ? since(LogLevel::Error, errors) : warnings;
+        EXPECT_TRUE(std::ranges::any_of(told, [&](const std::string& line) { return Contains(line, expected); }))
+            << Join(told, "\n");
+        EXPECT_TRUE(std::ranges::any_of(warnings, [&](const std::string& line) {
+            return Contains(line, "en.json") && Contains(line, "the texts show their keys");
+        })) << Join(warnings, "\n");
+    }
+}
+
 TEST_F(Languages, OfTwoQuickSwitchesTheLastHolds) {
     Show("- { name: Languages, template: Languages }");
     Language()->SetValue("missing");

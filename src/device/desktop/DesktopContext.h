@@ -20,6 +20,7 @@ struct DesktopContext {
     DeviceRecord record = {};
     std::string sharedSettings = {};                ///< See DesktopDevice::ShareSettings.
     std::deque<std::function<void()>> answers = {}; ///< Run by the next Poll.
+    std::vector<std::string> problems = {};         ///< Told by the next Poll.
 };
 
 } // namespace Zelvo::Devices

@@ -57,6 +57,7 @@ DesktopDevice::~DesktopDevice() = default;
 
 void DesktopDevice::Poll(DeviceListener& listener) {
     _facilities->foreground.Poll(listener);
+    for (const std::string& problem : std::exchange(_facilities->context.problems, {})) listener.OnProblem(problem);
 
     // What an answer asks for in turn waits for the next poll, and so do the answers after one that throws.
     auto& answers = _facilities->context.answers;

@@ -7,8 +7,10 @@
 #include "device/desktop/processes/ChildProcess.h"
 #include "device/desktop/processes/Descriptor.h"
 
+#include <fmt/format.h>
 #include <ifaddrs.h>
 #include <net/if.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,11 +18,40 @@
 
 namespace Zelvo::Devices {
 
+namespace {
+
+/// An id is 32 digits; a file of more than this holds something else.
+constexpr std::int64_t LargestId = 4096;
+
+bool IsTaken(const std::string& path) {
+    struct stat status{};
+    return lstat(path.c_str(), &status) == 0;
+}
+
+} // namespace
+
 std::string DesktopIdentity::UniqueId() {
     const std::string path = Path::Join(_context.rootFolder, "DeviceId");
     const Descriptor lock = LockFolder(_context.rootFolder);
-    if (!Files::Exists(path)) Files::Replace(path, Guid::New().Digits());
-    return Files::ReadBytes(path);
+    // A folder, a link, a pipe or an empty file holds no id: it is kept aside, and the device gets a new one.
+    bool holdsNoId = true;
+    try {
+        if (std::string id = Files::ReadSharedBytes(path, LargestId); !IsBlank(id)) return id;
+    } catch (const UnfitFileError&) { // NOLINT(bugprone-empty-catch): it holds no id
+    } catch (const FileError& error) {
+        if (!error.IsNotFound()) throw;
+        holdsNoId = false;
+    }
+    if (holdsNoId) {
+        std::string aside = path + ".corrupt";
+        for (int number = 2; IsTaken(aside); ++number) aside = fmt::format("{}.corrupt-{}", path, number);
+        Files::Move(path, aside);
+        _context.problems.push_back(
+            fmt::format("{} held no id, and has been moved to {}. The device has a new id", path, aside));
+    }
+    std::string id = Guid::New().Digits();
+    Files::Replace(path, id);
+    return id;
 }
 
 std::string DesktopIdentity::DeviceName() {

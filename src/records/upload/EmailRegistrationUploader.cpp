@@ -63,8 +63,17 @@ EmailRegistrationUploader::Sources EmailRegistrationUploader::Collect() {
         Records::SweepLeftovers(folder, QueueName);
         for (const std::string& path : Files::List(folder, QueueName)) {
             const std::string text = Records::ReadToCollect(path);
-            if (text.empty() || text == "[]") continue;
-            for (const auto& account : ParseJson<UserRegistrationRequestDTO>(text).accounts) {
+            if (IsBlank(text) || text == "[]") continue;
+            std::optional<UserRegistrationRequestDTO> queued;
+            try {
+                queued = ParseJson<UserRegistrationRequestDTO>(text);
+            } catch (const JsonError& error) {
+                // Neither sent nor lost: beside the queue, where the simulations write a new one.
+                Log::Warning(fmt::format("[EmailRegistrationUploader] {} does not parse: {}", path, error.what()));
+                Contained(nullptr, [&] { Records::SetAsideIfUnchanged(path, text); });
+                continue;
+            }
+            for (const auto& account : queued->accounts) {
                 if (account) registrationRequest.accounts.push_back(account);
             }
             sources.emplace_back(path, text);

@@ -82,6 +82,16 @@ bool IsJsonList(const std::string& text) {
     }
 }
 
+/// Whether the bytes of a file whose text has to be repaired are kept beside it.
+bool KeptCopy(const std::string& path, const std::string& text) {
+    try {
+        return Records::KeepCopyIfUnchanged(path, text);
+    } catch (const FileError& error) {
+        Log::Warning(fmt::format("[SessionUploader] Could not keep a copy of {}: {}", path, error.what()));
+        return false;
+    }
+}
+
 /// What a file must hold for nothing to be lost with it.
 std::string_view BundledText(const ExtractedData& bundled, const std::string& path) {
     const FolderData* folder = bundled.Find(Path::FileName(Path::Parent(path)));
@@ -142,9 +152,15 @@ Async<> SessionFileProcessor::ReadJsonFilesFromFolder(std::string folder, std::s
             continue;
         }
         Log::Info(fmt::format("[SessionUploader] The size of {} is: {}", key, Utf16Length(*text)));
-        if (*text == EmptyList) continue;
-        if (!IsBlank(*text) && !IsJsonList(*text)) {
+        // No records, or none that could be read (that is logged): nothing to bundle, and the file stays.
+        if (*text == EmptyList || IsBlank(*text)) continue;
+        if (!IsJsonList(*text)) {
             Contained(nullptr, [&] { Records::SetAsideIfUnchanged(path, *text); });
+            continue;
+        }
+        // The bundle repairs the text, and the file goes once it is sent: its bytes are kept first, or it waits.
+        if (ToValidUtf8(*text) != *text && !KeptCopy(path, *text)) {
+            Log::Info("[SessionUploader] Left for the next run: " + path);
             continue;
         }
         Log::Info("[SessionUploader] Add entry " + key + " : " + MaskLoginCodes(*text));

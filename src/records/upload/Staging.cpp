@@ -2,6 +2,9 @@
 
 #include "base/files/Files.h"
 #include "base/files/Path.h"
+#include "services/files/FileUtility.h"
+
+#include <filesystem>
 
 namespace Zelvo::Analytics {
 
@@ -27,7 +30,32 @@ void StagingFolder::Stage(const Guid& guid, std::string_view text) const {
 }
 
 std::vector<std::string> StagingFolder::WaitingFiles() const {
-    return Files::FolderExists(_path) ? Files::List(_path) : std::vector<std::string>();
+    if (!Files::FolderExists(_path)) return {};
+    SetAsideWhatIsNoFile();
+    return Files::List(_path);
+}
+
+void StagingFolder::SetAsideWhatIsNoFile() const {
+    std::vector<std::string> strays;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(_path, error), end; !error && entry != end; entry.increment(error)) {
+        using enum std::filesystem::file_type;
+        std::error_code vanished;
+        const bool isFile = entry->status(vanished).type() == regular; // or a link to one
+        if (!isFile && entry->symlink_status(vanished).type() != not_found) strays.push_back(entry->path());
+    }
+    for (const std::string& stray : strays) {
+        try {
+            // Beside the folder, where it is neither sent nor written over.
+            const std::string aside =
+                Utils::FileUtilityBase::AsideName(Path::Join(Path::Parent(_path), Path::FileName(stray)));
+            Files::Move(stray, aside);
+            Log::Warning(fmt::format("{} is no file that can be sent, and has been moved to {}", stray, aside));
+        } catch (const FileError& failure) {
+            Log::Warning(
+                fmt::format("{} is no file that can be sent, and could not be moved: {}", stray, failure.what()));
+        }
+    }
 }
 
 OptionalText UploadFailure(const WebRequest& request) {

@@ -24,10 +24,13 @@ public:
     /// When this returns the file is whole and on the disk, and its sources may go. Until then the folder shows nothing
     /// of it. Throws FileError.
     void Stage(const Guid& guid, std::string_view text) const;
-    /// Full paths; none when the folder is missing.
+    /// Full paths; none when the folder is missing. What is there but is no file, such as a folder or a link that leads
+    /// nowhere, is first moved beside the folder, with a warning.
     std::vector<std::string> WaitingFiles() const;
 
 private:
+    void SetAsideWhatIsNoFile() const;
+
     std::string _path;
 };
 

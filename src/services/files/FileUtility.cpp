@@ -18,11 +18,10 @@ void WarnOfFailure(const FileError& error, std::string_view otherwise, const std
     Warn(error.IsAccessDenied() ? "No write permission for file" : otherwise, path, error.what());
 }
 
-/// A missing file reads as the empty text, as does one that is set aside. A stray byte costs one character, not the
-/// file.
+/// A missing file reads as the empty text, as does one that is set aside.
 std::string ReadOrEmpty(const std::string& path) {
     try {
-        return ToValidUtf8(FileUtilityBase::ReadOrSetAside(path));
+        return FileUtilityBase::ReadOrSetAside(path);
     } catch (const FileError& error) {
         if (!error.IsNotFound()) throw;
         return "";
@@ -141,6 +140,11 @@ bool FileUtilityBase::Load(const std::string& path, AnyList& list) {
         EmptyFile(path);
         return true;
     }
+    // A stray byte costs one character, not the file; and the bytes as they were are kept before it is rewritten.
+    if (std::string repaired = ToValidUtf8(text); repaired != text) {
+        if (!BackupCorruptedFile(path)) return false;
+        text = std::move(repaired);
+    }
 
     try {
         const Json root = Json::Parse(text);
@@ -194,7 +198,7 @@ bool FileUtilityBase::Repair(std::string_view json, AnyList& list) {
 
 void FileUtilityBase::LoadOne(const std::string& path, const std::function<void(const Json&)>& read) {
     try {
-        if (const std::string text = ReadOrEmpty(path); !IsBlank(text)) read(Json::Parse(text));
+        if (const std::string text = ReadOrEmpty(path); !IsBlank(text)) read(Json::Parse(ToValidUtf8(text)));
     } catch (const JsonError& error) {
         Warn("Corrupted JSON in file", path, error.what());
     } catch (const FileError& error) {

@@ -3,6 +3,12 @@
 #include "base/files/Files.h"
 #include "base/files/Path.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <mutex>
 #include <ranges>
 
 namespace Zelvo::Utils {
@@ -10,15 +16,40 @@ namespace {
 
 constexpr std::size_t InitialCapacity = 4096;
 
-/// Whether the name is one that a logger gives its file: "log_yyyy-MM-dd_HH-mm-ss.txt".
+constexpr int MostRunsInASecond = 1000;
+
+/// Whether the name is one that a logger gives its file: "log_yyyy-MM-dd_HH-mm-ss.txt", or with "-2", "-3"... before
+/// the ".txt" for a run that began in the same second as another.
 bool IsLogName(std::string_view name) {
-    constexpr std::string_view Shape = "log_0000-00-00_00-00-00.txt";
-    if (name.size() != Shape.size()) return false;
+    constexpr std::string_view Shape = "log_0000-00-00_00-00-00", Extension = ".txt";
+    if (name.size() < Shape.size() + Extension.size() || !name.ends_with(Extension)) return false;
     for (std::size_t at = 0; at < Shape.size(); ++at) {
         const bool fits = Shape[at] == '0' ? name[at] >= '0' && name[at] <= '9' : name[at] == Shape[at];
         if (!fits) return false;
     }
-    return true;
+    std::string_view number = name.substr(Shape.size(), name.size() - Shape.size() - Extension.size());
+    if (number.empty()) return true;
+    if (!number.starts_with('-')) return false;
+    number.remove_prefix(1);
+    return !number.empty() && number[0] != '0' &&
+           std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+/// The log file of a run that began at that time, made empty and so taken from any other run, of this program or
+/// another instance of it, that began in the same second. Where none can be made, the appends say why.
+std::string ClaimLogFile(const std::string& folder, const std::string& startTime) {
+    const std::string first = Path::Join(folder, "log_" + startTime + ".txt");
+    for (int number = 1; number <= MostRunsInASecond; ++number) {
+        const std::string path =
+            number == 1 ? first : Path::Join(folder, fmt::format("log_{}-{}.txt", startTime, number));
+        const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (descriptor >= 0) {
+            close(descriptor);
+            return path;
+        }
+        if (errno != EEXIST) break;
+    }
+    return first;
 }
 
 /// Deletes the oldest logs of earlier runs, so that with this run's there are at most `kept`. Their names sort by time.
@@ -45,9 +76,11 @@ void DeleteOldLogs(const std::string& folder, const std::string& current, int ke
 
 /// The file, and the one chunk that may be on its way there. Whichever comes first, the worker or a Flush, writes that
 /// chunk: so a Flush keeps the order without waiting for a busy pool.
+/// Its name is taken at the first append, so that the file is created by it, and a run that began in the same second
+/// and wrote first keeps its own.
 class BufferedFileLogger::LogFile {
 public:
-    explicit LogFile(std::string path) : filePath(std::move(path)) {}
+    LogFile(std::string folder, std::string startTime) : _folder(std::move(folder)), _startTime(std::move(startTime)) {}
 
     void HandOver(std::string chunk) {
         const std::scoped_lock lock(_mutex);
@@ -59,9 +92,11 @@ public:
         Append(std::exchange(_handedOver, {}), "Logger FlushAsync failed: ");
     }
 
-    void Append(const std::string& chunk, const std::string& failurePrefix) const {
+    void Append(const std::string& chunk, const std::string& failurePrefix) {
         try {
-            if (!chunk.empty()) Files::Append(filePath, chunk);
+            if (chunk.empty()) return;
+            std::call_once(_isClaimed, [this] { _path = ClaimLogFile(_folder, _startTime); });
+            Files::Append(_path, chunk);
         } catch (const std::exception& error) {
             Log::Error(failurePrefix + error.what());
         }
@@ -70,7 +105,9 @@ public:
     std::atomic<bool> isFlushing = false;
 
 private:
-    const std::string filePath;
+    const std::string _folder, _startTime;
+    std::once_flag _isClaimed;
+    std::string _path;
     std::mutex _mutex;
     std::string _handedOver;
 };
@@ -121,7 +158,7 @@ void BufferedFileLogger::Flush() {
 void BufferedFileLogger::OnCreate() {
     const std::string startTime = App().GetClock().Now().Format("yyyy-MM-dd_HH-mm-ss");
     const std::string path = Path::Join(App().PersistentDataPath(), "log_" + startTime + ".txt");
-    _file = std::make_shared<LogFile>(path);
+    _file = std::make_shared<LogFile>(App().PersistentDataPath(), startTime);
     sb.reserve(InitialCapacity);
     // Before subscribing, so that no other thread's line gets ahead of it.
     AppendLine("=== Log started at " + startTime + " ===");

@@ -36,11 +36,9 @@ void JsonTranslationDictionaryLoader::CheckDictionary() const {
 void JsonTranslationDictionaryLoader::LoadFromJson() {
     // An earlier load that ended later would bring back a language that is no longer wanted.
     _loading.Stop();
-    const std::string file = _currentLanguage->Text() + _languageFileSuffix + ".json";
-    if (!Path::IsSafeName(file)) return LoadJsonError();
+    if (!Path::IsSafeName(_currentLanguage->Text() + _languageFileSuffix + ".json")) return LoadJsonError();
     _loading = StartRoutine(Utils::WebRequestController::C_Download(
-        Path::Join(App().GetSettings().streamingAssetsFolder, "Definitions", file),
-        [this](const std::string& bytes) { LoadJsonSuccess(bytes); },
+        FilePath(), [this](const std::string& bytes) { LoadJsonSuccess(bytes); },
         [this](int, const std::string&) { LoadJsonError(); }, {}, Utils::WebRequestController::LocalFiles::Read));
 }
 
@@ -48,8 +46,10 @@ void JsonTranslationDictionaryLoader::LoadJsonSuccess(const std::string& bytes) 
     try {
         ApplyTranslationFile(*_translationDictionary, bytes);
     } catch (const JsonError& error) {
-        return Log::Error(
-            fmt::format("The translations of '{}' were not loaded: {}", _currentLanguage->Text(), error.what()), this);
+        Log::Error(fmt::format("The translations of '{}' were not loaded: {}: {}", _currentLanguage->Text(), FilePath(),
+                               error.what()),
+                   this);
+        return ShowKeysIfNoneLoaded(FilePath() + " could not be read");
     }
     _onLocalizationDataLoaded->Raise(Owner());
     if (!logTranslationsEntries || !_translationDictionary->Value()) return;
@@ -63,7 +63,22 @@ void JsonTranslationDictionaryLoader::LoadJsonError() {
 }
 
 void JsonTranslationDictionaryLoader::SetDefaultLanguage() {
-    _currentLanguage->SetValue(FallbackLanguage(_defaultLanguageExceptions, _currentLanguage->Text()));
+    const std::string fallback = FallbackLanguage(_defaultLanguageExceptions, _currentLanguage->Text());
+    // The end of the chain: nothing would load again.
+    if (fallback == _currentLanguage->Text()) return ShowKeysIfNoneLoaded("There is no file " + FilePath());
+    _currentLanguage->SetValue(fallback);
+}
+
+std::string JsonTranslationDictionaryLoader::FilePath() const {
+    return Path::Join(App().GetSettings().streamingAssetsFolder, "Definitions",
+                      _currentLanguage->Text() + _languageFileSuffix + ".json");
+}
+
+void JsonTranslationDictionaryLoader::ShowKeysIfNoneLoaded(const std::string& why) {
+    const auto& texts = _translationDictionary->Value();
+    if (texts && !texts->empty()) return;
+    Log::Warning(why + ", and no translations are loaded: the texts show their keys", this);
+    _onLocalizationDataLoaded->Raise(Owner());
 }
 
 } // namespace Zelvo::Localization

@@ -17,7 +17,10 @@ public:
 };
 
 /// Fills the dictionary from the file of the current language, over some frames. A missing file changes the language to
-/// its fallback, which a scene answers by loading again; a damaged one is logged. Either way the dictionary stays.
+/// its fallback, which a scene answers by loading again; a damaged one is logged, with its name and where it went
+/// wrong. Either way the dictionary stays. While it is still empty, a file that is damaged, or missing with no other
+/// language to fall back on, raises the loaded event all the same, with a warning: the screens then show their keys,
+/// not nothing.
 class JsonTranslationDictionaryLoader : public Component, public IDictionaryLoader {
 public:
     static void Describe(Type<JsonTranslationDictionaryLoader>& type);
@@ -30,6 +33,8 @@ private:
     void LoadJsonSuccess(const std::string& bytes);
     void LoadJsonError();
     void SetDefaultLanguage();
+    std::string FilePath() const;
+    void ShowKeysIfNoneLoaded(const std::string& why);
 
     Ref<StringDictionary> _translationDictionary;
     Ref<StringVariable> _currentLanguage;

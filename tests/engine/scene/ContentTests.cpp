@@ -107,6 +107,67 @@ TEST_F(Content, DamagedAssetsAndEmptyScenesAreRefusedAtLoadWithTheirPlace) {
     EXPECT_TRUE(app.Find("Old"));
 }
 
+// What has lost its content, or is a folder in the place of its file, is told by its own name when it is first read,
+// not as something missing where it is used.
+TEST_F(Content, AnEmptyOrStrangeFileIsToldByItsName) {
+    const std::string content = app.Folder() / "content";
+    const struct {
+        const char* file;
+        std::string bytes;
+        const char* expected;
+    } cases[] = {
+        {"assets/Doors.yaml", "", "Doors.yaml: the file is empty"},
+        {"assets/Doors.yaml", "# all gone\n", "Doors.yaml:1: expected a map of paths to assets"},
+        {"assets/Doors.yaml/inside", "Door: Switch", "Doors.yaml: a folder in the place of the file"},
+        {"assets/Doors.yaml", std::string("Door: Switch\nLatch: \0\0\0", 23),
+         "Doors.yaml:2: the file holds a NUL byte"},
+    };
+    for (const auto& damaged : cases) {
+        const std::string path = app.AddFile(damaged.file, damaged.bytes);
+        app.Restart();
+        EXPECT_THAT([&] { app.Start("[{ name: First }]"); },
+                    testing::ThrowsMessage<ContentError>(HasSubstr(damaged.expected)));
+        Files::DeleteFolder(Path::Join(content, "assets/Doors.yaml"));
+        Files::Delete(Path::Join(content, "assets/Doors.yaml"));
+    }
+
+    app.AddFile("scenes/Drill.yaml/inside", "[{ name: Old }]");
+    app.Restart();
+    app.Start("[{ name: First }]");
+    EXPECT_THAT([&] { App().Scenes().LoadNow("Drill"); },
+                testing::ThrowsMessage<ContentError>(HasSubstr("Drill.yaml: a folder in the place of the file")));
+    constexpr char withNul[] = "- name: First\n- { name: Second, tag: \"a\0b\" }";
+    EXPECT_THAT([&] { app.Load(std::string_view(withNul, sizeof withNul - 1)); },
+                testing::ThrowsMessage<ContentError>(HasSubstr("Test.yaml:2: the file holds a NUL byte")));
+}
+
+// Templates that use each other ten times over grow as fast as the powers of ten. A scene may make only so many
+// objects, and one that goes past that is refused where it does.
+TEST_F(Content, TemplatesThatMultiplyWithoutEndAreRefused) {
+    for (int level = 0; level < 8; ++level) {
+        std::string children;
+        for (int child = 0; child < 10; ++child) children += fmt::format("  - template: Level{}\n", level + 1);
+        app.AddTemplate(fmt::format("Level{}", level), level == 7 ? "components: [Probe]" : "children:\n" + children);
+    }
+    const auto refusal = [](const char* most) {
+        return testing::ThrowsMessage<ContentError>(testing::MatchesRegex(fmt::format(
+            ".*/Level[0-9].yaml:[0-9]+: the templates make more than {} objects \\(the setting scenes.mostObjects\\)",
+            most)));
+    };
+    app.Restart([](Settings& settings) { settings.values.Set("scenes", Json::Object({{"mostObjects", 500}})); });
+    app.Start("[{ name: First }]");
+    EXPECT_THAT([&] { app.Load("- { name: Top, template: Level4 }"); }, refusal("500"));
+    EXPECT_THAT([&] { App().Assets().LoadTemplate("Level0"); }, refusal("500"));
+    EXPECT_TRUE(app.Find("First"));
+    EXPECT_EQ(App().GetWorld().Objects().size(), 1U);
+    app.Load("- { name: Top, template: Level5 }");
+    EXPECT_EQ(App().GetWorld().Objects().size(), 111U);
+
+    app.Restart([](Settings& settings) { settings.values.Set("scenes", Json::Object()); });
+    app.Start("[{ name: First }]");
+    EXPECT_THAT([&] { app.Load("- { name: Top, template: Level0 }"); }, refusal("100000"));
+}
+
 TEST_F(Content, AssetsAreEnabledAfterWhatTheyReferToAndUnloadedWhenUnused) {
     app.AddAssets(R"(
         Ring/A: { Switch: { next: asset:Ring/B } }

@@ -215,6 +215,25 @@ TEST_F(LifeCycle, QuittingMayBeRefusedAndSavesThePreferences) {
     EXPECT_THAT(Files::ReadText(App().PersistentDataPath() + "/preferences.json"), HasSubstr("runs"));
 }
 
+// A write that was killed before its rename leaves its temporary file, which nothing else would ever remove.
+TEST_F(LifeCycle, AtTheStartWhatKilledWritesLeftInTheDataFolderIsDeleted) {
+    const std::string data = App().PersistentDataPath();
+    const std::vector<std::string> left = {data + "/HubApp.json.0123456789ab.tmp",
+                                           data + "/Cache/RarODProducts_7.json.a1b2c3d4e5f6.tmp",
+                                           data + "/Production/Sessions.0123456789abcdef0123456789abcdef.tmp"};
+    const std::vector<std::string> kept = {
+        data + "/notes.tmp", data + "/HubApp.json.1.tmp", data + "/HubApp.json.0123456789xy.tmp",
+        data + "/HubApp.json.0123456789ab.tmp.txt", data + "/Cache/RarODProducts_7.json"};
+    for (const std::string& path : left) {
+        Files::CreateFolder(Path::Parent(path));
+        Files::Replace(path, "{");
+    }
+    for (const std::string& path : kept) Files::Replace(path, "{");
+    app.Restart();
+    for (const std::string& path : left) EXPECT_FALSE(Files::Exists(path)) << path;
+    for (const std::string& path : kept) EXPECT_TRUE(Files::Exists(path)) << path;
+}
+
 TEST_F(LifeCycle, TwoApplicationsInARowShareNothing) {
     app.AddAssets("Door: Switch");
     const auto door = app.GetAsset<Switch>("Door");

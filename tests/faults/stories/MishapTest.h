@@ -4,6 +4,7 @@
 #include "faults/stories/Form.h"
 
 #include <csignal>
+#include <thread>
 
 namespace Zelvo::Testing {
 
@@ -70,6 +71,33 @@ struct MishapTest : EndToEndTest {
         return {exitCode, output};
     }
 
+    /// Runs a program, as the hub runs a simulation, until the output has a line that holds `cue`; then sends it the
+    /// signal, and waits for it to end. How long that took is in `ending`.
+    Outcome Signalled(const std::string& program, const std::string& tour, const std::string& cue, int signal,
+                      std::chrono::milliseconds& ending) {
+        Files::Replace(folder / fmt::format("{}.tour", program), tour);
+        const std::string output = folder / "output.txt";
+        Files::Delete(output);
+        std::vector<std::string> variables = environment;
+        variables.push_back("ZELVO_LOG=1");
+        const Devices::ChildProcess child({"sh",
+                                           {"-c", R"(exec "$@" >"$0" 2>&1)", output, Built("bin/" + program),
+                                            "--device", device, "--settings", settingsFile},
+                                           {},
+                                           variables});
+        const auto said = [&] { return Files::Exists(output) && Contains(Files::ReadText(output), cue); };
+        for (int wait = 0; wait < 2400 && !said() && !child.HasExited(); ++wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        EXPECT_TRUE(said()) << Files::ReadText(output);
+        if (onCue) onCue();
+        const auto asked = std::chrono::steady_clock::now();
+        kill(child.Id(), signal);
+        const int exitCode = child.Wait();
+        ending = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - asked);
+        return {exitCode, Files::ReadText(output)};
+    }
+
     /// Half of them come between two file operations, and the others in whatever follows one: a sync, a request.
     Mishap RandomKill(const Errand& errand) {
         return {random.Index(errand.operations), true, random.Index(2) * random.Range(1, 20'000)};
@@ -90,6 +118,7 @@ struct MishapTest : EndToEndTest {
         Devices::ChildProcess({"cp", {"-a", from, to}}).Wait();
     }
 
+    std::function<void()> onCue; ///< What happens just before Signalled sends its signal.
     Random random{static_cast<std::uint64_t>(FaultSeed())};
     std::string lastMishap;
 };

@@ -1,7 +1,9 @@
 #include "faults/stories/MishapTest.h"
 #include "faults/stories/SmallDisk.h"
+#include "support/PlantedFiles.h"
 #include "support/ScriptPackages.h"
 
+#include <filesystem>
 #include <set>
 
 namespace Zelvo::Testing {
@@ -87,8 +89,8 @@ struct RecordsOnTheirWay : MishapTest {
         std::set<std::string> missing = recorded;
         for (const std::string& blob : UploadedBundles()) {
             const Json bundle = Json::Parse(Files::ReadText(blob));
+            // Each is a list: a file that could not be read goes with a later bundle.
             for (const auto& [kind, text] : bundle["Sample"].Members()) {
-                if (text.AsText().empty()) continue; // a file that could not be read goes with a later bundle
                 for (const std::string& record : RecordsIn(kind, text.AsText())) missing.erase(record);
             }
         }
@@ -194,6 +196,51 @@ TEST_F(RecordsOnTheirWay, TellTheTraineeOnAFullDiskAndDeliverOnceThereIsRoom) {
     ExpectACleanRunToDeliverEverything();
 }
 
+// The hub ends a simulation with SIGTERM, and kills it two seconds later. What waits for a disk that has room again by
+// then is written, and a program that a person stops from its terminal quits as well.
+TEST_F(RecordsOnTheirWay, WriteWhatWaitsWhenAskedToEnd) {
+    std::chrono::milliseconds ending{};
+    for (const int signal : {SIGINT, SIGHUP}) {
+        const Outcome hub =
+            Signalled("zelvo-hub", LogIn + "say In the library\nrest 60", "In the library", signal, ending);
+        EXPECT_EQ(hub.exitCode, 0) << hub.output;
+        EXPECT_THAT(hub.output, HasSubstr(fmt::format("Quitting on SIG{}", sigabbrev_np(signal))));
+        EXPECT_LT(ending, std::chrono::seconds(2));
+    }
+
+    const std::string analytics = Path::Join(device, "Download/ZelvoAnalytics"), saved = folder / "analytics";
+    Mirror(analytics, saved);
+    const std::unique_ptr<SmallDisk> disk = SmallDisk::At(analytics, 512);
+    if (!disk) GTEST_SKIP() << "no tmpfs here, and a fuse cannot be freed on cue";
+    Devices::ChildProcess({"cp", {"-a", saved + "/.", analytics}}).Wait();
+    disk->Fill(0);
+
+    const std::size_t before = recorded.size();
+    onCue = [&] { disk->Free(); };
+    const Outcome outcome = Signalled("zelvo-sample", Drill() + "\nsee Results/Unsaved\nsay At the results\nrest 60",
+                                      "At the results", SIGTERM, ending);
+    onCue = {};
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
+    EXPECT_THAT(outcome.output, HasSubstr("Quitting on SIGTERM"));
+    EXPECT_LT(ending, std::chrono::seconds(2));
+    fmt::print("ended {} ms after SIGTERM\n", ending.count());
+    for (const std::string& file : OnDevice("Offline*.json")) {
+        recorded.merge(RecordsIn(Path::Stem(file), Files::ReadText(file)));
+    }
+    EXPECT_EQ(recorded.size() - before, perDrill);
+
+    // With no room at all, the records that are lost are told of, and the exit code says so.
+    disk->Fill(0);
+    const Outcome full = Signalled("zelvo-sample", Drill() + "\nsee Results/Unsaved\nsay At the results\nrest 60",
+                                   "At the results", SIGTERM, ending);
+    EXPECT_EQ(full.exitCode, 1);
+    EXPECT_THAT(full.output, HasSubstr("records could not be written to their files, and are lost"));
+    disk->Free();
+
+    Record();
+    ExpectACleanRunToDeliverEverything();
+}
+
 // Every file that the records pass through, damaged while they wait in it.
 TEST_F(RecordsOnTheirWay, KeepWhatDamagedFilesHoldAndDeliverTheRest) {
     enum class Damage { Cut, Empty, Folder };
@@ -287,6 +334,47 @@ TEST_F(RecordsOnTheirWay, KeepWhatDamagedFilesHoldAndDeliverTheRest) {
     }
     ExpectACleanRunToDeliverEverything();
     for (const Kept& damaged : kept) expectKept(damaged);
+}
+
+// Any program on the device may plant a named pipe, or a link to a device, where a record file should be. A reader of
+// the pipe would wait for ever, and one of /dev/zero would grow until the memory runs out. Neither the sample nor the
+// hub reads it: it is set aside, the records are written to a new file, and they and all the others are delivered.
+TEST_F(RecordsOnTheirWay, SetAsideAPipeOrALinkInPlaceOfARecordFile) {
+    Record();
+    Texts files = OnDevice("Offline*.json");
+    ASSERT_THAT(files, Not(IsEmpty()));
+    if (!IsLongForm()) files = {files[random.Index(files.size())]};
+    int turn = 0;
+    for (const Planted planted : {Planted::Pipe, Planted::LinkToZero}) {
+        for (const std::string& file : files) {
+            SCOPED_TRACE(fmt::format("{} at {}", NameOf(planted), file));
+            if (turn > 0) Record();
+            for (const std::string& record : RecordsIn(Path::Stem(file), Files::ReadText(file))) recorded.erase(record);
+            Outcome drill{};
+            {
+                // Longer than a drill and an upload take, so that it is released only to one that waits on it.
+                const Plant plant(file, planted, "[]", std::chrono::seconds(150));
+                // Either may come to it first.
+                if (turn++ % 2 == 0) {
+                    drill = Drill(recording);
+                    Upload();
+                } else {
+                    Upload();
+                    drill = Drill(recording);
+                }
+                ASSERT_FALSE(plant.IsReleased()) << "a program waited on the pipe";
+            }
+            EXPECT_EQ(drill.exitCode, 0) << drill.output;
+            EXPECT_THAT(drill.output, HasSubstr(fmt::format("Set aside file: {}. It is a", file)));
+            EXPECT_FALSE(IsPlanted(file));
+            Texts aside;
+            for (const auto& entry : std::filesystem::directory_iterator(Path::Parent(file))) {
+                if (IsPlanted(entry.path())) aside.push_back(entry.path());
+            }
+            EXPECT_THAT(aside, testing::Contains(testing::StartsWith(file + ".corrupt-")));
+        }
+    }
+    ExpectACleanRunToDeliverEverything();
 }
 
 // The simulation's side of this is among the FailedWrites.

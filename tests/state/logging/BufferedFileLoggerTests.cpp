@@ -140,12 +140,26 @@ TEST_F(FileLogger, AChunkThatCannotBeWrittenIsLostAndReported) {
     EXPECT_THAT(Entries(), ElementsAre(testing::MatchesRegex(".Error. Logger FlushAsync failed: .*No space left.*")));
 }
 
+// Runs that begin in the same second, one after the other or side by side, each write a file of their own.
+TEST_F(FileLogger, ARunThatBeginsInTheSameSecondAsAnotherHasItsOwnFile) {
+    Files::CreateFolder(App().PersistentDataPath());
+    Files::Replace(path, "another run's\n");
+    Put("BufferedFileLogger");
+    Log::Info("this run's");
+    Call("It", "Flush");
+    EXPECT_EQ(Files::ReadBytes(path), "another run's\n");
+    const std::string own = Path::Join(App().PersistentDataPath(), "log_2024-05-06_10-00-00-2.txt");
+    EXPECT_THAT(Files::ReadBytes(own), testing::StartsWith("=== Log started at 2024-05-06_10-00-00 ===\n"));
+    EXPECT_THAT(Files::ReadBytes(own), HasSubstr("[Log] this run's\n"));
+}
+
 TEST_F(FileLogger, KeepsTheNewestFewLogsOfEarlierRuns) {
     const std::string folder = App().PersistentDataPath();
     const auto in = [&](const char* name) { return Path::Join(folder, name); };
     Files::CreateFolder(folder);
     for (const char* name : {"log_2024-05-01_08-00-00.txt", "log_2024-05-03_08-00-00.txt",
-                             "log_2024-05-02_08-00-00.txt", "log_notes.txt", "log_2024-05-01_08-00-00.txt.bak"}) {
+                             "log_2024-05-01_08-00-00-2.txt", "log_2024-05-02_08-00-00.txt", "log_notes.txt",
+                             "log_2024-05-01_08-00-00.txt.bak", "log_2024-05-01_08-00-00-0.txt"}) {
         Files::Replace(in(name), "earlier");
     }
     Put("BufferedFileLogger: { keptLogFiles: 3 }");
@@ -153,8 +167,9 @@ TEST_F(FileLogger, KeepsTheNewestFewLogsOfEarlierRuns) {
 
     // This run's and the newest two others; what a logger did not name stays.
     EXPECT_THAT(Files::List(folder, "log_*"),
-                ElementsAre(in("log_2024-05-01_08-00-00.txt.bak"), in("log_2024-05-02_08-00-00.txt"),
-                            in("log_2024-05-03_08-00-00.txt"), path, in("log_notes.txt")));
+                ElementsAre(in("log_2024-05-01_08-00-00-0.txt"), in("log_2024-05-01_08-00-00.txt.bak"),
+                            in("log_2024-05-02_08-00-00.txt"), in("log_2024-05-03_08-00-00.txt"), path,
+                            in("log_notes.txt")));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "engine/scene/application/Application.h"
 
 #include "base/files/Files.h"
+#include "base/files/Path.h"
 #include "device/Device.h"
 #include "engine/scene/description/TypeRegistry.h"
 #include "engine/scene/objects/Transform.h"
@@ -21,6 +22,38 @@ struct DeviceRelay final : Devices::DeviceListener {
     void OnPauseChanged(bool isPaused) override { App().SetPaused(isPaused); }
     void OnProblem(const std::string& reason) override { Log::Warning(reason); }
 };
+
+/// Whether the name is `<file>.<random>.tmp`, the random part being 12 or 32 hexadecimal digits: what a write of this
+/// program's (Files::Replace, AtomicFile) leaves when it is killed before its rename.
+bool IsLeftover(std::string_view name) {
+    constexpr std::string_view Suffix = ".tmp";
+    if (!name.ends_with(Suffix)) return false;
+    name.remove_suffix(Suffix.size());
+    const std::size_t dot = name.rfind('.');
+    if (dot == std::string_view::npos || dot == 0) return false;
+    const std::string_view random = name.substr(dot + 1);
+    return (random.size() == 12 || random.size() == 32) &&
+           std::ranges::all_of(random, [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; });
+}
+
+/// Only this program writes there, and none of its writes is under way before it has started.
+void DeleteLeftovers(const std::string& folder) {
+    std::vector<std::string> paths;
+    try {
+        paths = Files::ListRecursive(folder, "*.tmp");
+    } catch (const FileError& error) {
+        return Log::Warning(fmt::format("Could not sweep {}: {}", folder, error.what()));
+    }
+    for (const std::string& path : paths) {
+        if (!IsLeftover(Path::FileName(path))) continue;
+        try {
+            Files::Delete(path);
+            Log::Info("Deleted what a killed writer left: " + path);
+        } catch (const FileError& error) {
+            Log::Warning(fmt::format("Could not sweep {}: {}", folder, error.what()));
+        }
+    }
+}
 
 void RunHooks(const std::vector<TypeRegistry::StartHook>& hooks) {
     for (const auto hook : hooks) Contained(nullptr, hook);
@@ -54,6 +87,7 @@ Application::Application(Settings settings, std::shared_ptr<Devices::Device> dev
       _world(std::make_unique<World>()),
       _scenes(std::make_unique<SceneManager>()) {
     Files::CreateFolder(_persistentDataPath);
+    DeleteLeftovers(_persistentDataPath);
     _preferences = std::make_unique<Preferences>(_persistentDataPath + "/preferences.json");
     _types->Add<SceneObject, Transform>();
 }

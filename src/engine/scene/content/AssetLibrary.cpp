@@ -154,8 +154,20 @@ const std::map<std::string, AssetLibrary::Source, std::less<>>& AssetLibrary::So
 
 void AssetLibrary::Scan(const std::string& folder) {
     if (!Files::FolderExists(folder)) return;
+    const auto isAssetFile = [](const std::string& path) {
+        const std::string extension = Path::Extension(path);
+        return extension == ".yaml" || App().Types().ImporterFor(ToLower(extension));
+    };
+    // What has lost its content is told by its name now, not as a missing asset at its first use.
+    for (std::vector<std::string> folders = Files::ListFolders(folder); !folders.empty();) {
+        const std::string inner = std::move(folders.back());
+        folders.pop_back();
+        if (isAssetFile(inner)) throw ContentError(inner + ": a folder in the place of the file");
+        std::ranges::move(Files::ListFolders(inner), std::back_inserter(folders));
+    }
     for (const std::string& path : Files::ListRecursive(folder)) {
         const std::string extension = Path::Extension(path);
+        if (isAssetFile(path) && Files::Size(path) == 0) throw ContentError(path + ": the file is empty");
         if (App().Types().ImporterFor(ToLower(extension))) {
             _sources.emplace(path.substr(folder.size() + 1, path.size() - folder.size() - 1 - extension.size()),
                              Source{path});
@@ -163,7 +175,9 @@ void AssetLibrary::Scan(const std::string& folder) {
         if (extension != ".yaml") continue;
 
         const ContentFile file = ContentFile::Load(path);
-        if (file.root.IsNull()) continue;
+        if (file.root.IsNull()) {
+            throw ContentError(path, std::max(file.root.mark.line, 1), "expected a map of paths to assets");
+        }
         if (!file.root.IsObject()) throw ContentError(path, file.root.mark.line, "expected a map of paths to assets");
         for (const auto& [name, declaration] : file.root.Members()) {
             // An earlier content folder overrides a later one; within one folder a path is declared once.

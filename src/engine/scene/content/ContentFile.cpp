@@ -10,6 +10,7 @@
 #include <yaml-cpp/exceptions.h>
 #include <yaml-cpp/parser.h>
 
+#include <algorithm>
 #include <set>
 #include <sstream>
 
@@ -117,13 +118,20 @@ std::optional<std::string> ContentFile::Locate(std::string_view kind, std::strin
     for (const std::string& folder : App().GetSettings().contentFolders) {
         std::string path = fmt::format("{}/{}/{}.yaml", folder, kind, name);
         if (Files::Exists(path)) return path;
+        if (Files::FolderExists(path)) throw ContentError(path + ": a folder in the place of the file");
     }
     return std::nullopt;
 }
 
 ContentFile ContentFile::Load(const std::string& path) {
     try {
-        std::istringstream text(Files::ReadText(path));
+        std::string bytes = Files::ReadText(path);
+        // The parser would take it for something else, and say what that is.
+        if (const std::size_t nul = bytes.find('\0'); nul != std::string::npos) {
+            throw ContentError(path, static_cast<int>(std::count(bytes.begin(), bytes.begin() + nul, '\n')) + 1,
+                               "the file holds a NUL byte");
+        }
+        std::istringstream text(std::move(bytes));
         TreeBuilder builder(path);
         YAML::Parser(text).HandleNextDocument(builder);
         return {path, builder.TakeRoot()};

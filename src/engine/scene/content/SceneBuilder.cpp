@@ -1,5 +1,6 @@
 #include "engine/scene/content/SceneBuilder.h"
 
+#include "engine/scene/application/Application.h"
 #include "engine/scene/description/Type.h"
 #include "engine/scene/objects/LayerMask.h"
 
@@ -11,6 +12,18 @@ namespace Zelvo::Engine {
 namespace {
 
 constexpr int MaxDepth = 100;
+constexpr std::int64_t DefaultMostObjects = 100'000;
+constexpr std::string_view MostObjectsSetting = "scenes.mostObjects";
+
+std::size_t MostObjects() {
+    const Json* given = App().GetSettings().Find(MostObjectsSetting);
+    try {
+        const std::int64_t most = given ? given->AsInt64() : DefaultMostObjects;
+        if (most >= 1) return static_cast<std::size_t>(most);
+    } catch (const JsonError&) { // NOLINT(bugprone-empty-catch): told below
+    }
+    throw ContentError(fmt::format("the setting {} must be a whole number of at least 1", MostObjectsSetting));
+}
 
 /// Whatever the process's locale is.
 bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
@@ -106,6 +119,8 @@ std::string_view TakeStep(std::string_view& path) {
 
 } // namespace
 
+SceneBuilder::SceneBuilder(ObjectTree& tree) : _tree(tree), _mostObjects(MostObjects()) {}
+
 template <class Step>
 void SceneBuilder::WithPositions(Step step) {
     try {
@@ -134,6 +149,10 @@ SceneObject& SceneBuilder::CreateTemplate(const std::string& path) {
 }
 
 void SceneBuilder::CreateObject(const Json& node, SceneObject* parent, int depth) {
+    if (_objects.size() >= _mostObjects) {
+        throw ReadError(node, fmt::format("the templates make more than {} objects (the setting {})", _mostObjects,
+                                          MostObjectsSetting));
+    }
     SceneObject& object = *_objects.emplace_back(&_tree.AddObject(parent));
     Apply(object, node, depth);
     Index(_children[parent], object);

@@ -14,7 +14,9 @@ namespace Zelvo::Engine {
 /// point forwards. Both throw ContentError. For the engine's own use.
 class SceneBuilder final : private ContentReader {
 public:
-    explicit SceneBuilder(ObjectTree& tree) : _tree(tree) {}
+    /// The setting "scenes.mostObjects" caps the objects that one build may make, default 100000: templates that use
+    /// each other can multiply without end, and are refused at the object that goes past it.
+    explicit SceneBuilder(ObjectTree& tree);
 
     /// The file is borrowed until ReadFields has returned.
     void CreateScene(const ContentFile& file);
@@ -53,6 +55,7 @@ private:
     SceneObject* StartOfRelativePath(int scope) const;
 
     ObjectTree& _tree;
+    std::size_t _mostObjects;
     std::vector<Scope> _scopes;
     std::map<std::string, ContentFile> _templates;
     std::deque<Json> _expansions;
