@@ -66,6 +66,15 @@ protected:
         Utils::AndroidExternalStorageAccess::WriteToDownloadsFolder("LauncherSettings.json", text, "ZelvoConfig");
     }
 
+    /// The languages' loader, and a text that shows the translation of HELLO.
+    static constexpr std::string_view WithAGreeting = R"(
+- { name: Languages, template: Languages }
+- name: Greeting
+  components:
+    - Text
+    - ScriptableTranslatableText: { _translationDictionary: asset:TranslationDictionary, _translationKey: asset:HELLO }
+)";
+
     Ref<StringVariable> Language() const { return app.GetAsset<StringVariable>("CurrentLanguage"); }
     Ref<StringDictionary> Dictionary() const { return app.GetAsset<StringDictionary>("TranslationDictionary"); }
     int Loads() const { return app.GetAsset<ScriptableEvent>("Loaded")->TimesRaised(); }
@@ -77,26 +86,21 @@ protected:
 };
 
 TEST_F(Languages, AChosenLanguageWithoutAFileFallsBackAndEverythingFollows) {
-    Show(R"(
-        - { name: Languages, template: Languages }
-        - name: Greeting
-          components:
-            - Text
-            - ScriptableTranslatableText: { _translationDictionary: asset:TranslationDictionary, _translationKey: asset:HELLO }
-        - name: Logo
-          components:
-            - Image
-            - ScriptableTranslatableImage: { _currentLanguage: asset:CurrentLanguage, _translationKey: asset:Logo, _image: . }
-        - name: Slide
-          components:
-            - SlideObject:
-                _translationDictionary: asset:TranslationDictionary
-                title: Title
-                OnProcessTextTitle: [{ target: Title, call: TextProcessor.ProcessText }]
-          children:
-            - name: Title
-              components: [ShapingText, RTLTextProcessor, TextProcessor: { currentLanguage: asset:CurrentLanguage }]
-    )");
+    Show(std::string(WithAGreeting) + R"(
+- name: Logo
+  components:
+    - Image
+    - ScriptableTranslatableImage: { _currentLanguage: asset:CurrentLanguage, _translationKey: asset:Logo, _image: . }
+- name: Slide
+  components:
+    - SlideObject:
+        _translationDictionary: asset:TranslationDictionary
+        title: Title
+        OnProcessTextTitle: [{ target: Title, call: TextProcessor.ProcessText }]
+  children:
+    - name: Title
+      components: [ShapingText, RTLTextProcessor, TextProcessor: { currentLanguage: asset:CurrentLanguage }]
+)");
     const auto greeting = app.Get<Text>("Greeting");
     const auto slide = app.Get<Interfaces::SlideObject>("Slide");
     Spy noPicture(slide->OnImageNotFound);
@@ -199,19 +203,9 @@ TEST_F(Languages, WithoutAnyTranslationsTheTextsShowTheirKeys) {
     };
     for (const auto& [file, expected] : cases) {
         SCOPED_TRACE(expected);
-        if (file) {
-            Files::Replace(english, *file);
-        } else {
-            Files::Delete(english);
-        }
+        ReplaceOrDelete(english, file);
         app.Restart();
-        Show(R"(
-            - { name: Languages, template: Languages }
-            - name: Greeting
-              components:
-                - Text
-                - ScriptableTranslatableText: { _translationDictionary: asset:TranslationDictionary, _translationKey: asset:HELLO }
-        )");
+        Show(WithAGreeting);
         const auto since = [&](LogLevel level, std::size_t before) {
             std::vector<std::string> lines = app.Messages(level);
             lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(before));

@@ -51,11 +51,7 @@ TEST_F(BrokenContent, TheHubShowsTheKeysWhenItsTranslationFileIsDamagedEmptyOrMi
     };
     for (const auto& [damaged, told] : cases) {
         SCOPED_TRACE(told);
-        if (damaged) {
-            Files::Replace(english, *damaged);
-        } else {
-            Files::Delete(english);
-        }
+        ReplaceOrDelete(english, damaged);
         const Outcome outcome = RunHub("see Form/Email\nsee \"SignInWithEmail\"\n");
         EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
         EXPECT_THAT(outcome.output, HasSubstr(told));
