@@ -116,6 +116,33 @@ TEST_F(Launching, AProgramInheritsNoDescriptorOfItsLauncher) {
     EXPECT_THAT(inherited, testing::IsEmpty());
 }
 
+TEST_F(Launching, AProgramStartsWithEverySignalAtItsDefault) {
+    // As the hub has them: its quit signals caught, a broken pipe ignored, and some blocked on a thread.
+    struct sigaction caught{}, ignored{}, kept[4]{};
+    caught.sa_handler = [](int) {};
+    ignored.sa_handler = SIG_IGN;
+    const int signals[] = {SIGTERM, SIGINT, SIGHUP, SIGPIPE};
+    for (int index = 0; index < 4; ++index) {
+        sigaction(signals[index], signals[index] == SIGPIPE ? &ignored : &caught, &kept[index]);
+    }
+    sigset_t blocked, before;
+    sigemptyset(&blocked);
+    sigaddset(&blocked, SIGTERM);
+    sigaddset(&blocked, SIGUSR1);
+    pthread_sigmask(SIG_BLOCK, &blocked, &before);
+
+    Testing::InstallScriptPackage(device, "sim", "1",
+                                  R"(exec grep -E '^Sig(Blk|Ign|Pnd)' /proc/self/status > "$ZELVO_DEVICE/signals")");
+    Launch(device, "sim");
+    EXPECT_EQ(Poll(), Away);
+    EXPECT_EQ(NextChange(), Back);
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    for (int index = 0; index < 4; ++index) sigaction(signals[index], &kept[index], nullptr);
+
+    EXPECT_EQ(Files::ReadText(root + "/signals"),
+              "SigPnd:\t0000000000000000\nSigBlk:\t0000000000000000\nSigIgn:\t0000000000000000\n");
+}
+
 TEST_F(Launching, ARunningSimulationCallsTheHubBackAndIsNotStartedTwice) {
     InstallLastingSimulation();
     Launch(device, "sim");

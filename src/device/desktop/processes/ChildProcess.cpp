@@ -61,6 +61,22 @@ void CloseInherited(int kept) {
     closeAll(std::max(FirstOwn, keptNumber + 1), ~0U);
 }
 
+/// In the forked child, where nothing may allocate or lock, with every signal blocked: gives each signal its default
+/// disposition, and then lets them all through. A signal that comes before the exec then does what it would do to the
+/// program, rather than run a handler of the launcher's in a copy of it, and none that the launcher ignores is ignored
+/// by the program.
+void ResetSignals() {
+    struct sigaction byDefault{};
+    byDefault.sa_handler = SIG_DFL;
+    sigemptyset(&byDefault.sa_mask);
+    for (int number = 1; number < NSIG; ++number) {
+        if (number != SIGKILL && number != SIGSTOP) sigaction(number, &byDefault, nullptr);
+    }
+    sigset_t none;
+    sigemptyset(&none);
+    pthread_sigmask(SIG_SETMASK, &none, nullptr);
+}
+
 /// In the forked child, where nothing may allocate or lock.
 bool SettleLifetime(Lifetime lifetime, pid_t parent) {
     if (lifetime == Lifetime::Owned) {
@@ -80,18 +96,19 @@ pid_t Spawn(const Command& command, Lifetime lifetime) {
     words.insert(words.begin(), command.program);
     const std::vector<char*> argv = Pointers(words), envp = Pointers(environment);
     const bool isPath = command.program.find('/') != std::string::npos;
-    sigset_t noSignals;
-    sigemptyset(&noSignals);
 
     // A successful exec closes this pipe; a failed one sends its errno through it.
     std::array<int, 2> ends{};
     if (pipe2(ends.data(), O_CLOEXEC) != 0) throw failure(errno);
     Descriptor reader(ends[0]), writer(ends[1]);
 
+    // Until the child has put the launcher's handlers aside, no signal may reach it.
+    sigset_t all, before;
+    sigfillset(&all);
+    pthread_sigmask(SIG_SETMASK, &all, &before);
     const pid_t parent = getpid(), child = fork();
-    if (child < 0) throw failure(errno);
     if (child == 0) {
-        pthread_sigmask(SIG_SETMASK, &noSignals, nullptr);
+        ResetSignals();
         CloseInherited(writer.Number());
         if (SettleLifetime(lifetime, parent) &&
             (command.workingFolder.empty() || chdir(command.workingFolder.c_str()) == 0)) {
@@ -103,6 +120,9 @@ pid_t Spawn(const Command& command, Lifetime lifetime) {
         _exit(127);
     }
 
+    const int forkError = errno;
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    if (child < 0) throw failure(forkError);
     writer.Close();
     int code = 0;
     if (TEMP_FAILURE_RETRY(read(reader.Number(), &code, sizeof code)) <= 0) return child;
