@@ -43,11 +43,13 @@ void DesktopPackages::StartActivity(const std::optional<Intent>& intent) {
     if (_foreground.SwitchTo(id)) return;
     const auto package = _store.Find(id);
     if (!package) throw NotInstalled(id);
+    const LaunchInfo launch{_context.rootFolder, id, _context.sharedSettings};
     _foreground.Launch(id, {.program = Path::Join(package->folder, package->manifest.program),
                             .arguments = package->manifest.arguments,
                             .workingFolder = package->folder,
-                            .environment = LaunchInfo{_context.rootFolder, id, _context.sharedSettings}.ToEnvironment(),
-                            .inheritsEnvironment = false});
+                            .environment = launch.ToEnvironment(),
+                            .inheritsEnvironment = false,
+                            .endingSign = launch.EndingSign()});
 }
 
 bool DesktopPackages::InstallApp(const std::string& path, const std::string& packageId) {

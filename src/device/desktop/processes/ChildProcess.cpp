@@ -7,12 +7,14 @@
 #include <fmt/format.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <csignal>
+#include <optional>
 #include <thread>
 
 namespace Zelvo::Devices {
@@ -41,6 +43,8 @@ std::vector<std::string> EnvironmentWith(const Command& command) {
     }
     return environment;
 }
+
+int ExitCodeOf(const siginfo_t& info) { return info.si_code == CLD_EXITED ? info.si_status : 128 + info.si_status; }
 
 void Reap(pid_t id) { TEMP_FAILURE_RETRY(waitpid(id, nullptr, 0)); }
 
@@ -150,19 +154,46 @@ bool IsSessionVariable(std::string_view name) {
            std::ranges::any_of(Families, [&](std::string_view family) { return name.starts_with(family); });
 }
 
-ChildProcess::ChildProcess(const Command& command) : _id(Spawn(command, Lifetime::Owned)) {}
+ChildProcess::ChildProcess(const Command& command)
+    : _id(Spawn(command, Lifetime::Owned)), _endingSign(command.endingSign) {}
 
 ChildProcess::~ChildProcess() {
+    if (!_isReaped) End();
+}
+
+int ChildProcess::End() {
     kill(-_id, SIGTERM);
-    const auto deadline = std::chrono::steady_clock::now() + 2s;
-    while (!HasExited() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(2ms);
+    // The sign is told by a change of the file's time, whatever that time says, so that a clock set otherwise in
+    // either program changes nothing.
+    const auto timeOfSign = [&]() -> std::optional<timespec> {
+        struct stat status{};
+        if (_endingSign.empty() || lstat(_endingSign.c_str(), &status) != 0) return std::nullopt;
+        return status.st_mtim;
+    };
+    const auto asked = std::chrono::steady_clock::now();
+    auto lastSign = asked;
+    std::optional<timespec> seen = timeOfSign();
+    while (!HasExited()) {
+        const auto now = std::chrono::steady_clock::now();
+        if (now - lastSign >= Grace || now - asked >= LongestGrace) break;
+        std::this_thread::sleep_for(5ms);
+        const std::optional<timespec> sign = timeOfSign();
+        if (sign && (!seen || sign->tv_sec != seen->tv_sec || sign->tv_nsec != seen->tv_nsec)) {
+            seen = sign;
+            lastSign = std::chrono::steady_clock::now();
+        }
+    }
     kill(-_id, SIGKILL);
     kill(_id, SIGKILL); // in case it has left its group
-    Reap(_id);
+    siginfo_t info{};
+    const bool isKnown = TEMP_FAILURE_RETRY(waitid(P_PID, _id, &info, WEXITED)) == 0;
+    _isReaped = true;
+    if (!_endingSign.empty()) unlink(_endingSign.c_str());
+    return isKnown ? ExitCodeOf(info) : 128 + SIGKILL;
 }
 
 bool ChildProcess::HasExited() const {
-    // It is reaped only by the destructor, so that its id cannot pass to another process before then.
+    // It is reaped only by End, so that its id cannot pass to another process before then.
     siginfo_t info{};
     return waitid(P_PID, _id, &info, WEXITED | WNOHANG | WNOWAIT) != 0 || info.si_pid != 0;
 }
@@ -172,7 +203,7 @@ int ChildProcess::Wait() const {
     if (TEMP_FAILURE_RETRY(waitid(P_PID, _id, &info, WEXITED | WNOWAIT)) != 0) {
         throw DeviceError("Could not wait for a program: " + std::generic_category().message(errno));
     }
-    return info.si_code == CLD_EXITED ? info.si_status : 128 + info.si_status;
+    return ExitCodeOf(info);
 }
 
 void StartDetached(const Command& command) { Reap(Spawn(command, Lifetime::Detached)); }
