@@ -328,10 +328,8 @@ TEST_F(Upload, APlantedPipeOrLinkIsNeitherWaitedOnNorBundled) {
 
     EXPECT_EQ(Json::Parse(StagedText())["Forklift"].Dump(), R"({"OfflineVariable":"[{\"VariableId\": \"v\"}]"})");
     EXPECT_EQ(app.Logged("Set aside file: " + RecordFile("Assessment") + ". It is a link, which is not followed."), 1);
-    std::vector<std::string> planted;
-    for (const auto& entry : std::filesystem::directory_iterator(Shared("ZelvoAnalytics/Forklift"))) {
-        if (IsPlanted(entry.path())) planted.push_back(entry.path().filename());
-    }
+    std::vector<std::string> planted = PlantedIn(Shared("ZelvoAnalytics/Forklift"));
+    for (std::string& path : planted) path = Path::FileName(path);
     // The simulation sets the others aside at its next write of them.
     EXPECT_THAT(planted, UnorderedElementsAre("OfflineSession.json", "OfflineExercise.json",
                                               testing::StartsWith("OfflineAssessment.json.corrupt-")));

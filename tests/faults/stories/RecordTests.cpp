@@ -362,10 +362,7 @@ TEST_F(RecordsOnTheirWay, SetAsideAPipeOrALinkInPlaceOfARecordFile) {
             EXPECT_EQ(drill.exitCode, 0) << drill.output;
             EXPECT_THAT(drill.output, HasSubstr(fmt::format("Set aside file: {}. It is a", file)));
             EXPECT_FALSE(IsPlanted(file));
-            Texts aside;
-            for (const auto& entry : std::filesystem::directory_iterator(Path::Parent(file))) {
-                if (IsPlanted(entry.path())) aside.push_back(entry.path());
-            }
+            const Texts aside = PlantedIn(Path::Parent(file));
             EXPECT_THAT(aside, testing::Contains(testing::StartsWith(file + ".corrupt-")));
         }
     }
