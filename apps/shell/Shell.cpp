@@ -3,6 +3,7 @@
 #include "base/files/Files.h"
 #include "base/files/Path.h"
 #include "device/desktop/DesktopDevice.h"
+#include "services/http/Limits.h"
 #include "services/security/Cryptographer.h"
 #include "shell/SettingsFiles.h"
 #include "shell/Tour.h"
@@ -78,21 +79,6 @@ Settings MakeSettings(const Program& program, const Arguments& arguments, const 
     }
     CheckSettings(settings, program.requiredSettings);
     return settings;
-}
-
-/// The settings "packages.spareMegabytes", "packages.largestExpansion" and "packages.largestEntries", where they are
-/// given. Throws for one that is not a whole number of at least 1.
-void ApplyPackageLimits(const Settings& settings, Devices::PackageLimits& limits) {
-    const auto read = [&](const char* key, std::uint64_t& value, std::uint64_t unit) {
-        const Json* given = settings.Find(key);
-        if (!given) return;
-        const std::int64_t number = given->AsInt64();
-        if (number < 1) throw std::runtime_error(fmt::format("{} must be at least 1", key));
-        value = std::min(static_cast<std::uint64_t>(number), std::numeric_limits<std::uint64_t>::max() / unit) * unit;
-    };
-    read("packages.spareMegabytes", limits.spareBytes, std::uint64_t{1} << 20);
-    read("packages.largestExpansion", limits.largestExpansion, 1);
-    read("packages.largestEntries", limits.largestEntryCount, 1);
 }
 
 /// The last of the signals below that has come, and not been seen yet; 0 for none.
@@ -197,11 +183,11 @@ int RunWith(const Program& program, const Arguments& arguments) {
 
     const auto device = std::make_shared<Devices::DesktopDevice>(launch.rootFolder, launch.packageId, settings.version);
     device->Script().isBusinessHeadset = arguments.headset == "picobusiness";
-    ApplyPackageLimits(settings, device->Packages().limits);
     // A program that it launches gets the addresses of the servers, and none of the secrets.
     if (const Json* servers = settings.Find("servers"))
         device->ShareSettings(Json::Object({{"servers", *servers}}).Dump());
     Application application(std::move(settings), device);
+    device->Packages().limits = Utils::Limits::Packages();
     application.Types().AfterFirstScene(PublishMachineId);
     for (const auto registerTypes : program.libraries) registerTypes(application.Types());
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "device/desktop/packages/PackageArchive.h"
+
 #include <cstdint>
 
 namespace Zelvo::Utils {
@@ -17,11 +19,14 @@ struct Limits {
     /// What a log line shows of a body, before it gives only the body's length: 4 KiB.
     static std::int64_t LoggedBodyBytes();
 
-    // Two settings under "packages", in megabytes, beside the device's limits on unpacking.
-    /// What a download must leave free on the disk as it writes: 256 MiB, as the device leaves after unpacking.
+    // The settings under "packages". Their defaults are those of Devices::PackageLimits.
+    /// What must stay free on the disk once a package is unpacked, and while a download is written: 256 MiB.
     static std::int64_t SpareDiskBytes();
     /// The largest download whose server has not said how large it is: 4 GiB.
     static std::int64_t UnannouncedDownloadBytes();
+    /// The device's limits on unpacking: the bytes to spare above, "packages.largestExpansion" and
+    /// "packages.largestEntries".
+    static Devices::PackageLimits Packages();
 };
 
 } // namespace Zelvo::Utils
