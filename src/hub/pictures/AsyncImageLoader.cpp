@@ -117,7 +117,7 @@ Routine AsyncImageLoader::WaitForLoading(std::string appName, SpriteType spriteT
 
 Routine AsyncImageLoader::CheckFileSize(std::string spriteUrl, std::string filePath,
                                         std::function<void(bool)> callback) {
-    WebRequest request(spriteUrl, "HEAD");
+    WebRequest request(spriteUrl, "HEAD", Utils::Limits::PictureBytes());
     request.SetTimeout(TimeOutSeconds);
     co_await request.Send();
     if (!Succeeded(request)) {
@@ -133,9 +133,8 @@ Routine AsyncImageLoader::CheckFileSize(std::string spriteUrl, std::string fileP
 }
 
 Routine AsyncImageLoader::DownloadTexture(std::string url, std::string filePath) {
-    WebRequest request(url);
+    WebRequest request(url, "GET", Utils::Limits::PictureBytes());
     request.SetTimeout(TimeOutSeconds);
-    request.SetLargestBody(Utils::Limits::PictureBytes());
     co_await request.Send();
     if (!Succeeded(request)) {
         Log::Error(request.Error());
