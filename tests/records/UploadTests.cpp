@@ -151,8 +151,11 @@ TEST_F(Upload, AzuriteTakesTheBundleOnlyWithTheRightSignature) {
     SetText("ProductionToken", Azurite::Signature());
     RunAndUpload();
     EXPECT_THAT(NamesIn(Staging()), IsEmpty());
-    EXPECT_EQ(app.Await(HttpClient().Get(azurite.ContainerUrl() + "/" + name + "?" + Azurite::Signature())).body,
-              bundle);
+    EXPECT_EQ(
+        app.Await(
+               HttpClient(std::int64_t{1} << 20).Get(azurite.ContainerUrl() + "/" + name + "?" + Azurite::Signature()))
+            .body,
+        bundle);
 }
 
 TEST_F(Upload, ABundleStaysUntilTheContainerHasTakenIt) {

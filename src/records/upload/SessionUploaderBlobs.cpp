@@ -6,6 +6,7 @@
 #include "base/text/Encoding.h"
 #include "records/upload/SessionUploader.h"
 #include "services/files/FileUtility.h"
+#include "services/http/Limits.h"
 
 namespace Zelvo::Analytics {
 namespace {
@@ -78,7 +79,8 @@ Routine SessionUploader::C_UploadToEnvironment(SessionEnvironment environment,
 
 Routine SessionUploader::C_IsBlobStorageAvailable(SessionEnvironment environment, AnswerCallback callback) {
     const auto request = std::make_shared<WebRequest>(ContainerUrl(environment) + "?restype=container&comp=list&" +
-                                                      Signature(environment));
+                                                          Signature(environment),
+                                                      "GET", Utils::Limits::AnswerBytes());
     const RoutineHandle timer =
         StartRoutine(TimeoutRoutine(static_cast<float>(checkConnectionTimeout), request, callback));
     const ScopeExit stopping([&] { timer.Stop(); });
@@ -117,7 +119,8 @@ Routine SessionUploader::C_UploadToAzure(SessionEnvironment environment, std::st
     Log::Info("[SessionUploader] UploadingBlob: " + fileName);
 
     WebRequest request(
-        fmt::format("{}/{}?{}", ContainerUrl(environment), EscapeUriData(fileName), Signature(environment)), "PUT");
+        fmt::format("{}/{}?{}", ContainerUrl(environment), EscapeUriData(fileName), Signature(environment)), "PUT",
+        Utils::Limits::AnswerBytes());
     std::string bytes = Files::ReadBytes(blobFile);
     if (!IsWholeBundle(blobFile, bytes)) co_return SetAside(blobFile);
     request.SetBody(std::move(bytes));

@@ -38,6 +38,7 @@ constexpr std::int64_t MiB = std::int64_t{1} << 20;
 
 std::int64_t Limits::AnswerBytes() { return Setting("answerBytes", 4 * MiB, std::int64_t{1} << 31); }
 std::int64_t Limits::PictureBytes() { return Setting("pictureBytes", 16 * MiB, std::int64_t{1} << 31); }
+std::int64_t Limits::PictureFolderBytes() { return Setting("pictureFolderBytes", 48 * MiB, std::int64_t{1} << 40); }
 int Limits::PictureSide() { return static_cast<int>(Setting("pictureSide", 2048, 8192)); }
 std::int64_t Limits::LoggedBodyBytes() { return Setting("loggedBodyBytes", 4096, std::int64_t{1} << 31); }
 

@@ -14,6 +14,8 @@ struct Limits {
     static std::int64_t AnswerBytes();
     /// A picture of the catalogue, as its server sends it: 16 MiB.
     static std::int64_t PictureBytes();
+    /// All the pictures of the catalogue that are kept on the device: 48 MiB.
+    static std::int64_t PictureFolderBytes();
     /// A picture of the catalogue is shrunk as it is read to have no side longer than this: 2048 pixels.
     static int PictureSide();
     /// What a log line shows of a body, before it gives only the body's length: 4 KiB.
