@@ -1,6 +1,8 @@
 #include "Probes.h"
 #include "engine/scene/objects/World.h"
 
+#include <filesystem>
+
 namespace Zelvo::Testing {
 namespace {
 
@@ -139,6 +141,21 @@ TEST_F(Content, AnEmptyOrStrangeFileIsToldByItsName) {
     constexpr char withNul[] = "- name: First\n- { name: Second, tag: \"a\0b\" }";
     EXPECT_THAT([&] { app.Load(std::string_view(withNul, sizeof withNul - 1)); },
                 testing::ThrowsMessage<ContentError>(HasSubstr("Test.yaml:2: the file holds a NUL byte")));
+}
+
+// Two links to the folder above would make a walk of the folders that follows them go on for ever. The walk goes into
+// no linked folder; a linked file is content like any other.
+TEST_F(Content, AWalkOfTheContentGoesIntoNoLinkedFolder) {
+    const std::string assets = app.Folder() / "content/assets";
+    app.AddFile("assets/Sprites/Doors.yaml", "Door: Switch");
+    const std::string latch = app.AddFile("elsewhere/Latch.yaml", "Latch: Switch");
+    std::filesystem::create_symlink(assets, Path::Join(assets, "Sprites/Up"));
+    std::filesystem::create_symlink(assets, Path::Join(assets, "Sprites/Again"));
+    std::filesystem::create_symlink(latch, Path::Join(assets, "Sprites/Latch.yaml"));
+    app.Restart();
+    app.Start("[{ name: First }]");
+    EXPECT_TRUE(app.GetAsset<Switch>("Door"));
+    EXPECT_TRUE(app.GetAsset<Switch>("Latch"));
 }
 
 // Templates that use each other ten times over grow as fast as the powers of ten. A scene may make only so many
