@@ -27,7 +27,8 @@ private:
 /// sound size: a link, a named pipe, a device, a socket or a folder, or more bytes than it may hold.
 class UnfitFileError : public FileError {
 public:
-    UnfitFileError(const std::string& path, std::string reason, int code);
+    /// `action` is what could not be done with it, such as "reach" for a folder on the way.
+    UnfitFileError(const std::string& path, std::string reason, int code, std::string_view action = "read");
 
     /// Such as "a named pipe, not a plain file".
     const std::string& Reason() const { return _reason; }
@@ -59,7 +60,7 @@ inline constexpr std::int64_t LargestSharedFile = std::int64_t{64} << 20;
 /// The door for a file that another program may have put there, such as one in the shared Download folder. It is
 /// opened without following a link and without waiting for a writer, and read only when it is a plain file of at most
 /// `largest` bytes, also while it grows. Anything else throws UnfitFileError, before a byte is read. The folders on the
-/// way are followed as ReadBytes follows them.
+/// way are followed as ReadBytes follows them, but for those below a SharedFolder.
 std::string ReadSharedBytes(const std::string& path, std::int64_t largest = LargestSharedFile);
 /// The same, decoded as ReadText decodes.
 std::string ReadSharedText(const std::string& path, std::int64_t largest = LargestSharedFile);
@@ -81,10 +82,18 @@ void CreateFolder(const std::string& path);
 /// With all that is in it; links are not followed.
 void DeleteFolder(const std::string& path);
 
-// Full paths, sorted. The pattern is for the name, as in Path::Matches.
-std::vector<std::string> List(const std::string& folder, std::string_view pattern = "*");
-std::vector<std::string> ListRecursive(const std::string& folder, std::string_view pattern = "*");
-std::vector<std::string> ListFolders(const std::string& folder);
+/// Links that a listing did not go into, as full paths, sorted.
+using PassedOver = std::vector<std::string>;
+
+// Full paths, sorted. The pattern is for the name, as in Path::Matches. A link to a folder is neither listed as a
+// folder nor gone into, and is put in `passedOver` when one is given. A link to a file is listed as the file; below a
+// SharedFolder it is not followed even to see what it leads to, so every link whose name matches is listed with the
+// files, and their readers refuse it.
+std::vector<std::string> List(const std::string& folder, std::string_view pattern = "*",
+                              PassedOver* passedOver = nullptr);
+std::vector<std::string> ListRecursive(const std::string& folder, std::string_view pattern = "*",
+                                       PassedOver* passedOver = nullptr);
+std::vector<std::string> ListFolders(const std::string& folder, PassedOver* passedOver = nullptr);
 
 } // namespace Files
 

@@ -2,6 +2,8 @@
 #include "engine/scene/objects/World.h"
 #include "support/HeapPeak.h"
 
+#include <filesystem>
+
 namespace Zelvo::Testing {
 namespace {
 
@@ -181,6 +183,21 @@ TEST_F(Content, AFileThatHoldsTooMuchIsRefusedBeforeItTakesTheMemory) {
     const ContentFile file = ContentFile::Load(path);
     EXPECT_EQ(file.root.Items().at(0).Find("tags")->Items().size(), 200U)
         << "206 values: a list of one map, two keys, a name, and a list of 200";
+}
+
+// Two links to the folder above would make a walk of the folders that follows them go on for ever. The walk goes into
+// no linked folder; a linked file is content like any other.
+TEST_F(Content, AWalkOfTheContentGoesIntoNoLinkedFolder) {
+    const std::string assets = app.Folder() / "content/assets";
+    app.AddFile("assets/Sprites/Doors.yaml", "Door: Switch");
+    const std::string latch = app.AddFile("elsewhere/Latch.yaml", "Latch: Switch");
+    std::filesystem::create_symlink(assets, Path::Join(assets, "Sprites/Up"));
+    std::filesystem::create_symlink(assets, Path::Join(assets, "Sprites/Again"));
+    std::filesystem::create_symlink(latch, Path::Join(assets, "Sprites/Latch.yaml"));
+    app.Restart();
+    app.Start("[{ name: First }]");
+    EXPECT_TRUE(app.GetAsset<Switch>("Door"));
+    EXPECT_TRUE(app.GetAsset<Switch>("Latch"));
 }
 
 // Templates that use each other ten times over grow as fast as the powers of ten. A scene may make only so many

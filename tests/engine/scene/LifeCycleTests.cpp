@@ -1,6 +1,11 @@
 #include "Probes.h"
 #include "base/files/FileFaults.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+
 namespace Zelvo::Testing {
 namespace {
 
@@ -107,6 +112,29 @@ public:
     static void Describe(Type<Early>& type) { type.FrameOrder(-1); }
     void OnFrame() override { Journal::Note("early"); }
 };
+
+// The console shows a line for each entry, and text from outside begins none of its own.
+TEST_F(LifeCycle, TheEchoedLogEscapesWhatWouldBreakItsLines) {
+    const std::string console = app.Folder() / "console.txt";
+    const int kept = dup(STDERR_FILENO);
+    const int file = open(console.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    ASSERT_GE(kept, 0);
+    ASSERT_GE(file, 0);
+    std::fflush(stderr);
+    dup2(file, STDERR_FILENO);
+    close(file);
+    app.Restart([](Settings& settings) { settings.echoLog = true; });
+    Log::Warning("Catalogue name: Lift\r\n[Error] FORGED");
+    App().GetLog().Write({LogLevel::Exception, "thrown", "at Name\n[Error] FORGED"});
+    std::fflush(stderr);
+    dup2(kept, STDERR_FILENO);
+    EXPECT_THAT(app.TakeExceptions(), testing::SizeIs(1));
+    close(kept);
+    const std::vector<std::string> lines = Split(Files::ReadText(console), "\n");
+    EXPECT_THAT(lines, testing::IsSupersetOf({R"([Warning] Catalogue name: Lift\r\n[Error] FORGED)",
+                                              R"([Exception] thrown at Name\n[Error] FORGED)"}));
+    EXPECT_THAT(lines, testing::Each(Not(testing::StartsWith("[Error] FORGED"))));
+}
 
 TEST_F(LifeCycle, AFrameRunsItsStagesInOrder) {
     Make<Stages>("Stages");

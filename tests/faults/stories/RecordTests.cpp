@@ -346,11 +346,13 @@ TEST_F(RecordsOnTheirWay, SetAsideAPipeOrALinkInPlaceOfARecordFile) {
             if (turn > 0) Record();
             for (const std::string& record : RecordsIn(Path::Stem(file), Files::ReadText(file))) recorded.erase(record);
             Outcome drill{};
+            bool isDrillFirst = true;
             {
                 // Longer than a drill and an upload take, so that it is released only to one that waits on it.
                 const Plant plant(file, planted, "[]", std::chrono::seconds(150));
+                isDrillFirst = turn++ % 2 == 0;
                 // Either may come to it first.
-                if (turn++ % 2 == 0) {
+                if (isDrillFirst) {
                     drill = Drill(recording);
                     Upload();
                 } else {
@@ -360,7 +362,10 @@ TEST_F(RecordsOnTheirWay, SetAsideAPipeOrALinkInPlaceOfARecordFile) {
                 ASSERT_FALSE(plant.IsReleased()) << "a program waited on the pipe";
             }
             EXPECT_EQ(drill.exitCode, 0) << drill.output;
-            EXPECT_THAT(drill.output, HasSubstr(fmt::format("Set aside file: {}. It is a", file)));
+            // A link, which the hub does not follow even to see what it leads to, is set aside by whoever comes first.
+            if (isDrillFirst || planted == Planted::Pipe) {
+                EXPECT_THAT(drill.output, HasSubstr(fmt::format("Set aside file: {}. It is a", file)));
+            }
             EXPECT_FALSE(IsPlanted(file));
             const Texts aside = PlantedIn(Path::Parent(file));
             EXPECT_THAT(aside, testing::Contains(testing::StartsWith(file + ".corrupt-")));
