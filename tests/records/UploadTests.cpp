@@ -338,6 +338,46 @@ TEST_F(Upload, APlantedPipeOrLinkIsNeitherWaitedOnNorBundled) {
     EXPECT_EQ(Files::ReadText(own), R"(["private"])");
 }
 
+// A gathering holds no more than its bound: large record files go in bundles of their own, one after another in the
+// same run, and none is lost. A file larger than the bound goes alone, and the log shows only the beginning of each.
+TEST_F(Upload, LargeRecordFilesGoInBundlesOfTheirOwnAndNoneIsLost) {
+    constexpr std::size_t Large = 2 << 20;
+    app.Restart(
+        [](Settings& settings) { settings.values.Set("limits", Json::Object({{"recordBundleBytes", 1 << 19}})); });
+    const Texts kinds = {"Exercise", "ExerciseVariable", "Assessment", "ChecklistItemForAssessment",
+                         "RemarkItemForAssessment"};
+    for (const std::string& kind : kinds) {
+        std::string list = "[";
+        for (int i = 0; list.size() < Large; ++i) list += fmt::format(R"({{"{}Id": "{}-{:07}"}},)", kind, kind, i);
+        list.back() = ']';
+        Put(RecordFile(kind), list);
+    }
+    Put(RecordFile("Session"), R"([{"SessionId": "s", "MachineId": "m"}])");
+    OpenLocalHub();
+    const HeapPeak peak;
+    RunLocally();
+    // Unbounded, the five were held at once, and then their bundle.
+    if (HeapPeak::IsMeasured()) EXPECT_LT(peak.Bytes(), 8 * Large);
+
+    Texts bundled;
+    for (const std::string& path : Files::List(Staging())) {
+        const Json bundle = Json::Parse(Files::ReadText(path));
+        ASSERT_EQ(bundle["Forklift"].Members().size(), 1U) << "one large file to a bundle";
+        for (const auto& [kind, text] : bundle["Forklift"].Members()) bundled.push_back(kind);
+    }
+    Texts expected = {"OfflineSession"};
+    for (const std::string& kind : kinds) expected.push_back("Offline" + kind);
+    EXPECT_THAT(bundled,
+                UnorderedElementsAre(expected[0], expected[1], expected[2], expected[3], expected[4], expected[5]));
+    EXPECT_THAT(Files::List(Shared("ZelvoAnalytics/Forklift"), "Offline*.json"), testing::IsEmpty());
+    EXPECT_EQ(app.Logged("Add entry"), 6);
+    for (const std::string& line : app.Messages()) {
+        if (!Contains(line, "Add entry")) continue;
+        EXPECT_LT(line.size(), 5000U);
+        if (!Contains(line, "OfflineSession")) EXPECT_THAT(line, testing::EndsWith(" bytes)"));
+    }
+}
+
 TEST_F(Upload, WhatIsWrittenAfterTheGatheringGoesIntoTheNextBundle) {
     Put(RecordFile("Exercise"), R"(["first"])");
     OpenLocalHub();
@@ -438,6 +478,31 @@ TEST_F(Upload, NothingIsLostBetweenOverlappingRunsAndASimulationThatKeepsWriting
     RunLocally();
     const std::string staged = StagedText();
     for (int i = 0; i < Sessions; ++i) EXPECT_TRUE(Contains(staged, fmt::format("<{}>", i))) << i;
+}
+
+// Each gathering claims the folders that it reads until their files are bundled and deleted, so that two runs, or two
+// hubs that share the folder, never bundle the same record.
+TEST_F(Upload, OverlappingRunsBundleEachRecordOnce) {
+    for (const char* simulation : {"Forklift", "Crane", "Welding"}) {
+        Put(RecordFile("Session", simulation),
+            fmt::format(R"([{{"SessionId": "<{}>", "MachineId": "m"}}])", simulation));
+        Put(RecordFile("Exercise", simulation), fmt::format(R"([{{"ExerciseId": "<{}-drill>"}}])", simulation));
+    }
+    OpenLocalHub();
+    uploader->Run();
+    uploader->Run();
+    AwaitNotes(2);
+    RunLocally(); // what the second run had to leave
+    const std::string staged = StagedText();
+    const auto occurrences = [&](std::string_view text) {
+        int count = 0;
+        for (std::size_t at = staged.find(text); at != std::string::npos; at = staged.find(text, at + 1)) ++count;
+        return count;
+    };
+    for (const char* record :
+         {"<Forklift>", "<Crane>", "<Welding>", "<Forklift-drill>", "<Crane-drill>", "<Welding-drill>"}) {
+        EXPECT_EQ(occurrences(record), 1) << record;
+    }
 }
 
 TEST_F(Upload, FilesThatASimulationIsInTheMiddleOfAreLeftToIt) {

@@ -40,6 +40,7 @@ std::int64_t Limits::AnswerBytes() { return Setting("answerBytes", 4 * MiB, std:
 std::int64_t Limits::PictureBytes() { return Setting("pictureBytes", 16 * MiB, std::int64_t{1} << 31); }
 int Limits::PictureSide() { return static_cast<int>(Setting("pictureSide", 2048, 8192)); }
 std::int64_t Limits::LoggedBodyBytes() { return Setting("loggedBodyBytes", 4096, std::int64_t{1} << 31); }
+std::int64_t Limits::RecordBundleBytes() { return Setting("recordBundleBytes", 64 * MiB, std::int64_t{1} << 31); }
 
 std::int64_t Limits::SpareDiskBytes() { return SettingAt("packages.spareMegabytes", 256, std::int64_t{1} << 30) * MiB; }
 std::int64_t Limits::UnannouncedDownloadBytes() {

@@ -14,8 +14,10 @@ struct Limits {
     static std::int64_t PictureBytes();
     /// A picture of the catalogue is shrunk as it is read to have no side longer than this: 2048 pixels.
     static int PictureSide();
-    /// What a log line shows of a body, before it gives only the body's length: 4 KiB.
+    /// What a log line shows of a body or a record file, before it gives only the length: 4 KiB.
     static std::int64_t LoggedBodyBytes();
+    /// The most text of record files that one bundle gathers: 64 MiB. A file that is larger on its own goes alone.
+    static std::int64_t RecordBundleBytes();
 
     // Two settings under "packages", in megabytes, beside the device's limits on unpacking.
     /// What a download must leave free on the disk as it writes: 256 MiB, as the device leaves after unpacking.
