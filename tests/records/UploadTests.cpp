@@ -1,3 +1,4 @@
+#include "base/files/FileLock.h"
 #include "engine/net/HttpClient.h"
 #include "records/Azurite.h"
 #include "records/RecordsTest.h"
@@ -480,29 +481,21 @@ TEST_F(Upload, NothingIsLostBetweenOverlappingRunsAndASimulationThatKeepsWriting
     for (int i = 0; i < Sessions; ++i) EXPECT_TRUE(Contains(staged, fmt::format("<{}>", i))) << i;
 }
 
-// Each gathering claims the folders that it reads until their files are bundled and deleted, so that two runs, or two
-// hubs that share the folder, never bundle the same record.
-TEST_F(Upload, OverlappingRunsBundleEachRecordOnce) {
-    for (const char* simulation : {"Forklift", "Crane", "Welding"}) {
-        Put(RecordFile("Session", simulation),
-            fmt::format(R"([{{"SessionId": "<{}>", "MachineId": "m"}}])", simulation));
-        Put(RecordFile("Exercise", simulation), fmt::format(R"([{{"ExerciseId": "<{}-drill>"}}])", simulation));
-    }
+// A gathering claims the records until they are bundled and deleted, so that another hub that shares the folder, and
+// is in the middle of its own gathering, never bundles them too.
+TEST_F(Upload, RecordsThatAnotherGatheringHasClaimedAreLeftToIt) {
+    const std::string exercises = Put(RecordFile("Exercise"), R"([{"ExerciseId": "e"}])");
     OpenLocalHub();
-    uploader->Run();
-    uploader->Run();
-    AwaitNotes(2);
-    RunLocally(); // what the second run had to leave
-    const std::string staged = StagedText();
-    const auto occurrences = [&](std::string_view text) {
-        int count = 0;
-        for (std::size_t at = staged.find(text); at != std::string::npos; at = staged.find(text, at + 1)) ++count;
-        return count;
-    };
-    for (const char* record :
-         {"<Forklift>", "<Crane>", "<Welding>", "<Forklift-drill>", "<Crane-drill>", "<Welding-drill>"}) {
-        EXPECT_EQ(occurrences(record), 1) << record;
+    {
+        const FileLock otherHub(Shared("ZelvoAnalytics/.gathering.lock"));
+        ASSERT_TRUE(otherHub.IsHeld());
+        RunLocally();
+        EXPECT_FALSE(Files::FolderExists(Staging()) && !Files::List(Staging()).empty());
+        EXPECT_TRUE(Files::Exists(exercises));
     }
+    RunLocally();
+    EXPECT_THAT(StagedText(), HasSubstr(R"(\"ExerciseId\": \"e\")"));
+    EXPECT_FALSE(Files::Exists(exercises));
 }
 
 TEST_F(Upload, FilesThatASimulationIsInTheMiddleOfAreLeftToIt) {
