@@ -64,6 +64,7 @@ Settings MakeSettings(const Program& program, const Arguments& arguments, const 
                       .version = ZELVO_VERSION,
                       .headsetFamily = arguments.headset == "quest" ? HeadsetFamily::Quest : HeadsetFamily::Pico,
                       .dataFolder = root,
+                      .serverNamedFolders = program.serverNamedFolders,
                       .echoLog = !Variable("ZELVO_LOG").empty()};
     for (const std::string& name : program.content) {
         settings.contentFolders.push_back(Path::Join(root, "share/zelvo", name));

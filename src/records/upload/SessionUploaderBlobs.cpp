@@ -22,11 +22,8 @@ std::string AddressOf(const WebRequest& request, const std::string& error) {
 /// Whether a staged bundle is whole. One that is not would reach the container as a blob that nobody can read.
 bool IsWholeBundle(const std::string& file, const std::string& bytes) {
     if (Path::Extension(file) != ".json") return true;
-    try {
-        return Json::Parse(bytes).IsObject();
-    } catch (const JsonError&) {
-        return false;
-    }
+    // Checked without building it: a bundle may be as large as the record files that it holds.
+    return Json::KindOf(bytes) == Json::Kind::Object;
 }
 
 /// Beside the staging folder, where it is neither sent nor written over. Throws FileError, and it stays then.

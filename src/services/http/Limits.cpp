@@ -41,6 +41,7 @@ std::int64_t Limits::PictureBytes() { return Setting("pictureBytes", 16 * MiB, s
 std::int64_t Limits::PictureFolderBytes() { return Setting("pictureFolderBytes", 48 * MiB, std::int64_t{1} << 40); }
 int Limits::PictureSide() { return static_cast<int>(Setting("pictureSide", 2048, 8192)); }
 std::int64_t Limits::LoggedBodyBytes() { return Setting("loggedBodyBytes", 4096, std::int64_t{1} << 31); }
+std::int64_t Limits::RecordBundleBytes() { return Setting("recordBundleBytes", 64 * MiB, std::int64_t{1} << 31); }
 
 std::int64_t Limits::SpareDiskBytes() {
     constexpr auto Default = static_cast<std::int64_t>(Devices::PackageLimits{}.spareBytes / MiB);

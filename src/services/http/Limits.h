@@ -18,8 +18,10 @@ struct Limits {
     static std::int64_t PictureFolderBytes();
     /// A picture of the catalogue is shrunk as it is read to have no side longer than this: 2048 pixels.
     static int PictureSide();
-    /// What a log line shows of a body, before it gives only the body's length: 4 KiB.
+    /// What a log line shows of a body or a record file, before it gives only the length: 4 KiB.
     static std::int64_t LoggedBodyBytes();
+    /// The most text of record files that one bundle gathers: 64 MiB. A file that is larger on its own goes alone.
+    static std::int64_t RecordBundleBytes();
 
     // The settings under "packages". Their defaults are those of Devices::PackageLimits.
     /// What must stay free on the disk once a package is unpacked, and while a download is written: 256 MiB.

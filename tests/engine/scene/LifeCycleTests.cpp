@@ -1,5 +1,6 @@
 #include "Probes.h"
 #include "base/files/FileFaults.h"
+#include "base/files/FileLock.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -251,15 +252,42 @@ TEST_F(LifeCycle, AtTheStartWhatKilledWritesLeftInTheDataFolderIsDeleted) {
                                            data + "/Production/Sessions.0123456789abcdef0123456789abcdef.tmp"};
     const std::vector<std::string> kept = {
         data + "/notes.tmp", data + "/HubApp.json.1.tmp", data + "/HubApp.json.0123456789xy.tmp",
-        data + "/HubApp.json.0123456789ab.tmp.txt", data + "/Cache/RarODProducts_7.json"};
+        data + "/HubApp.json.0123456789ab.tmp.txt", data + "/Cache/RarODProducts_7.json",
+        // where servers name the files, a name says nothing of who wrote it
+        data + "/Installers/x.0123456789ab.tmp"};
     for (const std::string& path : left) {
         Files::CreateFolder(Path::Parent(path));
         Files::Replace(path, "{");
     }
-    for (const std::string& path : kept) Files::Replace(path, "{");
-    app.Restart();
+    for (const std::string& path : kept) {
+        Files::CreateFolder(Path::Parent(path));
+        Files::Replace(path, "{");
+    }
+    app.Restart([](Settings& settings) { settings.serverNamedFolders = {"Installers"}; });
     for (const std::string& path : left) EXPECT_FALSE(Files::Exists(path)) << path;
     for (const std::string& path : kept) EXPECT_TRUE(Files::Exists(path)) << path;
+}
+
+// Another run of the program that holds the folder may be in the middle of a write: it is not swept, and the second run
+// does not start.
+TEST_F(LifeCycle, OneRunOfAProgramAtATimeHasItsDataFolder) {
+    const std::string data = App().PersistentDataPath();
+    const std::string writing = data + "/HubApp.json.0123456789ab.tmp";
+    Files::Replace(writing, "{");
+    {
+        const FileLock otherRun(data + "/running.lock");
+        ASSERT_FALSE(otherRun.IsHeld()); // this run holds it
+    }
+    app.Close();
+    {
+        const FileLock otherRun(data + "/running.lock");
+        ASSERT_TRUE(otherRun.IsHeld());
+        EXPECT_THAT([&] { app.Restart(); },
+                    testing::ThrowsMessage<std::runtime_error>(HasSubstr("is running already on this device")));
+        EXPECT_TRUE(Files::Exists(writing));
+    }
+    app.Restart(); // once the other has ended, or was killed
+    EXPECT_FALSE(Files::Exists(writing));
 }
 
 TEST_F(LifeCycle, TwoApplicationsInARowShareNothing) {

@@ -59,7 +59,9 @@ void PackageStore::Sweep(const std::string& id) const noexcept try {
     for (const std::string& folder : Files::ListFolders(home)) {
         if (Path::FileName(folder) != current) Files::DeleteFolder(folder);
     }
-    for (const std::string& file : Files::List(home, "*.tmp")) Files::Delete(file);
+    for (const std::string& file : Files::List(home, "*.tmp")) {
+        if (Path::IsWriteTemporary(Path::FileName(file))) Files::Delete(file);
+    }
 } catch (const FileError&) { // NOLINT(bugprone-empty-catch): what is left only takes up room, until the next sweep
 }
 
