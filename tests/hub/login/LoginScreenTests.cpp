@@ -1,6 +1,7 @@
 #include "hub/catalogue/AppInfoDataGetter.h"
 #include "hub/login/EmailSuggestionsController.h"
 #include "hub/login/LoginTest.h"
+#include "hub/login/methods/CodeLoginMethod.h"
 #include "hub/login/stores/EmailPasswordCryptoDataLoader.h"
 #include "support/HeapPeak.h"
 
@@ -278,6 +279,32 @@ TEST_F(LoginScreen, SuggestionsOutlastABadAnswerAndServeOffline) {
     }
     Launch(false);
     EXPECT_THAT(suggested(), ElementsAre(Email));
+}
+
+TEST_F(LoginScreen, ADamagedCopyOfTheCodesOrOfTheSuggestionsIsNamedAndKept) {
+    Launch(false);
+    const auto controller = app.Get<EmailSuggestionsController>("Login");
+    const CodeLoginMethod byCode{sandbox.Url(Paths::Credentials), "machine", DataPath(""), "codes.json"};
+    const std::pair<std::string, std::function<void()>> copies[] = {
+        {DataPath("codes.json"), [&] { EXPECT_FALSE(byCode.IsLoginByCredentialEnabled()); }},
+        {DataPath(TextVariable("EmailsFile")->Text()), [&] { app.Await(controller->GetEmailSuggestionsApiCall()); }},
+    };
+    for (const auto& [file, read] : copies) {
+        for (int round = 1; const std::string damaged : {"[{\"code", ""}) {
+            SCOPED_TRACE(file + " " + damaged);
+            Files::Replace(file, damaged);
+            if (damaged.empty()) std::filesystem::resize_file(file, std::uintmax_t{2} << 30);
+            const HeapPeak heap;
+            read();
+            if (HeapPeak::IsMeasured()) EXPECT_LT(heap.Bytes(), 64 << 20);
+            EXPECT_EQ(app.Logged(fmt::format("{} is damaged", file)), round++);
+            EXPECT_FALSE(Files::Exists(file));
+            const auto aside = Files::List(Path::Parent(file), Path::FileName(file) + ".corrupt-*");
+            ASSERT_THAT(aside, testing::SizeIs(1));
+            EXPECT_EQ(Files::Size(aside[0]), damaged.empty() ? std::int64_t{2} << 30 : std::ssize(damaged));
+            Files::Delete(aside[0]);
+        }
+    }
 }
 
 } // namespace
