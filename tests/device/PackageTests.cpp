@@ -220,21 +220,56 @@ TEST_F(Packages, UninstallingTheRunningApplicationsOwnPackageKeepsItsData) {
     EXPECT_FALSE(Files::Exists(saved));
 }
 
-TEST_F(Packages, APointerThatLeadsOutOfThePackageFindsNothing) {
+TEST_F(Packages, APointerThatLeadsOutOfThePackageFindsOnlyWhatIsUnpackedInIt) {
     store.Install(Write("1"), "sim");
-    const std::string outside = folder / "outside";
+    const std::string outside = folder / "outside", pointer = root + "/Packages/sim/current";
+    const std::string installed = Files::ReadBytes(pointer);
     WritePackage(folder / "outside.apk", {"sim", "6.6", "run"}, {{"run", "#!/bin/sh\ntouch ran"}});
     PackageArchive(folder / "outside.apk").Unpack(outside);
-    for (const std::string& pointer : {std::string("../../../outside"), outside, std::string("..")}) {
-        SCOPED_TRACE(pointer);
-        Files::Replace(root + "/Packages/sim/current", pointer);
-        EXPECT_FALSE(store.Find("sim").has_value());
-        EXPECT_FALSE(device.GetPackageManager().LaunchIntentFor("sim"));
-        EXPECT_THROW(device.GetActivities().StartActivity(Intent{.packageId = "sim"}), DeviceError);
+    for (const std::string& leading : {std::string("../../../outside"), outside, std::string("..")}) {
+        SCOPED_TRACE(leading);
+        Files::Replace(pointer, leading);
+        EXPECT_EQ(WholeVersion(), "1");
+        EXPECT_EQ(Files::ReadBytes(pointer), installed);
+        EXPECT_TRUE(device.GetPackageManager().LaunchIntentFor("sim"));
     }
-    Files::Replace(root + "/Packages/sim/current", Path::FileName(Files::ListFolders(root + "/Packages/sim").at(0)));
-    EXPECT_EQ(WholeVersion(), "1");
     EXPECT_FALSE(Files::Exists(outside + "/ran"));
+}
+
+// A pointer that is damaged loses no install: the one version that is unpacked is the installed one, and the damage is
+// told and kept. Where that cannot be told, the package reads as not installed, and that is told once.
+TEST_F(Packages, ADamagedPointerIsMendedFromWhatIsUnpackedOrElseTold) {
+    store.Install(Write("1"), "sim");
+    const std::string home = root + "/Packages/sim", pointer = home + "/current";
+    const std::string installed = Files::ReadBytes(pointer);
+    for (const std::string& damaged :
+         {installed.substr(0, 10), std::string("\x01\xFFnot a name"), std::string(), std::string("sparse")}) {
+        SCOPED_TRACE(damaged);
+        Files::Replace(pointer, damaged);
+        if (damaged == "sparse") std::filesystem::resize_file(pointer, std::uintmax_t{2} << 30);
+        EXPECT_EQ(VersionOf("sim"), "1");
+        EXPECT_EQ(Files::ReadBytes(pointer), installed);
+        Poll();
+        ASSERT_THAT(problems, testing::SizeIs(1));
+        EXPECT_THAT(problems[0], testing::StartsWith(pointer + " was damaged ("));
+        const auto aside = Files::List(home, "current.corrupt-*");
+        ASSERT_THAT(aside, testing::SizeIs(1));
+        EXPECT_EQ(Files::Size(aside[0]), damaged == "sparse" ? std::int64_t{2} << 30 : std::ssize(damaged));
+        EXPECT_THAT(problems[0], testing::HasSubstr("set aside as " + aside[0]));
+        Files::Delete(aside[0]);
+        problems.clear();
+    }
+
+    std::filesystem::copy(home + "/" + installed, home + "/" + std::string(32, 'a'),
+                          std::filesystem::copy_options::recursive);
+    Files::Replace(pointer, "damaged");
+    EXPECT_EQ(VersionOf("sim"), "none");
+    EXPECT_EQ(VersionOf("sim"), "none");
+    Poll();
+    ASSERT_THAT(problems, testing::SizeIs(1));
+    EXPECT_THAT(problems[0], testing::HasSubstr("sim reads as not installed: 2 versions of it are unpacked"));
+    EXPECT_EQ(Files::ReadBytes(pointer), "damaged");
+    EXPECT_THAT(Files::ListFolders(home), testing::SizeIs(2));
 }
 
 TEST_F(Packages, WhereverTheDiskFailsTheReportedOutcomeIsTheTrueOne) {

@@ -16,7 +16,9 @@ DeviceError NotInstalled(const std::string& packageId) {
 } // namespace
 
 DesktopPackages::DesktopPackages(DesktopContext& context, Foreground& foreground)
-    : _context(context), _foreground(foreground), _store(Path::Join(context.rootFolder, "Packages")) {}
+    : _context(context), _foreground(foreground), _store(Path::Join(context.rootFolder, "Packages")) {
+    _store.onProblem = [&context](std::string problem) { context.problems.push_back(std::move(problem)); };
+}
 
 std::optional<Intent> DesktopPackages::LaunchIntentFor(const std::string& packageId) {
     _context.script.ThrowIfFailing(DeviceCall::LaunchIntentFor);

@@ -13,6 +13,9 @@ namespace {
 
 using Telemetry = TelemetryAPIController;
 
+/// The most that a staged bundle is read to: it holds one gathering of records, which is far less.
+constexpr std::int64_t LargestBundle = 4 * Files::LargestFile;
+
 /// Without the query, which is the signature.
 std::string AddressOf(const WebRequest& request) { return request.Url().substr(0, request.Url().find('?')); }
 std::string AddressOf(const WebRequest& request, const std::string& error) {
@@ -118,7 +121,12 @@ Routine SessionUploader::C_UploadToAzure(SessionEnvironment environment, std::st
     WebRequest request(
         fmt::format("{}/{}?{}", ContainerUrl(environment), EscapeUriData(fileName), Signature(environment)), "PUT",
         Utils::Limits::AnswerBytes());
-    std::string bytes = Files::ReadBytes(blobFile);
+    std::string bytes;
+    try {
+        bytes = Files::ReadBytes(blobFile, LargestBundle);
+    } catch (const UnfitFileError&) {
+        co_return SetAside(blobFile);
+    }
     if (!IsWholeBundle(blobFile, bytes)) co_return SetAside(blobFile);
     request.SetBody(std::move(bytes));
     request.SetTimeout(uploadTimeout);
