@@ -288,8 +288,10 @@ std::int64_t Files::Size(const std::string& path) {
 }
 
 std::string Files::ReadBytes(const std::string& path, std::int64_t largest) {
-    const int descriptor = Attempt(FileOperation::OpenToRead, path,
-                                   [&] { return open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY); });
+    const FilePlace place(path);
+    const int descriptor = Attempt(FileOperation::OpenToRead, path, [&] {
+        return openat(place.Folder(), place.Name(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | place.OpenFlags());
+    });
     return ReadWithin(descriptor, path, largest);
 }
 

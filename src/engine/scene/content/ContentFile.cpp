@@ -150,7 +150,7 @@ ContentFile ContentFile::Load(const std::string& path) {
     try {
         std::string bytes;
         try {
-            bytes = Files::ReadSharedText(path, largest);
+            bytes = Files::ReadText(path, largest);
         } catch (const UnfitFileError& error) {
             if (error.Code() != EFBIG) throw;
             throw ContentError(fmt::format("{}: the file is larger than {} bytes (the setting scenes.largestFileBytes)",
