@@ -93,10 +93,10 @@ extern "C" void NoteSignal(int number) {
 }
 
 /// Makes the signals by which a system or the hub ends a program (SIGTERM, SIGINT, SIGHUP) a quit like any other, so
-/// that the quit handlers run and write what waits, and the exit code says how that went. Made before the application
-/// and gone after it, so that a signal that comes while it finishes (a second SIGTERM) is noted and ends nothing
-/// early. From the first signal on, the ending sign of this program is touched four times a second, so that a hub
-/// that ends it gives it the time that it needs.
+/// that the quit handlers run and write what waits, and the exit code says how that went. Made before the application,
+/// and its handlers kept until the program has exited, so that a signal that comes while it finishes (a second
+/// SIGTERM) is noted and ends nothing early. From the first signal on, the ending sign of this program is touched four
+/// times a second, so that a hub that ends it gives it the time that it needs.
 class QuitSignals {
 public:
     explicit QuitSignals(std::string endingSign) : _endingSign(std::move(endingSign)) {
@@ -105,19 +105,18 @@ public:
         sigemptyset(&action.sa_mask);
         action.sa_flags = SA_RESTART;
         for (std::size_t index = 0; index < Signals.size(); ++index) {
-            sigaction(Signals[index], &action, &_previous[index]);
+            sigaction(Signals[index], &action, nullptr);
         }
         _beating = std::jthread([this](const std::stop_token& stop) { Beat(stop); });
     }
 
     QuitSignals(const QuitSignals&) = delete;
 
+    /// The handlers stay: from here the program only returns from `main` and exits, which under the sanitizers takes
+    /// a while of its own, and a signal that came then would still end it by the signal.
     ~QuitSignals() {
         _beating.request_stop();
         _beating.join();
-        for (std::size_t index = 0; index < Signals.size(); ++index) {
-            sigaction(Signals[index], &_previous[index], nullptr);
-        }
     }
 
 private:
@@ -147,7 +146,6 @@ private:
     }
 
     std::string _endingSign;
-    std::array<struct sigaction, Signals.size()> _previous{};
     std::jthread _beating;
 };
 
