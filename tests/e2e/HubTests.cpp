@@ -3,6 +3,7 @@
 #include "support/VirtualDisplay.h"
 
 #include <csignal>
+#include <filesystem>
 #include <future>
 #include <thread>
 
@@ -164,6 +165,17 @@ TEST_F(TheHub, ClaimsNeitherOnlineNorOfflineBeforeTheFirstCheckHasEnded) {
     EXPECT_TRUE(Files::Exists(shot)) << "a state was shown while the check was held";
     sandbox.ClearFaults();
     EXPECT_TRUE(walk.get());
+}
+
+TEST_F(TheHub, TakesNoMoreOfAStatusAnswerThanItMayHoldAndGoesOnOffline) {
+    // Sparse: 1.9 GB of zeros that take no room on the disk, sent at every check.
+    const std::string endless = folder / "endless";
+    Files::Append(endless, "");
+    std::filesystem::resize_file(endless, 1'900'000'000);
+    sandbox.Route("GET " + Servers::Paths::Status, Servers::Response{.file = endless, .statesLength = false});
+    EXPECT_TRUE(Walks(fmt::format("see Header/Offline\nlogged The answer is larger than 4194304 bytes.\n"
+                                  "fill Form/Email {}\nsee Form/Password\n",
+                                  Demo::Email)));
 }
 
 TEST_F(TheHub, SaysWhenTheLoginsKeptOnTheDeviceCannotBeReadRatherThanAskForAFirstSignIn) {
