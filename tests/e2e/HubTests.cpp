@@ -178,6 +178,26 @@ TEST_F(TheHub, TakesNoMoreOfAStatusAnswerThanItMayHoldAndGoesOnOffline) {
                                   Demo::Email)));
 }
 
+TEST_F(TheHub, KeepsNothingOfPicturesThatAreNotPictures) {
+    std::string noise(2'000'000, '\0');
+    for (std::size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<char>((i * 2654435761u) >> 13);
+    Servers::Content hostile = content;
+    int pictures = 0;
+    for (Servers::CatalogueEntry& entry : hostile.catalogue) {
+        for (Servers::Picture& picture : entry.pictures) {
+            picture.image = {.name = picture.image.name, .bytes = noise};
+            ++pictures;
+        }
+    }
+    ASSERT_GT(pictures, 0);
+    sandbox.SetContent(hostile);
+
+    EXPECT_TRUE(Walks(LogIn + "click Tabs/Platform\nlogged is not a picture\nrest 2\n"));
+    const std::string thumbnails = Path::Join(device, "Android/data/com.Zelvo.ZelvoPlatform/files/thumbnails");
+    EXPECT_THAT(Files::FolderExists(thumbnails) ? Files::ListRecursive(thumbnails) : std::vector<std::string>(),
+                IsEmpty());
+}
+
 TEST_F(TheHub, SaysWhenTheLoginsKeptOnTheDeviceCannotBeReadRatherThanAskForAFirstSignIn) {
     ASSERT_TRUE(Walks(LogIn));
     // The store of e-mail logins is named by the MD5 of "EmailCredentials".
