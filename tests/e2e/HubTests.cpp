@@ -3,6 +3,7 @@
 #include "support/VirtualDisplay.h"
 
 #include <csignal>
+#include <filesystem>
 #include <future>
 #include <thread>
 
@@ -164,6 +165,37 @@ TEST_F(TheHub, ClaimsNeitherOnlineNorOfflineBeforeTheFirstCheckHasEnded) {
     EXPECT_TRUE(Files::Exists(shot)) << "a state was shown while the check was held";
     sandbox.ClearFaults();
     EXPECT_TRUE(walk.get());
+}
+
+TEST_F(TheHub, TakesNoMoreOfAStatusAnswerThanItMayHoldAndGoesOnOffline) {
+    // Sparse: 1.9 GB of zeros that take no room on the disk, sent at every check.
+    const std::string endless = folder / "endless";
+    Files::Append(endless, "");
+    std::filesystem::resize_file(endless, 1'900'000'000);
+    sandbox.Route("GET " + Servers::Paths::Status, Servers::Response{.file = endless, .statesLength = false});
+    EXPECT_TRUE(Walks(fmt::format("see Header/Offline\nlogged The answer is larger than 4194304 bytes.\n"
+                                  "fill Form/Email {}\nsee Form/Password\n",
+                                  Demo::Email)));
+}
+
+TEST_F(TheHub, KeepsNothingOfPicturesThatAreNotPictures) {
+    std::string noise(2'000'000, '\0');
+    for (std::size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<char>((i * 2654435761u) >> 13);
+    Servers::Content hostile = content;
+    int pictures = 0;
+    for (Servers::CatalogueEntry& entry : hostile.catalogue) {
+        for (Servers::Picture& picture : entry.pictures) {
+            picture.image = {.name = picture.image.name, .bytes = noise};
+            ++pictures;
+        }
+    }
+    ASSERT_GT(pictures, 0);
+    sandbox.SetContent(hostile);
+
+    EXPECT_TRUE(Walks(LogIn + "click Tabs/Platform\nlogged is not a picture\nrest 2\n"));
+    const std::string thumbnails = Path::Join(device, "Android/data/com.Zelvo.ZelvoPlatform/files/thumbnails");
+    EXPECT_THAT(Files::FolderExists(thumbnails) ? Files::ListRecursive(thumbnails) : std::vector<std::string>(),
+                IsEmpty());
 }
 
 TEST_F(TheHub, SaysWhenTheLoginsKeptOnTheDeviceCannotBeReadRatherThanAskForAFirstSignIn) {

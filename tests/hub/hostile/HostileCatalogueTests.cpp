@@ -211,9 +211,15 @@ TEST_F(HostileCatalogue, OnlyWhatIsAPictureIsKeptAndAPictureTooLargeIsCutOff) {
 TEST_F(HostileCatalogue, ThePicturesKeptAreOnlyThoseThatTheCatalogueNamesAndWithinTheirBound) {
     app.Restart(
         [](Settings& settings) { settings.values.Set("limits", Json::Object({{"pictureFolderBytes", 300'000}})); });
-    // What an earlier run left: the picture of a simulation no longer offered, and a file that is no picture's.
+    // What an earlier run left: the picture of a simulation no longer offered, one that a simulation no longer has,
+    // and a file that is no picture's.
     Files::CreateFolder(DataPath("thumbnails/Gone"));
     Files::Replace(DataPath("thumbnails/Gone/a.png"), BlankPng(4, 4));
+    Files::CreateFolder(DataPath("thumbnails/Drill5"));
+    Files::Replace(DataPath("thumbnails/Drill5/old.png"), BlankPng(4, 4));
+    // The newest, so that the bound alone would keep it longest.
+    std::filesystem::last_write_time(DataPath("thumbnails/Drill5/old.png"),
+                                     std::filesystem::file_time_type::clock::now() + std::chrono::hours(1));
     Files::Replace(DataPath("thumbnails/stray.bin"), "x");
     std::vector<Json> entries;
     for (int i = 0; i < 6; ++i) {
@@ -232,7 +238,8 @@ TEST_F(HostileCatalogue, ThePicturesKeptAreOnlyThoseThatTheCatalogueNamesAndWith
     EXPECT_EQ(Shown().size(), 6u);
     const auto [files, bytes] = Kept();
     EXPECT_GE(files.size(), 2u);
-    EXPECT_THAT(files, Each(testing::StartsWith("Drill"))) << testing::PrintToString(files);
+    EXPECT_THAT(files, Each(AllOf(testing::StartsWith("Drill"), testing::EndsWith("/a.png"))))
+        << testing::PrintToString(files);
     EXPECT_LE(bytes, 300'000);
 
     Serve({entries[5]});
