@@ -3,6 +3,8 @@
 #include "state/variables/IntVariable.h"
 #include "support/Bench.h"
 
+#include <sigc++/sigc++.h>
+
 #include <numeric>
 #include <random>
 
@@ -96,6 +98,18 @@ void MeasureChannels(Bench::Report& report) {
     });
     report.AtMostTimes("A raise with one listener against a std::function and the clock", raised.seconds / Raises,
                        raised.baseline / Raises, 3);
+    // A signal library's own raise, which keeps no record, to a member of a tracked object.
+    struct SignalHearer : sigc::trackable {
+        void Hear() { ++count; }
+        std::int64_t count = 0;
+    } signalHearer;
+    sigc::signal<void()> signal;
+    signal.connect(sigc::mem_fun(signalHearer, &SignalHearer::Hear));
+    const Bench::Beside emitted = Bench::TimeBeside(raise, [&] {
+        for (int i = 0; i < Raises; ++i) signal.emit();
+    });
+    report.AtMostTimes("A raise with one listener against a libsigc++ signal's", emitted.seconds / Raises,
+                       emitted.baseline / Raises, 3);
     report.Against("The same, against the std::function alone", raised.seconds / Raises,
                    Bench::Time([&] {
                        for (int i = 0; i < Raises; ++i) plain.RaiseUnrecorded();
