@@ -11,6 +11,8 @@ int main(int argc, char** argv) {
         .identifier = "com.Zelvo.ZelvoPlatform",
         .content = {"hub", "theme", "records"},
         .firstScene = "Hub",
+        // Downloaded installers, and the pictures of the catalogue.
+        .serverNamedFolders = {"Installers", "thumbnails"},
         .libraries = {Hub::RegisterTypes, Records::RegisterTypes},
         .requiredSettings = {"servers.api", "servers.status", "servers.connectionTest", "servers.health",
                              "servers.login", "servers.userData", "servers.refresh", "servers.credentials",

@@ -17,6 +17,8 @@ struct Program {
     /// `settings.json` with defaults, and the first a folder `streaming`.
     std::vector<std::string> content;
     std::string firstScene;
+    /// See Settings::serverNamedFolders.
+    std::vector<std::string> serverNamedFolders;
     std::vector<void (*)(TypeRegistry&)> libraries;
     /// Checked before anything starts; see CheckSettings.
     std::vector<std::string> requiredSettings;

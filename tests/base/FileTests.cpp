@@ -1,6 +1,7 @@
 #include "base/files/FileFaults.h"
 #include "base/files/FolderLock.h"
 #include "base/files/SharedFolder.h"
+#include "support/HeapPeak.h"
 #include "support/PlantedFiles.h"
 #include "support/TemporaryFolder.h"
 
@@ -159,6 +160,37 @@ TEST(Files, AListingOfFoldersGoesIntoNoLink) {
     EXPECT_THAT(Files::ListFolders(folder / "Sprites", &passedOver), testing::ElementsAre(folder / "Sprites/Own"));
     EXPECT_THAT(passedOver, testing::ElementsAre(folder / "Sprites/Up"));
     EXPECT_THAT(Files::ListRecursive(folder.Path()), testing::ElementsAre(folder / "Sprites/Linked.png", picture));
+}
+
+TEST(Files, AFileOfTheProgramsOwnIsReadOnlyWithinItsBound) {
+    const TemporaryFolder folder;
+    EXPECT_EQ(Files::ReadText(folder.Write("full", "\xEF\xBB\xBF"
+                                                   "1234"),
+                              7),
+              "1234");
+    std::filesystem::create_symlink(folder / "full", folder / "link");
+    EXPECT_EQ(Files::ReadBytes(folder / "link", 7), "\xEF\xBB\xBF"
+                                                    "1234");
+
+    const std::string sparse = folder.Write("sparse", "");
+    std::filesystem::resize_file(sparse, std::uintmax_t{2} << 30);
+    const Plant pipe(folder / "pipe", Planted::Pipe);
+    const std::pair<std::string, std::string> unfit[] = {
+        {folder / "full", "larger than 6 bytes"},
+        {sparse, fmt::format("larger than {} bytes", Files::LargestFile)},
+        {folder / "pipe", "a named pipe, not a plain file"},
+        {"/dev/zero", "a device, not a plain file"}};
+    const HeapPeak heap;
+    for (const auto& [path, reason] : unfit) {
+        try {
+            Files::ReadBytes(path, path == sparse ? Files::LargestFile : 6);
+            ADD_FAILURE() << path << " was read";
+        } catch (const UnfitFileError& error) {
+            EXPECT_EQ(error.Reason(), reason);
+        }
+    }
+    if (HeapPeak::IsMeasured()) EXPECT_LT(heap.Bytes(), 1 << 20);
+    EXPECT_FALSE(pipe.IsReleased());
 }
 
 TEST(Files, NamesFromOutsideAreCheckedAndMatchedWhole) {

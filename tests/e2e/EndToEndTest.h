@@ -37,9 +37,15 @@ struct EndToEndTest : testing::Test {
 
     Outcome Run(const std::string& program, std::vector<std::string> arguments) const {
         const std::string output = folder / "output.txt";
-        arguments.insert(arguments.begin(), {"-c", R"(exec "$@" >"$0" 2>&1)", output, Built("bin/" + program)});
-        const int exitCode = Devices::ChildProcess({"sh", std::move(arguments), {}, environment}).Wait();
+        const int exitCode = Start(program, std::move(arguments), output).Wait();
         return {exitCode, Files::ReadText(output)};
+    }
+
+    /// The program on its way, with what it prints going to the file `output`.
+    Devices::ChildProcess Start(const std::string& program, std::vector<std::string> arguments,
+                                const std::string& output) const {
+        arguments.insert(arguments.begin(), {"-c", R"(exec "$@" >"$0" 2>&1)", output, Built("bin/" + program)});
+        return Devices::ChildProcess({"sh", std::move(arguments), {}, environment});
     }
 
     /// One run of the hub, from its start to the tour's end.

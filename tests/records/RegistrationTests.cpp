@@ -188,10 +188,7 @@ TEST_F(ByEmail, APipeOrALinkInPlaceOfTheQueueIsSetAsideAndTheAccountQueued) {
         EXPECT_FALSE(plant.IsReleased()) << "the queue's writer waited on it";
         EXPECT_THAT(Queued(), ElementsAre("a@x.test"));
         EXPECT_EQ(app.Logged("Set aside file: " + accountQueue), ++round);
-        std::vector<std::string> aside;
-        for (const auto& entry : std::filesystem::directory_iterator(Path::Parent(accountQueue))) {
-            if (IsPlanted(entry.path())) aside.push_back(entry.path());
-        }
+        const std::vector<std::string> aside = PlantedIn(Path::Parent(accountQueue));
         EXPECT_THAT(aside, ElementsAre(testing::StartsWith(accountQueue + ".corrupt-")));
         for (const std::string& path : aside) Files::Delete(path);
         sandbox.Start();

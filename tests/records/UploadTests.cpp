@@ -1,3 +1,4 @@
+#include "base/files/FileLock.h"
 #include "engine/net/HttpClient.h"
 #include "records/Azurite.h"
 #include "records/RecordsTest.h"
@@ -151,8 +152,11 @@ TEST_F(Upload, AzuriteTakesTheBundleOnlyWithTheRightSignature) {
     SetText("ProductionToken", Azurite::Signature());
     RunAndUpload();
     EXPECT_THAT(NamesIn(Staging()), IsEmpty());
-    EXPECT_EQ(app.Await(HttpClient().Get(azurite.ContainerUrl() + "/" + name + "?" + Azurite::Signature())).body,
-              bundle);
+    EXPECT_EQ(
+        app.Await(
+               HttpClient(std::int64_t{1} << 20).Get(azurite.ContainerUrl() + "/" + name + "?" + Azurite::Signature()))
+            .body,
+        bundle);
 }
 
 TEST_F(Upload, ABundleStaysUntilTheContainerHasTakenIt) {
@@ -329,10 +333,8 @@ TEST_F(Upload, APlantedPipeOrLinkIsNeitherWaitedOnNorBundled) {
 
     EXPECT_EQ(Json::Parse(StagedText())["Forklift"].Dump(), R"({"OfflineVariable":"[{\"VariableId\": \"v\"}]"})");
     EXPECT_EQ(app.Logged("Set aside file: " + RecordFile("Assessment") + ". It is a link, which is not followed."), 1);
-    std::vector<std::string> planted;
-    for (const auto& entry : std::filesystem::directory_iterator(Shared("ZelvoAnalytics/Forklift"))) {
-        if (IsPlanted(entry.path())) planted.push_back(entry.path().filename());
-    }
+    std::vector<std::string> planted = PlantedIn(Shared("ZelvoAnalytics/Forklift"));
+    for (std::string& path : planted) path = Path::FileName(path);
     // The simulation sets the pipe aside at its next write of it.
     EXPECT_THAT(planted,
                 UnorderedElementsAre("OfflineSession.json", testing::StartsWith("OfflineExercise.json.corrupt-"),
@@ -375,6 +377,46 @@ TEST_F(Upload, NothingIsTakenThroughALinkedFolder) {
         }
         EXPECT_EQ(before(), untouched);
         std::filesystem::remove_all(Shared("ZelvoAnalytics"));
+    }
+}
+
+// A gathering holds no more than its bound: large record files go in bundles of their own, one after another in the
+// same run, and none is lost. A file larger than the bound goes alone, and the log shows only the beginning of each.
+TEST_F(Upload, LargeRecordFilesGoInBundlesOfTheirOwnAndNoneIsLost) {
+    constexpr std::size_t Large = 2 << 20;
+    app.Restart(
+        [](Settings& settings) { settings.values.Set("limits", Json::Object({{"recordBundleBytes", 1 << 19}})); });
+    const Texts kinds = {"Exercise", "ExerciseVariable", "Assessment", "ChecklistItemForAssessment",
+                         "RemarkItemForAssessment"};
+    for (const std::string& kind : kinds) {
+        std::string list = "[";
+        for (int i = 0; list.size() < Large; ++i) list += fmt::format(R"({{"{}Id": "{}-{:07}"}},)", kind, kind, i);
+        list.back() = ']';
+        Put(RecordFile(kind), list);
+    }
+    Put(RecordFile("Session"), R"([{"SessionId": "s", "MachineId": "m"}])");
+    OpenLocalHub();
+    const HeapPeak peak;
+    RunLocally();
+    // Unbounded, the five were held at once, and then their bundle.
+    if (HeapPeak::IsMeasured()) EXPECT_LT(peak.Bytes(), 8 * Large);
+
+    Texts bundled;
+    for (const std::string& path : Files::List(Staging())) {
+        const Json bundle = Json::Parse(Files::ReadText(path));
+        ASSERT_EQ(bundle["Forklift"].Members().size(), 1U) << "one large file to a bundle";
+        for (const auto& [kind, text] : bundle["Forklift"].Members()) bundled.push_back(kind);
+    }
+    Texts expected = {"OfflineSession"};
+    for (const std::string& kind : kinds) expected.push_back("Offline" + kind);
+    EXPECT_THAT(bundled,
+                UnorderedElementsAre(expected[0], expected[1], expected[2], expected[3], expected[4], expected[5]));
+    EXPECT_THAT(Files::List(Shared("ZelvoAnalytics/Forklift"), "Offline*.json"), testing::IsEmpty());
+    EXPECT_EQ(app.Logged("Add entry"), 6);
+    for (const std::string& line : app.Messages()) {
+        if (!Contains(line, "Add entry")) continue;
+        EXPECT_LT(line.size(), 5000U);
+        if (!Contains(line, "OfflineSession")) EXPECT_THAT(line, testing::EndsWith(" bytes)"));
     }
 }
 
@@ -478,6 +520,23 @@ TEST_F(Upload, NothingIsLostBetweenOverlappingRunsAndASimulationThatKeepsWriting
     RunLocally();
     const std::string staged = StagedText();
     for (int i = 0; i < Sessions; ++i) EXPECT_TRUE(Contains(staged, fmt::format("<{}>", i))) << i;
+}
+
+// A gathering claims the records until they are bundled and deleted, so that another hub that shares the folder, and
+// is in the middle of its own gathering, never bundles them too.
+TEST_F(Upload, RecordsThatAnotherGatheringHasClaimedAreLeftToIt) {
+    const std::string exercises = Put(RecordFile("Exercise"), R"([{"ExerciseId": "e"}])");
+    OpenLocalHub();
+    {
+        const FileLock otherHub(Shared("ZelvoAnalytics/.gathering.lock"));
+        ASSERT_TRUE(otherHub.IsHeld());
+        RunLocally();
+        EXPECT_FALSE(Files::FolderExists(Staging()) && !Files::List(Staging()).empty());
+        EXPECT_TRUE(Files::Exists(exercises));
+    }
+    RunLocally();
+    EXPECT_THAT(StagedText(), HasSubstr(R"(\"ExerciseId\": \"e\")"));
+    EXPECT_FALSE(Files::Exists(exercises));
 }
 
 TEST_F(Upload, FilesThatASimulationIsInTheMiddleOfAreLeftToIt) {

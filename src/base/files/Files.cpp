@@ -146,6 +146,25 @@ int OpenShared(const std::string& path) {
     }
 }
 
+/// Reads what `descriptor` has open, and closes it: a plain file of at most `largest` bytes, also while it grows.
+std::string ReadWithin(int descriptor, const std::string& path, std::int64_t largest) {
+    const ScopeExit closing([&] { close(descriptor); });
+    struct stat status{};
+    if (fstat(descriptor, &status) != 0) throw FileError("measure", path, errno);
+    if (!S_ISREG(status.st_mode)) throw UnfitFileError(path, KindOf(status.st_mode), EINVAL);
+    if (status.st_size > largest) throw TooLarge(path, largest);
+
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(status.st_size));
+    std::string piece(std::size_t{64} * 1024, '\0');
+    while (const ssize_t size =
+               Attempt(FileOperation::Read, path, [&] { return read(descriptor, piece.data(), piece.size()); })) {
+        if (std::ssize(bytes) + size > largest) throw TooLarge(path, largest); // it grows as it is read
+        bytes.append(piece, 0, static_cast<std::size_t>(size));
+    }
+    return bytes;
+}
+
 template <class Iterator>
 std::vector<std::string> Entries(const std::string& folder, Fs::file_type type, std::string_view pattern,
                                  Files::PassedOver* passedOver) {
@@ -268,33 +287,20 @@ std::int64_t Files::Size(const std::string& path) {
     return status.st_size;
 }
 
-std::string Files::ReadBytes(const std::string& path) {
-    std::string bytes;
-    std::error_code unknown;
-    if (const auto size = Fs::file_size(path, unknown); !unknown) bytes.reserve(size);
-    ReadPieces(path, [&](std::string_view piece) { bytes += piece; });
-    return bytes;
+std::string Files::ReadBytes(const std::string& path, std::int64_t largest) {
+    const FilePlace place(path);
+    const int descriptor = Attempt(FileOperation::OpenToRead, path, [&] {
+        return openat(place.Folder(), place.Name(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | place.OpenFlags());
+    });
+    return ReadWithin(descriptor, path, largest);
 }
 
-std::string Files::ReadText(const std::string& path) { return DecodeText(ReadBytes(path)); }
+std::string Files::ReadText(const std::string& path, std::int64_t largest) {
+    return DecodeText(ReadBytes(path, largest));
+}
 
 std::string Files::ReadSharedBytes(const std::string& path, std::int64_t largest) {
-    const int descriptor = OpenShared(path);
-    const ScopeExit closing([&] { close(descriptor); });
-    struct stat status{};
-    if (fstat(descriptor, &status) != 0) throw FileError("measure", path, errno);
-    if (!S_ISREG(status.st_mode)) throw UnfitFileError(path, KindOf(status.st_mode), EINVAL);
-    if (status.st_size > largest) throw TooLarge(path, largest);
-
-    std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(status.st_size));
-    std::string piece(std::size_t{64} * 1024, '\0');
-    while (const ssize_t size =
-               Attempt(FileOperation::Read, path, [&] { return read(descriptor, piece.data(), piece.size()); })) {
-        if (std::ssize(bytes) + size > largest) throw TooLarge(path, largest); // it grows as it is read
-        bytes.append(piece, 0, static_cast<std::size_t>(size));
-    }
-    return bytes;
+    return ReadWithin(OpenShared(path), path, largest);
 }
 
 std::string Files::ReadSharedText(const std::string& path, std::int64_t largest) {

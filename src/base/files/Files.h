@@ -23,8 +23,8 @@ private:
     int _code;
 };
 
-/// A file that another program may have put in a shared folder, and that is not read because it is no plain file of a
-/// sound size: a link, a named pipe, a device, a socket or a folder, or more bytes than it may hold.
+/// A file that is not read because it is no plain file of a sound size: a link (where none is followed), a named pipe,
+/// a device, a socket or a folder, or more bytes than it may hold.
 class UnfitFileError : public FileError {
 public:
     /// `action` is what could not be done with it, such as "reach" for a folder on the way.
@@ -47,9 +47,15 @@ bool Exists(const std::string& path);
 bool FolderExists(const std::string& path);
 std::int64_t Size(const std::string& path);
 
-std::string ReadBytes(const std::string& path);
+/// The most that a file is read to when its reader names no other bound: 64 MiB. A reader whose file holds less, such
+/// as a few settings, says so, so that something else in its place costs no more than that file could.
+inline constexpr std::int64_t LargestFile = std::int64_t{64} << 20;
+
+/// The door for the program's own files. Only a plain file of at most `largest` bytes is read, also while it grows;
+/// anything else throws UnfitFileError, before a byte is read. Links are followed.
+std::string ReadBytes(const std::string& path, std::int64_t largest = LargestFile);
 /// As UTF-8. A byte-order mark is dropped, and one of UTF-16 honoured.
-std::string ReadText(const std::string& path);
+std::string ReadText(const std::string& path, std::int64_t largest = LargestFile);
 /// What ReadText makes of a file's bytes.
 std::string DecodeText(std::string bytes);
 

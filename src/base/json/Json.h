@@ -53,6 +53,9 @@ public:
 
     /// Skips a byte-order mark. Throws JsonError for bad syntax, bad UTF-8, trailing text or nesting beyond 128.
     static Json Parse(std::string_view text);
+    /// The kind of the value that the text holds, checked as Parse checks it but without building it, so that a large
+    /// text costs no more memory than it takes; none where Parse would throw.
+    static std::optional<Kind> KindOf(std::string_view text);
     /// Always valid JSON: bytes that are not UTF-8 become U+FFFD.
     std::string Dump(JsonStyle style = JsonStyle::Compact) const;
 

@@ -61,7 +61,54 @@ private:
     std::vector<Json> _open;
 };
 
+/// Receives the same events, and keeps only the kind of the outermost value.
+class KindFinder {
+public:
+    std::optional<Json::Kind> kind;
+
+    bool null() { return Put(Json::Kind::Null); }
+    bool boolean(bool) { return Put(Json::Kind::Bool); }
+    bool number_integer(std::int64_t) { return Put(Json::Kind::Number); }
+    bool number_unsigned(std::uint64_t) { return Put(Json::Kind::Number); }
+    bool number_float(double, const std::string&) { return Put(Json::Kind::Number); }
+    bool string(std::string&) { return Put(Json::Kind::Text); }
+    bool binary(nlohmann::json::binary_t&) { return false; }
+    bool start_array(std::size_t) { return Open(Json::Kind::Array); }
+    bool start_object(std::size_t) { return Open(Json::Kind::Object); }
+    bool end_array() { return Close(); }
+    bool end_object() { return Close(); }
+    bool key(std::string&) { return true; }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::json::exception&) { return false; }
+
+private:
+    bool Open(Json::Kind opened) {
+        if (_depth >= MaxDepth) return false;
+        Put(opened);
+        ++_depth;
+        return true;
+    }
+
+    bool Close() {
+        --_depth;
+        return true;
+    }
+
+    bool Put(Json::Kind put) {
+        if (_depth == 0) kind = put;
+        return true;
+    }
+
+    std::size_t _depth = 0;
+};
+
 } // namespace
+
+std::optional<Json::Kind> Json::KindOf(std::string_view text) {
+    if (text.find('\0') != std::string_view::npos) return std::nullopt;
+    KindFinder finder;
+    if (!nlohmann::json::sax_parse(text, &finder)) return std::nullopt;
+    return finder.kind;
+}
 
 Json Json::Parse(std::string_view text) {
     // The parser would take a NUL for the end, and so accept a file whose tail was zeroed.

@@ -29,6 +29,8 @@ std::vector<std::string> LaunchInfo::ToEnvironment() const {
             SettingsVariable + ("=" + settings)};
 }
 
+std::string LaunchInfo::EndingSign() const { return Path::Join(rootFolder, "Running", packageId + ".ending"); }
+
 struct DesktopDevice::Facilities {
     Facilities(std::string rootFolder, std::string packageId, std::string version)
         : context{std::move(rootFolder), std::move(packageId), std::move(version)} {}

@@ -1,5 +1,6 @@
 #include "records/upload/EmailRegistrationUploader.h"
 
+#include "base/ScopeExit.h"
 #include "base/files/Files.h"
 #include "base/files/Path.h"
 #include "records/SharedFiles.h"
@@ -31,6 +32,28 @@ void EmailRegistrationUploader::Describe(Type<EmailRegistrationUploader>& type) 
     DescribeOn(type)
         .Field("OnEmailRegistrationProcessFinish", &EmailRegistrationUploader::OnEmailRegistrationProcessFinish)
         .Operation("Run", &EmailRegistrationUploader::Run);
+}
+
+void EmailRegistrationUploader::OnEnable() { App().OnQuitRequested.Add(this, &EmailRegistrationUploader::HoldQuit); }
+
+void EmailRegistrationUploader::OnDisable() {
+    App().OnQuitRequested.Remove(this, &EmailRegistrationUploader::HoldQuit);
+    ReleaseQuit();
+}
+
+void EmailRegistrationUploader::HoldQuit(QuitRequest& request) {
+    // Without a time limit a post could hold the quit for ever.
+    if (_posting == 0 || uploadTimeout <= 0 || request.isRefused) return;
+    request.isRefused = true;
+    if (!_heldQuitCode) {
+        Log::Info(
+            fmt::format("[EmailRegistrationUploader] The quit waits for {} registrations on their way", _posting));
+    }
+    _heldQuitCode = request.exitCode;
+}
+
+void EmailRegistrationUploader::ReleaseQuit() {
+    if (const std::optional<int> code = std::exchange(_heldQuitCode, std::nullopt)) App().RequestQuit(*code);
 }
 
 void EmailRegistrationUploader::Run() {
@@ -98,6 +121,10 @@ void EmailRegistrationUploader::Stage(const Sources& sources) {
 
 Routine EmailRegistrationUploader::Upload(EmailRegistrationEnvironment environment, std::string file) {
     Log::Info("[EmailRegistrationUploader] Uploading file: " + Path::FileName(file));
+    ++_posting;
+    const ScopeExit posted([this] {
+        if (--_posting == 0) ReleaseQuit();
+    });
     const auto request = PostOf(file, environment);
     co_await request->Send();
 

@@ -1,9 +1,11 @@
 #include "records/upload/SessionFileProcessor.h"
 
+#include "base/Sha256.h"
 #include "base/files/Files.h"
 #include "base/files/Path.h"
 #include "base/text/Utf16.h"
 #include "records/SharedFiles.h"
+#include "services/http/Limits.h"
 #include "services/http/Secrets.h"
 #include "services/storage/AndroidExternalStorageAccess.h"
 #include "state/variables/StringVariable.h"
@@ -12,6 +14,8 @@ namespace Zelvo::Analytics {
 namespace {
 
 constexpr std::string_view EmptyList = "[]";
+/// Beside the simulation folders, the file whose lock claims them for a gathering.
+constexpr std::string_view ClaimName = ".gathering.lock";
 
 bool IsIncluded(const std::string& name) {
     const auto& [checking, excluded] = SessionFileProcessor::Apps();
@@ -48,19 +52,6 @@ FolderData RootInfo() {
     return {{"InstanceInfo", instanceInfo.Dump()}, {"LauncherSettings", launcherSettings.Dump()}};
 }
 
-/// None for a file that another run has taken since it was listed.
-Async<std::shared_ptr<std::string>> ReadRecordFile(std::string path) {
-    return OnWorker([path = std::move(path)]() -> std::shared_ptr<std::string> {
-        try {
-            return std::make_shared<std::string>(Records::ReadToCollect(path));
-        } catch (const FileError& error) {
-            if (error.IsNotFound()) return nullptr;
-            Log::Error(fmt::format("[SessionUploader] Excepcion {}", error.what()));
-            return std::make_shared<std::string>();
-        }
-    });
-}
-
 /// An exercise that was registered by code has that code in place of an address.
 std::string MaskLoginCodes(std::string_view text) {
     constexpr std::string_view Member = R"("UserEmail": ")";
@@ -75,14 +66,12 @@ std::string MaskLoginCodes(std::string_view text) {
     return masked += text;
 }
 
-/// A bundle carries a file's text as it is, and its readers parse it: a damaged one would reach them as a blob that
-/// cannot be read, and be deleted here. A stray byte costs a character in the bundle, not the file.
-bool IsJsonList(const std::string& text) {
-    try {
-        return Json::Parse(ToValidUtf8(text)).IsArray();
-    } catch (const JsonError&) {
-        return false;
-    }
+/// As much of a record file's text as a log line shows, masked, and then its size.
+std::string LoggedText(std::string_view text) {
+    auto end = static_cast<std::size_t>(std::min<std::int64_t>(Utils::Limits::LoggedBodyBytes(), text.size()));
+    if (end == text.size()) return MaskLoginCodes(text);
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end; // not inside a character
+    return fmt::format("{}... ({} bytes)", MaskLoginCodes(text.substr(0, end)), text.size());
 }
 
 /// Whether the bytes of a file whose text has to be repaired are kept beside it.
@@ -93,6 +82,50 @@ bool KeptCopy(const std::string& path, const std::string& text) {
         Log::Warning(fmt::format("[SessionUploader] Could not keep a copy of {}: {}", path, error.what()));
         return false;
     }
+}
+
+/// What a gathering makes of one record file: its text, or none when it is left where it is.
+struct Taken {
+    std::shared_ptr<std::string> text;
+    bool isTooLarge = false; ///< Then it waits for a gathering that has room for it.
+};
+
+/// Reads and checks one record file; on a worker, since a file may be large. A file is taken only when it holds a list,
+/// and no more than `room` bytes unless `room` is none. One that a settled digest names must still hold that text.
+Taken TakeRecordFile(const std::string& path, const std::string& key, const std::optional<OptionalText>& settledDigest,
+                     std::optional<std::int64_t> room) {
+    std::string text;
+    try {
+        if (room && Files::Size(path) > *room) return {nullptr, true};
+        text = Records::ReadToCollect(path);
+    } catch (const FileError& error) {
+        if (error.IsNotFound()) return {}; // another run has taken it since it was listed
+        Log::Error(fmt::format("[SessionUploader] Excepcion {}", error.what()));
+    }
+    if (room && std::cmp_greater(text.size(), *room)) return {nullptr, true}; // it has grown since
+    if (settledDigest && Sha256::Of(text) != **settledDigest) {               // a simulation has written it since
+        Log::Info("[SessionUploader] Left for the next run: " + path);
+        return {};
+    }
+    Log::Info(fmt::format("[SessionUploader] The size of {} is: {}", key, Utf16Length(text)));
+    // No records, or none that could be read (that is logged): nothing to bundle, and the file stays.
+    if (text == EmptyList || IsBlank(text)) return {};
+
+    // A bundle carries a file's text as it is, and its readers parse it: a damaged one would reach them as a blob that
+    // cannot be read, and be deleted here. A stray byte costs a character in the bundle, not the file.
+    const std::string repaired = ToValidUtf8(text);
+    const bool isRepaired = repaired != text;
+    if (Json::KindOf(isRepaired ? repaired : text) != Json::Kind::Array) {
+        Contained(nullptr, [&] { Records::SetAsideIfUnchanged(path, text); });
+        return {};
+    }
+    // The bundle repairs the text, and the file goes once it is sent: its bytes are kept first, or it waits.
+    if (isRepaired && !KeptCopy(path, text)) {
+        Log::Info("[SessionUploader] Left for the next run: " + path);
+        return {};
+    }
+    Log::Info("[SessionUploader] Add entry " + key + " : " + LoggedText(text));
+    return {std::make_shared<std::string>(std::move(text))};
 }
 
 /// What a file must hold for nothing to be lost with it.
@@ -118,56 +151,61 @@ void Append(std::string& out, const OrderedMap<std::string, Value>& map) {
 
 } // namespace
 
-Async<std::shared_ptr<const ExtractedData>> SessionFileProcessor::ExtractData(std::string folderPath, Settled settled) {
+Async<std::shared_ptr<const ExtractedData>> SessionFileProcessor::ExtractData(std::string folderPath, Settled settled,
+                                                                              Gathering* gathering) {
     if (!RequireFolder(folderPath)) co_return nullptr;
+    Gathering ownGathering;
+    if (!gathering) gathering = &ownGathering;
     const auto data = std::make_shared<ExtractedData>();
     data->Set(RootKey, RootInfo());
     if (const std::string clash = Path::Join(folderPath, RootKey); Files::FolderExists(clash)) {
         Log::Warning("[SessionUploader] The folder has a reserved name, and is left alone: " + clash);
     }
+    FileLock claim(Path::Join(folderPath, ClaimName));
+    if (claim.IsBusy()) {
+        Log::Info("[SessionUploader] Another gathering has claimed the records, and they are left to it: " +
+                  folderPath);
+        co_return data;
+    }
+    // Records that cannot be claimed, on a disk that cannot be written, cannot be deleted either.
+    if (claim.IsHeld()) gathering->claims.push_back(std::move(claim));
     for (const std::string& folder : SimulationFolders(folderPath)) {
         Records::SweepLeftovers(folder, RecordFilePattern);
         FolderData entries;
-        co_await ReadJsonFilesFromFolder(folder, std::string(RecordFilePattern), &settled, &entries);
+        co_await ReadJsonFilesFromFolder(folder, std::string(RecordFilePattern), &settled, gathering, &entries);
         if (!entries.empty()) data->Set(Path::FileName(folder), std::move(entries));
     }
     co_return data;
 }
 
 Async<> SessionFileProcessor::ReadJsonFilesFromFolder(std::string folder, std::string pattern, const Settled* settled,
-                                                      FolderData* entries) {
+                                                      Gathering* gathering, FolderData* entries) {
     if (!Files::FolderExists(folder)) co_return Log::Error("[SessionUploader] Directory not found: " + folder);
     const std::vector<std::string> paths = Files::List(folder, pattern);
     Log::Info(fmt::format("[SessionUploader] {} holds {} files", folder, paths.size()));
 
+    const std::int64_t largest = Utils::Limits::RecordBundleBytes();
     for (const std::string& path : paths) {
         const std::string key = Path::Stem(path);
-        const OptionalText* settledText = settled->Find(path);
-        if (settledText && !*settledText) {
+        const OptionalText* settledDigest = settled->Find(path);
+        if (settledDigest && !*settledDigest) {
             Log::Info("[SessionUploader] Left for the next run: " + path);
             continue;
         }
         Log::Info(fmt::format("[SessionUploader] Processing {} from {}", key, path));
-        const std::shared_ptr<std::string> text = co_await ReadRecordFile(path);
-        if (!text) continue;
-        if (settledText && *text != **settledText) { // a simulation has written it since
-            Log::Info("[SessionUploader] Left for the next run: " + path);
+        // The first file is taken whatever its size, so that one larger than a gathering still goes, alone.
+        const auto room = gathering->bytes == 0 ? std::nullopt : std::optional(largest - gathering->bytes);
+        std::optional<OptionalText> digest;
+        if (settledDigest) digest = *settledDigest;
+        const Taken taken = co_await OnWorker([=] { return TakeRecordFile(path, key, digest, room); });
+        if (taken.isTooLarge) {
+            Log::Info("[SessionUploader] Left whole for the next bundle, which has room for it: " + path);
+            gathering->hasLeftFiles = true;
             continue;
         }
-        Log::Info(fmt::format("[SessionUploader] The size of {} is: {}", key, Utf16Length(*text)));
-        // No records, or none that could be read (that is logged): nothing to bundle, and the file stays.
-        if (*text == EmptyList || IsBlank(*text)) continue;
-        if (!IsJsonList(*text)) {
-            Contained(nullptr, [&] { Records::SetAsideIfUnchanged(path, *text); });
-            continue;
-        }
-        // The bundle repairs the text, and the file goes once it is sent: its bytes are kept first, or it waits.
-        if (ToValidUtf8(*text) != *text && !KeptCopy(path, *text)) {
-            Log::Info("[SessionUploader] Left for the next run: " + path);
-            continue;
-        }
-        Log::Info("[SessionUploader] Add entry " + key + " : " + MaskLoginCodes(*text));
-        entries->Set(key, std::move(*text));
+        if (!taken.text) continue;
+        gathering->bytes += static_cast<std::int64_t>(taken.text->size());
+        entries->Set(key, std::move(*taken.text));
     }
     Log::Info("[SessionUploader] Jsons processed");
 }
@@ -186,7 +224,12 @@ bool SessionFileProcessor::DeleteFiles(const std::string& folderPath, std::strin
                                        const ExtractedData& bundled) {
     const auto paths = GetFiles(folderPath, searchPattern);
     if (!paths) return false;
-    for (const std::string& path : *paths) {
+    DeleteBundled(*paths, bundled);
+    return true;
+}
+
+void SessionFileProcessor::DeleteBundled(const std::vector<std::string>& paths, const ExtractedData& bundled) {
+    for (const std::string& path : paths) {
         try {
             const bool isDeleted = Records::DeleteIfUnchanged(path, BundledText(bundled, path));
             Log::Info(
@@ -197,7 +240,6 @@ bool SessionFileProcessor::DeleteFiles(const std::string& folderPath, std::strin
             Log::Error("[SessionUploader] Json not deleted: " + path);
         }
     }
-    return true;
 }
 
 std::string SessionFileProcessor::Serialize(const ExtractedData& data) {

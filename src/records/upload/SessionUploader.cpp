@@ -2,6 +2,7 @@
 
 #include "records/upload/SessionUploader.h"
 
+#include "base/Sha256.h"
 #include "base/files/Files.h"
 #include "records/SharedFiles.h"
 #include "records/model/JsonManager.h"
@@ -20,10 +21,13 @@ std::string ParentFolder() {
     return Utils::AndroidExternalStorageAccess::GetDownloadsSharedPath(JsonManager::subfolderName);
 }
 
-/// What a completed file holds, read as the gathering reads it; none when it cannot be read back.
+/// One run makes no more bundles than this, even when simulations keep writing: what is left goes with the next run.
+constexpr int MostBundles = 32;
+
+/// The digest of what a completed file holds, read as the gathering reads it; none when it cannot be read back.
 OptionalText ReadSettled(const std::string& path) {
     try {
-        return Files::ReadSharedText(path);
+        return Sha256::Of(Files::ReadSharedText(path));
     } catch (const FileError& error) {
         Log::Error(fmt::format("[SessionUploader] Exception: {}", error.what()));
         return std::nullopt;
@@ -74,14 +78,21 @@ void SessionUploader::ResolveDependencies() {
 }
 
 OwnedAsync<> SessionUploader::RunAsync() {
-    SessionFileProcessor::Settled settled = CompleteSessions();
-    const Guid name = guid = Guid::New();
-    std::shared_ptr<const ExtractedData> data;
-    if (const auto gathering = StartGathering(std::move(settled))) data = co_await *gathering;
-    rawData = data;
-    Log::Info(fmt::format("[SessionUploader] The extractedDataResult's content has size: {}", data ? data->size() : 0));
-
-    if (HasRecords(data.get())) Bundle(name, *data);
+    const SessionFileProcessor::Settled settled = CompleteSessions();
+    // A gathering is bounded, so what did not fit in one bundle goes in the next.
+    for (int bundles = 0; bundles < MostBundles; ++bundles) {
+        const Guid name = guid = Guid::New();
+        SessionFileProcessor::Gathering gathering; // its claims hold until what it took is bundled, and deleted
+        std::shared_ptr<const ExtractedData> data;
+        rawData = nullptr; // what the last bundle holds is not kept while the next is gathered
+        if (const auto started = StartGathering(settled, &gathering)) data = co_await *started;
+        rawData = data;
+        Log::Info(
+            fmt::format("[SessionUploader] The extractedDataResult's content has size: {}", data ? data->size() : 0));
+        // That a later gathering finds nothing more is no failure.
+        if (bundles == 0 ? !HasRecords(data.get()) : !data || data->size() <= 1) break;
+        if (!co_await Bundle(name, data) || !gathering.hasLeftFiles) break;
+    }
     OnSessionProcessFinish.Invoke();
     if (mode == SessionUploaderMode::ProcessLocalAndUpload)
         RunAfterNetworkChecked([this] { TryUploadToEachEnvironment(); });
@@ -131,9 +142,9 @@ void SessionUploader::CompleteSessionFile(const std::string& filePath, SessionFi
 
 /// None, with a report, when it could not begin. A later failure reaches whoever awaits it.
 std::optional<Async<std::shared_ptr<const ExtractedData>>>
-SessionUploader::StartGathering(SessionFileProcessor::Settled settled) {
+SessionUploader::StartGathering(SessionFileProcessor::Settled settled, SessionFileProcessor::Gathering* gathering) {
     try {
-        return SessionFileProcessor::ExtractData(ParentFolder(), std::move(settled));
+        return SessionFileProcessor::ExtractData(ParentFolder(), std::move(settled), gathering);
     } catch (const std::exception& error) {
         dataToUpload = ToText(dataToUpload) + DescribeException(error);
         Report(&Telemetry::AddTelemetryExtractSender, "ExtractedData Exception", Json(dataToUpload).Dump(), false);
@@ -153,16 +164,25 @@ bool SessionUploader::HasRecords(const ExtractedData* data) {
     return false;
 }
 
-void SessionUploader::Bundle(const Guid& name, const ExtractedData& data) {
+OwnedAsync<bool> SessionUploader::Bundle(Guid name, std::shared_ptr<const ExtractedData> data) {
     try {
-        dataToUpload = SessionFileProcessor::Serialize(data);
         const auto staging = StagingFolder::OfThisBuild(StagingName);
+        const auto recordFiles =
+            SessionFileProcessor::GetFiles(ParentFolder(), SessionFileProcessor::RecordFilePattern);
         Log::Info("[SessionUploader] Processing environment on path: " + staging.PathFor(name));
-        staging.Stage(name, *dataToUpload);
-        SessionFileProcessor::DeleteFiles(ParentFolder(), SessionFileProcessor::RecordFilePattern, data);
+        // A bundle is as large as what it gathered: it is made, written and synced on a worker, and so are the
+        // comparisons before each deletion.
+        dataToUpload = co_await OnWorker([=] {
+            std::string text = SessionFileProcessor::Serialize(*data);
+            staging.Stage(name, text);
+            return text;
+        });
+        if (recordFiles) co_await OnWorker([=] { SessionFileProcessor::DeleteBundled(*recordFiles, *data); });
+        co_return true;
     } catch (const std::exception& error) {
         Log::Error(fmt::format("[SessionUploader] Exception: {}", error.what()));
         Log::Error("[SessionUploader] Error processing environment of offline files");
+        co_return false;
     }
 }
 

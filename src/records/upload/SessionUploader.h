@@ -46,15 +46,18 @@ private:
     static constexpr std::string_view StagingName = "Sessions";
 
     OwnedAsync<> RunAsync();
-    /// Each session file that could be read, with the text it holds once complete, or none when its completion could
-    /// not be written: that one is left for the next run, and so is one that a simulation rewrites before it is read.
+    /// Each session file that could be read, with the digest of what it holds once complete, or none when its
+    /// completion could not be written: that one is left for the next run, and so is one that a simulation rewrites
+    /// before it is read.
     SessionFileProcessor::Settled CompleteSessions();
     /// Notes in `settled` the text that the file holds once complete, or none when it is not: the completion could not
     /// be written, or a simulation was writing it. One that cannot be read is not noted, and is bundled as it is.
     void CompleteSessionFile(const std::string& filePath, SessionFileProcessor::Settled& settled);
-    std::optional<Async<std::shared_ptr<const ExtractedData>>> StartGathering(SessionFileProcessor::Settled settled);
+    std::optional<Async<std::shared_ptr<const ExtractedData>>>
+    StartGathering(SessionFileProcessor::Settled settled, SessionFileProcessor::Gathering* gathering);
     bool HasRecords(const ExtractedData* data);
-    void Bundle(const Guid& name, const ExtractedData& data);
+    /// Stages the bundle, and deletes the files that it holds. False when it could not be staged.
+    OwnedAsync<bool> Bundle(Guid name, std::shared_ptr<const ExtractedData> data);
 
     Routine C_UploadToAllEnvironments();
     Routine C_UploadToEnvironment(SessionEnvironment environment, std::vector<RoutineHandle>* uploadTasks);

@@ -6,11 +6,15 @@
 #include "base/text/Encoding.h"
 #include "records/upload/SessionUploader.h"
 #include "services/files/FileUtility.h"
+#include "services/http/Limits.h"
 
 namespace Zelvo::Analytics {
 namespace {
 
 using Telemetry = TelemetryAPIController;
+
+/// The most that a staged bundle is read to: it holds one gathering of records, which is far less.
+constexpr std::int64_t LargestBundle = 4 * Files::LargestFile;
 
 /// Without the query, which is the signature.
 std::string AddressOf(const WebRequest& request) { return request.Url().substr(0, request.Url().find('?')); }
@@ -21,11 +25,8 @@ std::string AddressOf(const WebRequest& request, const std::string& error) {
 /// Whether a staged bundle is whole. One that is not would reach the container as a blob that nobody can read.
 bool IsWholeBundle(const std::string& file, const std::string& bytes) {
     if (Path::Extension(file) != ".json") return true;
-    try {
-        return Json::Parse(bytes).IsObject();
-    } catch (const JsonError&) {
-        return false;
-    }
+    // Checked without building it: a bundle may be as large as the record files that it holds.
+    return Json::KindOf(bytes) == Json::Kind::Object;
 }
 
 /// Beside the staging folder, where it is neither sent nor written over. Throws FileError, and it stays then.
@@ -78,7 +79,8 @@ Routine SessionUploader::C_UploadToEnvironment(SessionEnvironment environment,
 
 Routine SessionUploader::C_IsBlobStorageAvailable(SessionEnvironment environment, AnswerCallback callback) {
     const auto request = std::make_shared<WebRequest>(ContainerUrl(environment) + "?restype=container&comp=list&" +
-                                                      Signature(environment));
+                                                          Signature(environment),
+                                                      "GET", Utils::Limits::AnswerBytes());
     const RoutineHandle timer =
         StartRoutine(TimeoutRoutine(static_cast<float>(checkConnectionTimeout), request, callback));
     const ScopeExit stopping([&] { timer.Stop(); });
@@ -117,8 +119,14 @@ Routine SessionUploader::C_UploadToAzure(SessionEnvironment environment, std::st
     Log::Info("[SessionUploader] UploadingBlob: " + fileName);
 
     WebRequest request(
-        fmt::format("{}/{}?{}", ContainerUrl(environment), EscapeUriData(fileName), Signature(environment)), "PUT");
-    std::string bytes = Files::ReadBytes(blobFile);
+        fmt::format("{}/{}?{}", ContainerUrl(environment), EscapeUriData(fileName), Signature(environment)), "PUT",
+        Utils::Limits::AnswerBytes());
+    std::string bytes;
+    try {
+        bytes = Files::ReadBytes(blobFile, LargestBundle);
+    } catch (const UnfitFileError&) {
+        co_return SetAside(blobFile);
+    }
     if (!IsWholeBundle(blobFile, bytes)) co_return SetAside(blobFile);
     request.SetBody(std::move(bytes));
     request.SetTimeout(uploadTimeout);

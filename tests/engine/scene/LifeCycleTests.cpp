@@ -1,10 +1,13 @@
 #include "Probes.h"
 #include "base/files/FileFaults.h"
+#include "base/files/FileLock.h"
+#include "support/HeapPeak.h"
 
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 
 namespace Zelvo::Testing {
 namespace {
@@ -251,15 +254,42 @@ TEST_F(LifeCycle, AtTheStartWhatKilledWritesLeftInTheDataFolderIsDeleted) {
                                            data + "/Production/Sessions.0123456789abcdef0123456789abcdef.tmp"};
     const std::vector<std::string> kept = {
         data + "/notes.tmp", data + "/HubApp.json.1.tmp", data + "/HubApp.json.0123456789xy.tmp",
-        data + "/HubApp.json.0123456789ab.tmp.txt", data + "/Cache/RarODProducts_7.json"};
+        data + "/HubApp.json.0123456789ab.tmp.txt", data + "/Cache/RarODProducts_7.json",
+        // where servers name the files, a name says nothing of who wrote it
+        data + "/Installers/x.0123456789ab.tmp"};
     for (const std::string& path : left) {
         Files::CreateFolder(Path::Parent(path));
         Files::Replace(path, "{");
     }
-    for (const std::string& path : kept) Files::Replace(path, "{");
-    app.Restart();
+    for (const std::string& path : kept) {
+        Files::CreateFolder(Path::Parent(path));
+        Files::Replace(path, "{");
+    }
+    app.Restart([](Settings& settings) { settings.serverNamedFolders = {"Installers"}; });
     for (const std::string& path : left) EXPECT_FALSE(Files::Exists(path)) << path;
     for (const std::string& path : kept) EXPECT_TRUE(Files::Exists(path)) << path;
+}
+
+// Another run of the program that holds the folder may be in the middle of a write: it is not swept, and the second run
+// does not start.
+TEST_F(LifeCycle, OneRunOfAProgramAtATimeHasItsDataFolder) {
+    const std::string data = App().PersistentDataPath();
+    const std::string writing = data + "/HubApp.json.0123456789ab.tmp";
+    Files::Replace(writing, "{");
+    {
+        const FileLock otherRun(data + "/running.lock");
+        ASSERT_FALSE(otherRun.IsHeld()); // this run holds it
+    }
+    app.Close();
+    {
+        const FileLock otherRun(data + "/running.lock");
+        ASSERT_TRUE(otherRun.IsHeld());
+        EXPECT_THAT([&] { app.Restart(); },
+                    testing::ThrowsMessage<std::runtime_error>(HasSubstr("is running already on this device")));
+        EXPECT_TRUE(Files::Exists(writing));
+    }
+    app.Restart(); // once the other has ended, or was killed
+    EXPECT_FALSE(Files::Exists(writing));
 }
 
 TEST_F(LifeCycle, TwoApplicationsInARowShareNothing) {
@@ -283,8 +313,11 @@ TEST_F(LifeCycle, PreferencesThatAreDamagedOrUnreadableAreNeverOverwritten) {
     app.Restart();
     App().GetPreferences().SetText("name", "Bo");
     app.Close();
-    ASSERT_EQ(Files::List(folder, "*.damaged-*").size(), 1U);
-    EXPECT_EQ(Files::ReadText(Files::List(folder, "*.damaged-*")[0]), "{\"name\": \"An");
+    const auto aside = Files::List(folder, "preferences.json.corrupt-*");
+    ASSERT_EQ(aside.size(), 1U);
+    EXPECT_EQ(Files::ReadText(aside[0]), "{\"name\": \"An");
+    EXPECT_EQ(app.Logged(fmt::format("{} is damaged", path)), 1);
+    EXPECT_EQ(app.Logged(fmt::format("It has been set aside as {}", aside[0])), 1);
     {
         const FileFaults faults(
             [&](FileOperation op, const std::string&) { return op == FileOperation::Read ? EIO : 0; });
@@ -293,6 +326,24 @@ TEST_F(LifeCycle, PreferencesThatAreDamagedOrUnreadableAreNeverOverwritten) {
     App().GetPreferences().SetText("other", "x");
     app.Restart();
     EXPECT_EQ(App().GetPreferences().GetText("name"), "Bo");
+}
+
+TEST_F(LifeCycle, PreferencesTooLargeToBeSettingsAreSetAsideUnread) {
+    const std::string folder = App().PersistentDataPath(), path = folder + "/preferences.json";
+    app.Close();
+    Files::Replace(path, "");
+    std::filesystem::resize_file(path, std::uintmax_t{2} << 30); // sparse: it takes no room, only time and memory
+    {
+        const HeapPeak heap;
+        app.Restart();
+        EXPECT_EQ(App().GetPreferences().GetText("name"), "");
+        if (HeapPeak::IsMeasured()) EXPECT_LT(heap.Bytes(), 64 << 20);
+    }
+    EXPECT_EQ(app.Logged(fmt::format("{} is damaged (Could not read '{}': it is larger than", path, path)), 1);
+    App().GetPreferences().SetText("name", "Bo");
+    app.Restart();
+    EXPECT_EQ(App().GetPreferences().GetText("name"), "Bo");
+    EXPECT_EQ(Files::List(folder, "preferences.json.corrupt-*").size(), 1U);
 }
 
 } // namespace

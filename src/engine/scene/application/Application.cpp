@@ -23,29 +23,37 @@ struct DeviceRelay final : Devices::DeviceListener {
     void OnProblem(const std::string& reason) override { Log::Warning(reason); }
 };
 
-/// Whether the name is `<file>.<random>.tmp`, the random part being 12 or 32 hexadecimal digits: what a write of this
-/// program's (Files::Replace, AtomicFile) leaves when it is killed before its rename.
-bool IsLeftover(std::string_view name) {
-    constexpr std::string_view Suffix = ".tmp";
-    if (!name.ends_with(Suffix)) return false;
-    name.remove_suffix(Suffix.size());
-    const std::size_t dot = name.rfind('.');
-    if (dot == std::string_view::npos || dot == 0) return false;
-    const std::string_view random = name.substr(dot + 1);
-    return (random.size() == 12 || random.size() == 32) &&
-           std::ranges::all_of(random, [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; });
+/// The data folder's lock, which lives beside what the program keeps there.
+constexpr std::string_view DataLockName = "running.lock";
+
+/// Creates the folder, and takes its lock. Throws when another run of the program holds it.
+FileLock HoldDataFolder(const Settings& settings, const std::string& folder) {
+    Files::CreateFolder(folder);
+    FileLock lock(Path::Join(folder, DataLockName));
+    if (lock.IsBusy()) {
+        throw std::runtime_error(
+            fmt::format("{} is running already on this device, and keeps its data in {}", settings.identifier, folder));
+    }
+    return lock;
 }
 
-/// Only this program writes there, and none of its writes is under way before it has started.
-void DeleteLeftovers(const std::string& folder) {
+/// Deletes what this program's writes (Files::Replace, AtomicFile) leave when they are killed before their rename. The
+/// caller holds the folder's lock, so no other run of the program is writing there, and none of this run's writes has
+/// begun. Folders whose files servers name are passed over.
+void DeleteLeftovers(const std::string& folder, const std::vector<std::string>& serverNamedFolders) {
     std::vector<std::string> paths;
     try {
         paths = Files::ListRecursive(folder, "*.tmp");
     } catch (const FileError& error) {
         return Log::Warning(fmt::format("Could not sweep {}: {}", folder, error.what()));
     }
+    const auto isServerNamed = [&](const std::string& path) {
+        return std::ranges::any_of(serverNamedFolders, [&](const std::string& named) {
+            return path.starts_with(Path::Join(folder, named) + "/");
+        });
+    };
     for (const std::string& path : paths) {
-        if (!IsLeftover(Path::FileName(path))) continue;
+        if (!Path::IsWriteTemporary(Path::FileName(path)) || isServerNamed(path)) continue;
         try {
             Files::Delete(path);
             Log::Info("Deleted what a killed writer left: " + path);
@@ -81,13 +89,18 @@ Application::Application(Settings settings, std::shared_ptr<Devices::Device> dev
       _log(_settings.echoLog),
       _device(std::move(device)),
       _persistentDataPath(_device->DataFolder()),
+      _dataLock(HoldDataFolder(_settings, _persistentDataPath)),
       _types(std::make_unique<TypeRegistry>()),
       _mailbox(std::make_shared<Mailbox>()),
       _scheduler(std::make_unique<Scheduler>(_clock)),
       _world(std::make_unique<World>()),
       _scenes(std::make_unique<SceneManager>()) {
-    Files::CreateFolder(_persistentDataPath);
-    DeleteLeftovers(_persistentDataPath);
+    if (_dataLock.IsHeld()) {
+        DeleteLeftovers(_persistentDataPath, _settings.serverNamedFolders);
+    } else {
+        Log::Warning(
+            fmt::format("{} cannot be locked, and what killed writers left there is kept", _persistentDataPath));
+    }
     _preferences = std::make_unique<Preferences>(_persistentDataPath + "/preferences.json");
     _types->Add<SceneObject, Transform>();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Random.h"
+#include "base/files/FileLock.h"
 #include "engine/scene/application/Clock.h"
 #include "engine/scene/application/Log.h"
 #include "engine/scene/application/Preferences.h"
@@ -69,7 +70,8 @@ public:
     void SetPaused(bool isPaused);
 
     const Settings& GetSettings() const { return _settings; }
-    /// The folder that this application may write to, without a trailing slash.
+    /// The folder that this application may write to, without a trailing slash. Only one run of the program at a time
+    /// has it: a second one on the same device does not start.
     const std::string& PersistentDataPath() const { return _persistentDataPath; }
     Devices::Device& GetDevice() { return *_device; }
     TypeRegistry& Types() { return *_types; }
@@ -126,6 +128,8 @@ private:
     LogStream _log;
     std::shared_ptr<Devices::Device> _device;
     const std::string _persistentDataPath;
+    /// Held for the whole run, so that one run of a program at a time has its data.
+    const FileLock _dataLock;
     Clock _clock;
     Random _random;
     std::unique_ptr<Preferences> _preferences;

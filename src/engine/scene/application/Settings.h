@@ -29,6 +29,10 @@ struct Settings {
     std::string streamingAssetsFolder;
     /// Where the application is installed. What it writes goes to Application::PersistentDataPath.
     std::string dataFolder;
+    /// Folders below Application::PersistentDataPath, relative to it, whose files are named by servers: the sweep at
+    /// the start, which deletes what a write killed before its rename left, passes over them, since there a name says
+    /// nothing of who wrote the file.
+    std::vector<std::string> serverNamedFolders;
 
     std::vector<std::pair<std::string, int>> layers{{"Default", 0}, {"Ignore Raycast", 2}, {"UI", 5}};
     /// Whether the log is also written to the standard error stream.
