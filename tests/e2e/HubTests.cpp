@@ -64,6 +64,33 @@ TEST_F(TheHub, TakesATraineeFromTheLoginToUploadedRecordsByRealClicksAndKeys) {
     ExpectNoSecretInTheLogs();
 }
 
+// Another application of the headset links a simulation's folder, and the folder of the shared settings, to folders of
+// its own. The hub logs in and names both links, and reads, sends, writes, moves and deletes nothing of what is there.
+TEST_F(TheHub, TakesAndWritesNothingThroughALinkInTheSharedFolder) {
+    const TemporaryFolder outside;
+    outside.Write("Records/OfflineSession.json", R"([{"SessionId": "outside"}])");
+    outside.Write("Records/OfflineOther.json", "[not a list");
+    outside.Write("Config/ExerciseRegistration.json", R"({"accounts": [{"email": "outside@example.org"}]})");
+    const std::string records = Path::Join(device, "Download/ZelvoAnalytics/Evil");
+    const std::string config = Path::Join(device, "Download/ZelvoConfig");
+    Files::CreateFolder(Path::Parent(records));
+    std::filesystem::create_symlink(outside / "Records", records);
+    std::filesystem::create_symlink(outside / "Config", config);
+    const auto files = [&] {
+        std::vector<std::pair<std::string, std::string>> found;
+        for (const std::string& path : Files::ListRecursive(outside.Path()))
+            found.emplace_back(path, Files::ReadBytes(path));
+        return found;
+    };
+    const auto before = files();
+
+    environment.push_back("ZELVO_LOG=1");
+    ASSERT_TRUE(Walks(LogIn + "logged Passed over folder: " + records + ". It is a link\n" +
+                      "logged Passed over folder: " + config + ". It is a link\n"));
+    EXPECT_EQ(files(), before);
+    for (const auto& request : sandbox.Requests()) EXPECT_THAT(request.body, Not(HasSubstr("outside"))) << request.path;
+}
+
 TEST_F(TheHub, WorksOfflineAndUploadsWhenTheServersAreBack) {
     ASSERT_TRUE(Walks(LogIn + Install + "click Tabs/Library\nsee \"Fire safety\"\nlogged Try to load from local\n"));
 
