@@ -134,13 +134,18 @@ TEST_F(HostileCatalogue, AnEntryThatCannotBeReadIsPassedOverWithAWarningThatName
            Entry("Fire", PicturesUrl() + "Fire/")});
     Open();
     ASSERT_TRUE(app.Await([&] { return Shown().contains("Fire") && Shown().at("Fire"); }, 20));
+    // Each picture comes when its server answers, which a busy machine does in its own time.
+    const std::string names[] = {"Broken builds", "Broken pictures", longName};
+    const auto isWarned = [&](const std::string& name) {
+        return std::ranges::any_of(app.Messages(LogLevel::Warning),
+                                   [&](const std::string& warning) { return warning.find(name) != std::string::npos; });
+    };
+    EXPECT_TRUE(app.Await([&] { return std::ranges::all_of(names, isWarned); }, 20));
     app.RunFor(1);
 
     EXPECT_THAT(app.TakeExceptions(), IsEmpty());
     const auto warnings = app.Messages(LogLevel::Warning);
-    for (const std::string& name : {std::string("Broken builds"), std::string("Broken pictures"), longName}) {
-        EXPECT_THAT(warnings, Contains(HasSubstr(name))) << name.substr(0, 20);
-    }
+    for (const std::string& name : names) EXPECT_THAT(warnings, Contains(HasSubstr(name))) << name.substr(0, 20);
     EXPECT_FALSE(Shown().contains("Broken builds"));
     EXPECT_EQ(Shown().at("Broken pictures"), nullptr);
     EXPECT_EQ(Shown().at("Smoke"), nullptr) << "a picture whose name is too long for a file";
