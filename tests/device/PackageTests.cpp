@@ -165,7 +165,7 @@ TEST_F(Packages, APackageIsInstalledOnlyWhenTheBytesThatAreUnpackedHaveTheDigest
     EXPECT_EQ(VersionOf("sim"), "none");
 
     // Once the digest has been taken, as the unpacking begins, another version takes the file's place, by a rename or
-    // in the same file. What is installed, if anything, is the version that was checked.
+    // written whole into the same file, checksums and all. What is installed is the version that was checked.
     const std::string other = folder / "other.apk";
     const std::pair<const char*, std::function<void()>> changes[] = {
         {"renamed over it", [&] { std::ignore = rename(other.c_str(), file.c_str()); }},
@@ -194,7 +194,8 @@ TEST_F(Packages, APackageIsInstalledOnlyWhenTheBytesThatAreUnpackedHaveTheDigest
         const int code = codeOf(checked);
         EXPECT_TRUE(isChanged);
         EXPECT_TRUE(Files::ReadBytes(file) == third) << "the file was changed";
-        EXPECT_EQ(WholeVersion(), code == EnterpriseService::Success ? "2" : "none");
+        EXPECT_EQ(code, EnterpriseService::Success);
+        EXPECT_EQ(WholeVersion(), "2");
         store.Uninstall("sim");
         problems.clear();
     }

@@ -354,7 +354,9 @@ TEST_F(TheHub, RefusesAPackageOfAnotherIdOrWithoutRoomAndLogsWhy) {
         }
 
         EXPECT_TRUE(Walks(LogIn + OpenDetails + "click About/Download\nlogged " + reason + "\nsee About/Download\n"));
-        EXPECT_FALSE(Files::FolderExists(Path::Join(device, "Packages"))) << "nothing is installed under any id";
+        const std::string packages = Path::Join(device, "Packages");
+        EXPECT_TRUE(!Files::FolderExists(packages) || std::filesystem::is_empty(packages))
+            << "nothing is installed under any id";
     }
 }
 

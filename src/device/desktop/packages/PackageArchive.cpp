@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <limits>
 #include <mutex>
@@ -49,10 +50,26 @@ Archive Open(const std::string& path, int flags) {
     throw OpeningError(path, code);
 }
 
-/// A package that is read from one open file: a regular one, whose digest is checked on those very bytes.
-Archive OpenChecked(const std::string& path, const std::string& sha256, std::uint64_t& size) {
+/// An unnamed file in `folder`, which no other program can open, change or swap: gone when it is closed.
+int PrivateFile(const std::string& folder) {
+    if (const int descriptor = open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600); descriptor >= 0) {
+        return descriptor;
+    }
+    // A file system without unnamed files: a name of its own, removed at once.
+    std::string name = Path::Join(folder, ".package-XXXXXX");
+    const int descriptor = mkostemp(name.data(), O_CLOEXEC);
+    if (descriptor < 0) throw PackageError(fmt::format("Could not copy the package into '{}'.", folder));
+    unlink(name.c_str());
+    return descriptor;
+}
+
+/// A package that is read from one open file: a regular one. With a digest, its bytes are copied as they are digested
+/// into a private file of `copyFolder`, and that copy is what the archive reads, so that what is unpacked is what was
+/// checked, whatever is done to the file meanwhile.
+Archive OpenChecked(const std::string& path, const std::string& sha256, const std::string& copyFolder,
+                    std::uint64_t& size) {
     // Without blocking, so that a FIFO is refused rather than waited on.
-    const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0) throw OpeningError(path, errno == ENOENT ? ZIP_ER_NOENT : ZIP_ER_OPEN);
     bool isHandedOver = false;
     const ScopeExit closing([&] {
@@ -65,17 +82,35 @@ Archive OpenChecked(const std::string& path, const std::string& sha256, std::uin
     }
     size = static_cast<std::uint64_t>(status.st_size);
     if (!sha256.empty()) {
+        const int copy = copyFolder.empty() ? -1 : PrivateFile(copyFolder);
+        const ScopeExit closingCopy([&] {
+            if (copy >= 0 && copy != descriptor) close(copy);
+        });
         Sha256 digest;
         std::string piece(std::size_t{256} * 1024, '\0');
-        for (std::uint64_t offset = 0;;) {
-            const ssize_t count = pread(descriptor, piece.data(), piece.size(), static_cast<off_t>(offset));
+        size = 0;
+        for (;;) {
+            const ssize_t count = pread(descriptor, piece.data(), piece.size(), static_cast<off_t>(size));
             if (count < 0) throw PackageError(fmt::format("Could not read the package '{}'.", path));
             if (count == 0) break;
-            digest.Add(std::string_view(piece).substr(0, static_cast<std::size_t>(count)));
-            offset += static_cast<std::uint64_t>(count);
+            const std::string_view read = std::string_view(piece).substr(0, static_cast<std::size_t>(count));
+            digest.Add(read);
+            for (std::size_t written = 0; copy >= 0 && written < read.size();) {
+                const ssize_t step =
+                    pwrite(copy, read.data() + written, read.size() - written, static_cast<off_t>(size + written));
+                if (step < 0 && errno != EINTR) {
+                    throw PackageError(fmt::format("Could not copy the package '{}': {}", path, std::strerror(errno)));
+                }
+                if (step > 0) written += static_cast<std::size_t>(step);
+            }
+            size += static_cast<std::uint64_t>(count);
         }
         if (digest.Hex() != sha256) {
             throw PackageError(fmt::format("The package '{}' is not the file that was downloaded.", path));
+        }
+        if (copy >= 0) {
+            close(std::exchange(descriptor, copy));
+            if (lseek(descriptor, 0, SEEK_SET) != 0) throw OpeningError(path, ZIP_ER_SEEK);
         }
     }
     if (fcntl(descriptor, F_SETFL, 0) != 0) throw OpeningError(path, ZIP_ER_OPEN);
@@ -123,8 +158,8 @@ void WritePackage(const std::string& path, const Manifest& manifest, const std::
     std::ignore = archive.release(); // closing has freed it
 }
 
-PackageArchive::PackageArchive(const std::string& path, const std::string& sha256) {
-    _archive = OpenChecked(path, sha256, _size);
+PackageArchive::PackageArchive(const std::string& path, const std::string& sha256, const std::string& copyFolder) {
+    _archive = OpenChecked(path, sha256, copyFolder, _size);
     const zip_int64_t count = zip_get_num_entries(_archive.get(), 0);
     for (zip_int64_t index = 0; index < count; ++index) _entries.push_back(ReadEntry(index));
 

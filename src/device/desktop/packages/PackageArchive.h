@@ -40,9 +40,12 @@ class PackageArchive {
 public:
     /// Throws PackageError when the archive is not a regular file, is damaged, lacks its manifest or its program, or
     /// holds an absolute path, "..", a link or anything else that is neither file nor folder. With `sha256` (64
-    /// lower-case hexadecimal digits), also when the file's bytes have another digest: the bytes are read from the one
-    /// open file that is then unpacked, so the file cannot be swapped in between.
-    explicit PackageArchive(const std::string& path, const std::string& sha256 = {});
+    /// lower-case hexadecimal digits), also when the file's bytes have another digest. The bytes are then copied, as
+    /// they are digested, into an unnamed file of `copyFolder` that no other program can reach, and that copy is what
+    /// is read and unpacked, so the file cannot be swapped or changed in between; without a folder, the one open file
+    /// is digested and read.
+    explicit PackageArchive(const std::string& path, const std::string& sha256 = {},
+                            const std::string& copyFolder = {});
 
     const Manifest& GetManifest() const { return _manifest; }
     /// Throws PackageError when the package holds more entries than the limits allow, or when the files that it claims

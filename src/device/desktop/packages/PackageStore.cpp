@@ -77,7 +77,9 @@ std::optional<InstalledPackage> PackageStore::Mend(const std::string& id, const 
 }
 
 Manifest PackageStore::Install(const std::string& packagePath, const std::string& id, const std::string& sha256) {
-    const PackageArchive archive(packagePath, sha256);
+    // Checked and unpacked from a copy of the store's own, which the program that gave the file cannot change.
+    Files::CreateFolder(_folder);
+    const PackageArchive archive(packagePath, sha256, _folder);
     if (archive.GetManifest().id != id) {
         throw PackageError(
             fmt::format("The package '{}' is '{}', not '{}'.", packagePath, archive.GetManifest().id, id));
