@@ -120,6 +120,43 @@ TEST_F(HubUpdate, ADamagedUpdateIsRemovedAndFetchedAfresh) {
     ASSERT_TRUE(app.Await([&] { return !Record().ownReplacements.empty(); }));
 }
 
+TEST_F(HubUpdate, APackageOfAnotherVersionThanAnnouncedIsRefusedAndNotOfferedAgain) {
+    // The catalogue announces 2.10.0, and what it serves is the hub's own package, of 0.0.1.
+    WriteScriptPackage(serverFolder / NewFile, App().GetSettings().identifier, "0.0.1");
+    for (const char* headset : {"pico", "picobusiness"}) {
+        SCOPED_TRACE(headset);
+        Launch(headset, R"(
+            - name: Updater
+              components:
+                - HubUpdater:
+                    OnNetworkCheckerFinishCheck: asset:NetworkChecked
+                    IsOnlineSession: asset:Online
+                    appStatusObject: asset:Statuses
+                    hubInfoObject: asset:HubInfo
+                    updateViewVisibleVariable: asset:UpdateOffered
+        )");
+        updater = app.Get<HubUpdater>("Updater");
+        FinishNetworkCheck();
+        updater->TryUpdate();
+        ASSERT_TRUE(app.Await([&] { return Files::Exists(InstallerPath(NewFile)); }));
+        updater->CheckUpdateReady();
+        ASSERT_TRUE(Flag("UpdateOffered")->Value());
+
+        updater->InstallUpdate(true);
+        ASSERT_TRUE(app.Await([&] { return !Files::Exists(InstallerPath(NewFile)); }));
+        app.Step(3);
+        EXPECT_THAT(Record().ownReplacements, IsEmpty());
+        EXPECT_EQ(InstalledVersion(App().GetSettings().identifier), "");
+        EXPECT_THAT(Record().refusals.back(), HasSubstr("is version '0.0.1' of '" + App().GetSettings().identifier +
+                                                        "', not the version '2.10.0'"));
+        EXPECT_EQ(app.Logged("is version '0.0.1'"), headset[4] == 0 ? 1 : 2) << "the device tells why";
+
+        Flag("UpdateOffered")->SetValue(false);
+        updater->CheckUpdateReady();
+        EXPECT_FALSE(Flag("UpdateOffered")->Value()) << "it is not offered again as if it were ready";
+    }
+}
+
 TEST_F(HubUpdate, TheFormerHubIsUninstalledOnlyWhereItIsOnAndroid) {
     LaunchUpdater();
     updater->TryUninstallOldPlatform();
