@@ -11,20 +11,6 @@ namespace {
 /// A simulation that the system has frozen must not hold up the hub for long.
 constexpr std::chrono::milliseconds CollectPatience(500);
 
-/// Whether the name is `<a name that matches>.<random>.tmp`, the random part being 12 or 32 hexadecimal digits.
-bool IsLeftover(std::string_view name, std::string_view pattern) {
-    constexpr std::string_view Suffix = ".tmp";
-    if (!name.ends_with(Suffix)) return false;
-    name.remove_suffix(Suffix.size());
-    const std::size_t dot = name.rfind('.');
-    if (dot == std::string_view::npos) return false;
-    const std::string_view random = name.substr(dot + 1);
-    const bool isRandom = (random.size() == 12 || random.size() == 32) && std::ranges::all_of(random, [](char c) {
-                              return std::isxdigit(static_cast<unsigned char>(c));
-                          });
-    return isRandom && Path::Matches(name.substr(0, dot), pattern);
-}
-
 } // namespace
 
 FolderLock LockToWrite(const std::string& file) {
@@ -76,32 +62,6 @@ bool KeepCopyIfUnchanged(const std::string& file, std::string_view text) {
     Log::Warning(fmt::format("{} holds bytes that are not UTF-8, and is bundled repaired. Its bytes are kept in {}",
                              file, aside));
     return true;
-}
-
-void DeleteLeftovers(const std::string& folder, std::string_view pattern) {
-    const auto warn = [&](const FileError& error) {
-        Log::Warning(fmt::format("Could not sweep {}: {}", folder, error.what()));
-    };
-    std::vector<std::string> paths;
-    try {
-        paths = Files::List(folder, "*.tmp");
-    } catch (const FileError& error) {
-        return warn(error);
-    }
-    for (const std::string& path : paths) {
-        if (!IsLeftover(Path::FileName(path), pattern)) continue;
-        try {
-            Files::Delete(path);
-            Log::Info("Deleted what a killed writer left: " + path);
-        } catch (const FileError& error) {
-            warn(error); // and the others are still swept
-        }
-    }
-}
-
-void SweepLeftovers(const std::string& folder, std::string_view pattern) {
-    const FolderLock lock(folder, CollectPatience);
-    if (!lock.IsBusy()) DeleteLeftovers(folder, pattern);
 }
 
 } // namespace Zelvo::Records

@@ -1,5 +1,8 @@
 #include "base/files/Path.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace Zelvo::Path {
 namespace {
 
@@ -59,6 +62,19 @@ bool Matches(std::string_view name, std::string_view pattern) {
         }
     }
     return pattern.find_first_not_of('*', p) == None;
+}
+
+bool IsWriteTemporary(std::string_view name, std::string_view pattern) {
+    constexpr std::string_view Suffix = ".tmp";
+    if (!name.ends_with(Suffix)) return false;
+    name.remove_suffix(Suffix.size());
+    const std::size_t dot = name.rfind('.');
+    if (dot == std::string_view::npos || dot == 0) return false;
+    const std::string_view random = name.substr(dot + 1);
+    const bool isRandom = (random.size() == 12 || random.size() == 32) && std::ranges::all_of(random, [](char c) {
+                              return std::isxdigit(static_cast<unsigned char>(c)) != 0;
+                          });
+    return isRandom && Matches(name.substr(0, dot), pattern);
 }
 
 } // namespace Zelvo::Path

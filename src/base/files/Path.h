@@ -30,4 +30,9 @@ bool IsSafeRelativePath(std::string_view path);
 /// Whether the whole name fits a pattern in which "*" is any run of characters and "?" any one.
 bool Matches(std::string_view name, std::string_view pattern);
 
+/// Whether the name is that of the temporary file of a write to a file whose name matches `pattern`:
+/// `<file>.<random>.tmp`, the random part being 12 or 32 hexadecimal digits, as Files::Replace, AtomicFile and the
+/// record files' writer name it. Such a file is a leftover only where nothing but those writers puts files.
+bool IsWriteTemporary(std::string_view name, std::string_view pattern = "*");
+
 } // namespace Zelvo::Path

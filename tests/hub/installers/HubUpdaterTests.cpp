@@ -15,8 +15,8 @@ struct HubUpdate : LibraryTest {
 
     Servers::Build& HubBuild() { return content.catalogue[2].builds[0]; }
 
-    void LaunchUpdater() {
-        Launch("pico", R"(
+    void LaunchUpdater(const std::string& headset = "pico") {
+        Launch(headset, R"(
             - name: Updater
               components:
                 - HubUpdater:
@@ -125,17 +125,7 @@ TEST_F(HubUpdate, APackageOfAnotherVersionThanAnnouncedIsRefusedAndNotOfferedAga
     WriteScriptPackage(serverFolder / NewFile, App().GetSettings().identifier, "0.0.1");
     for (const char* headset : {"pico", "picobusiness"}) {
         SCOPED_TRACE(headset);
-        Launch(headset, R"(
-            - name: Updater
-              components:
-                - HubUpdater:
-                    OnNetworkCheckerFinishCheck: asset:NetworkChecked
-                    IsOnlineSession: asset:Online
-                    appStatusObject: asset:Statuses
-                    hubInfoObject: asset:HubInfo
-                    updateViewVisibleVariable: asset:UpdateOffered
-        )");
-        updater = app.Get<HubUpdater>("Updater");
+        LaunchUpdater(headset);
         FinishNetworkCheck();
         updater->TryUpdate();
         ASSERT_TRUE(app.Await([&] { return Files::Exists(InstallerPath(NewFile)); }));
