@@ -81,6 +81,30 @@ TEST_F(PlantedFiles, TheHubComesToItsLoginPastOwnFilesFarLargerThanTheyCanBe) {
     }
 }
 
+// Each file that the hub keeps, damaged, is named in a warning and kept beside it, whether the hub reads it or writes
+// it anew, while a trainee logs in.
+TEST_F(PlantedFiles, TheHubNamesAndKeepsEachOfItsDamagedFilesWhileATraineeLogsIn) {
+    ASSERT_TRUE(Walks(LogIn));
+    const std::string data = Path::Join(device, "Android/data", Demo::PackageIdOf("ZelvoPlatform"), "files");
+    const std::string files[] = {Shared("ZelvoConfig/LauncherSettings.json"),
+                                 Shared("ZelvoConfig/ProfileId.json"),
+                                 Shared("ZelvoConfig/ProfileEmail.json"),
+                                 fmt::format("{}/RarODProducts_{}.json", data, Demo::AccountId),
+                                 data + "/credentials.json",
+                                 data + "/emailSuggestions.json"};
+    for (const std::string& file : files) Files::Replace(file, R"({"cut)");
+
+    ASSERT_TRUE(Walks(LogIn + "click Tabs/Library\n"));
+    const std::string output = Files::ReadText(folder / "output.txt");
+    for (const std::string& file : files) {
+        SCOPED_TRACE(file);
+        const auto aside = Files::List(Path::Parent(file), Path::FileName(file) + ".corrupt-*");
+        ASSERT_THAT(aside, testing::SizeIs(1));
+        EXPECT_EQ(Files::ReadText(aside[0]), R"({"cut)");
+        EXPECT_THAT(output, HasSubstr(fmt::format("{} is damaged (", file)));
+    }
+}
+
 TEST_F(PlantedFiles, TheSampleRecordsAWholeDrillPastThemAndSetsTheRecordFileAside) {
     const Devices::DesktopDevice hub(device, Demo::PackageIdOf("ZelvoPlatform"));
     const std::string sessions = Shared("ZelvoAnalytics/Sample/OfflineSession.json");
