@@ -142,8 +142,13 @@ void FeedPackage(const std::string& bytes) {
     const std::string folder = Scratch(), store = Path::Join(folder, "a/b/Packages");
     const std::string package = Put(Path::Join(folder, "input.apk"), bytes);
     Files::CreateFolder(store);
-    Refusable<Devices::PackageError>(
-        [&] { Refusable<FileError>([&] { Devices::PackageStore(store).Install(package, "a.b"); }); });
+    Refusable<Devices::PackageError>([&] {
+        Refusable<FileError>([&] {
+            // Of whatever version it says, so that what it holds is unpacked.
+            const std::string version = Devices::PackageArchive(package).GetManifest().version;
+            Devices::PackageStore(store).Install(package, "a.b", version);
+        });
+    });
     for (const std::string& file : Files::ListRecursive(folder)) {
         if (file != package && !file.starts_with(store + "/")) throw std::logic_error("unpacked to " + file);
     }

@@ -59,8 +59,8 @@ public:
 class InstallerPlugin {
 public:
     virtual ~InstallerPlugin() = default;
-    /// Only a package of that id is installed.
-    virtual bool InstallApp(const std::string& path, const std::string& packageId) = 0;
+    /// Only a package of that id and version (its manifest's, as the hub was told to install) is installed.
+    virtual bool InstallApp(const std::string& path, const std::string& packageId, const std::string& version) = 0;
     virtual bool UninstallApp(const std::string& packageId) = 0;
 };
 

@@ -64,30 +64,4 @@ bool KeepCopyIfUnchanged(const std::string& file, std::string_view text) {
     return true;
 }
 
-void DeleteLeftovers(const std::string& folder, std::string_view pattern) {
-    const auto warn = [&](const FileError& error) {
-        Log::Warning(fmt::format("Could not sweep {}: {}", folder, error.what()));
-    };
-    std::vector<std::string> paths;
-    try {
-        paths = Files::List(folder, "*.tmp");
-    } catch (const FileError& error) {
-        return warn(error);
-    }
-    for (const std::string& path : paths) {
-        if (!Path::IsWriteTemporary(Path::FileName(path), pattern)) continue;
-        try {
-            Files::Delete(path);
-            Log::Info("Deleted what a killed writer left: " + path);
-        } catch (const FileError& error) {
-            warn(error); // and the others are still swept
-        }
-    }
-}
-
-void SweepLeftovers(const std::string& folder, std::string_view pattern) {
-    const FolderLock lock(folder, CollectPatience);
-    if (!lock.IsBusy()) DeleteLeftovers(folder, pattern);
-}
-
 } // namespace Zelvo::Records

@@ -4,6 +4,7 @@
 // rewrite or delete it holds the lock of its folder meanwhile, so that neither undoes what the other has just done.
 
 #include "base/files/FolderLock.h"
+#include "services/files/Leftovers.h"
 
 namespace Zelvo::Records {
 
@@ -32,13 +33,9 @@ bool SetAsideIfUnchanged(const std::string& file, std::string_view text);
 /// did. Throws FileError.
 bool KeepCopyIfUnchanged(const std::string& file, std::string_view text);
 
-/// Deletes the temporary files that writers killed before their rename left beside the files of `folder` whose names
-/// match `pattern`: `<file>.<random>.tmp`, as Files::Replace and the record files' writer name them. The caller holds
-/// the folder's lock, so no live writer is at one of them. A file that cannot be deleted is logged and left for next
-/// time; the others still go.
-void DeleteLeftovers(const std::string& folder, std::string_view pattern);
-
-/// The same for the hub, which takes the lock itself, and leaves them while it is busy.
-void SweepLeftovers(const std::string& folder, std::string_view pattern);
+// The sweep of what killed writers left, for the hub: SweepLeftovers takes the folder's lock itself, and leaves them
+// while it is busy.
+using Utils::DeleteLeftovers;
+using Utils::SweepLeftovers;
 
 } // namespace Zelvo::Records

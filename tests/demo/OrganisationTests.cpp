@@ -23,7 +23,7 @@ TEST_F(OrganisationTest, EveryBuildInstallsWithItsContentAsWhatTheCatalogueSays)
     for (const Servers::CatalogueEntry& entry : content.catalogue) {
         if (!entry.isVisible) continue;
         for (const Servers::Build& build : entry.builds) {
-            EXPECT_EQ(store.Install(build.package.path, build.bundleId).version, "1.2.0");
+            EXPECT_EQ(store.Install(build.package.path, build.bundleId, "1.2.0").version, "1.2.0");
             const auto [manifest, root] = store.Find(build.bundleId).value();
             EXPECT_EQ(manifest.version, "1.2.0");
             EXPECT_EQ(Files::ReadText(Path::Join(root, manifest.program)), "a program");
@@ -43,7 +43,7 @@ TEST_F(OrganisationTest, APackageIsWrittenAgainOnlyWhenItsSourcesChange) {
 
     Files::Replace(scene, "another scene");
     PackageSample(package, program, "com.example.sample", "1.0.0");
-    EXPECT_EQ(store.Install(package, "com.example.sample").version, "1.0.0");
+    EXPECT_EQ(store.Install(package, "com.example.sample", "1.0.0").version, "1.0.0");
 }
 
 } // namespace

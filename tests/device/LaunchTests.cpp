@@ -46,7 +46,7 @@ protected:
 TEST_F(Launching, AProgramGetsItsArgumentsAndTheDeviceAndTheFocusReturnsWhenItEnds) {
     const std::string script = "#!/bin/sh\nprintf '%s|' \"$ZELVO_PACKAGE\" \"$@\" $(cat data) > \"$ZELVO_DEVICE/seen\"";
     WritePackage(folder / "p", {"sim", "1", "bin/run", {"a b", "$(id); *"}}, {{"bin/run", script}, {"data", "own"}});
-    device.Packages().Install(folder / "p", "sim");
+    device.Packages().Install(folder / "p", "sim", "1");
 
     Launch(device, "sim");
     EXPECT_EQ(Poll(), Away);
@@ -173,7 +173,7 @@ TEST_F(Launching, WhatCannotBeStartedThrowsAndTheFocusStays) {
     EXPECT_THROW(device.GetActivities().StartActivity(Intent{.packageId = "../Running/hub"}), DeviceError);
 
     WritePackage(folder / "p", {"sim", "1", "run"}, {{"run", "echo no shell may run this"}});
-    device.Packages().Install(folder / "p", "sim");
+    device.Packages().Install(folder / "p", "sim", "1");
     EXPECT_THROW(Launch(device, "sim"), DeviceError);
     EXPECT_EQ(Poll(), Texts{});
 }
@@ -183,7 +183,7 @@ TEST_F(Launching, AProgramEndsWhenItIsKilledUpdatedOrItsLauncherGoes) {
     Heard heard;
     const std::function<void()> endings[] = {
         [&] { launcher->GetEnterpriseService().KillAppsByPidOrPackageName({}, {"sim"}); },
-        [&] { launcher->GetInstallerPlugin().InstallApp(folder / "update", "sim"); },
+        [&] { launcher->GetInstallerPlugin().InstallApp(folder / "update", "sim", "2"); },
         [&] { launcher.reset(); },
     };
     Testing::WriteScriptPackage(folder / "update", "sim", "2");

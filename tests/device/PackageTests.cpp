@@ -66,10 +66,10 @@ protected:
 
 TEST_F(Packages, AnUpdateReplacesEveryFileAndAnUninstallLeavesNone) {
     folder.Write("extras/sounds/old.wav", "sound");
-    store.Install(Write("1", PackageFilesOf(folder / "extras", "content")), "sim");
+    store.Install(Write("1", PackageFilesOf(folder / "extras", "content")), "sim", "1");
     EXPECT_EQ(Files::ReadBytes(store.Find("sim")->folder + "/content/sounds/old.wav"), "sound");
 
-    store.Install(Write("2"), "sim");
+    store.Install(Write("2"), "sim", "2");
     EXPECT_EQ(WholeVersion(), "2");
     EXPECT_THAT(Files::ListRecursive(root, "old.wav"), testing::IsEmpty());
 
@@ -110,14 +110,14 @@ TEST_F(Packages, ABadArchiveIsRefusedAndNothingIsWritten) {
         {"no room to spare", [&] { Write("2"), store.limits.spareBytes = std::uint64_t{1} << 62; }},
         {"a FIFO", [&] { Files::Delete(file), mkfifo(file.c_str(), 0600); }}, // last, as nothing can replace it
     };
-    store.Install(Write("1"), "sim");
+    store.Install(Write("1"), "sim", "1");
     const Texts before = Files::ListRecursive(root);
 
     for (const auto& [name, write] : cases) {
         SCOPED_TRACE(name);
         store.limits = {};
         write();
-        EXPECT_THROW(store.Install(file, "sim"), PackageError);
+        EXPECT_THROW(store.Install(file, "sim", "2"), PackageError);
         EXPECT_EQ(WholeVersion(), "1");
         EXPECT_EQ(Files::ListRecursive(root), before);
         EXPECT_FALSE(Files::Exists(folder / "escaped"));
@@ -125,14 +125,14 @@ TEST_F(Packages, ABadArchiveIsRefusedAndNothingIsWritten) {
     Files::Delete(file);
     store.limits = {.largestExpansion = 2000};
     Edit(addBomb);
-    EXPECT_EQ(store.Install(file, "sim").version, "2") << "the limit is a setting";
+    EXPECT_EQ(store.Install(file, "sim", "2").version, "2") << "the limit is a setting";
 }
 
 TEST_F(Packages, EveryEntryCountsAgainstTheLimitsHoweverSmall) {
     std::vector<PackageFile> empties;
     for (int i = 0; i < 20'000; ++i) empties.push_back({fmt::format("content/{}", i)});
     Write("2", empties);
-    EXPECT_THROW(store.Install(file, "sim"), PackageError) << "more entries than the default allows";
+    EXPECT_THROW(store.Install(file, "sim", "2"), PackageError) << "more entries than the default allows";
     EXPECT_NO_THROW(PackageArchive(file).RequireRoomIn(root, {.largestEntryCount = 30'000})) << "it is a setting";
 
     // On a disk of 64 MiB that must keep 32 free, their bytes would fit, but not the room that ten thousand files
@@ -142,18 +142,18 @@ TEST_F(Packages, EveryEntryCountsAgainstTheLimitsHoweverSmall) {
     store.limits.spareBytes = std::uint64_t{32} << 20;
     empties.resize(10'000);
     Write("3", empties);
-    EXPECT_THROW(store.Install(file, "sim"), PackageError);
+    EXPECT_THROW(store.Install(file, "sim", "3"), PackageError);
     EXPECT_EQ(WholeVersion(), "none");
     empties.resize(1'000);
     Write("3", empties);
-    EXPECT_EQ(store.Install(file, "sim").version, "3");
+    EXPECT_EQ(store.Install(file, "sim", "3").version, "3");
 }
 
 TEST_F(Packages, APackageIsInstalledOnlyWhenTheBytesThatAreUnpackedHaveTheDigestGiven) {
     device.Script().isBusinessHeadset = true;
     const auto codeOf = [&](const std::string& sha256) {
         std::optional<int> code;
-        device.GetEnterpriseService().ControlAPPManager(PackageControl::SilentInstall, file, "sim", sha256,
+        device.GetEnterpriseService().ControlAPPManager(PackageControl::SilentInstall, file, "sim", "2", sha256,
                                                         [&](int result) { code = result; });
         EXPECT_TRUE(Eventually([&] { return Poll(), code.has_value(); }));
         return code.value_or(-1);
@@ -211,7 +211,7 @@ TEST_F(Packages, UninstallingTheRunningApplicationsOwnPackageKeepsItsData) {
     device.Script().isBusinessHeadset = true;
     for (const char* id : {"hub", "sim"}) {
         std::optional<int> code;
-        device.GetEnterpriseService().ControlAPPManager(PackageControl::SilentUninstall, id, id, {},
+        device.GetEnterpriseService().ControlAPPManager(PackageControl::SilentUninstall, id, id, {}, {},
                                                         [&](int result) { code = result; });
         ASSERT_TRUE(Eventually([&] { return Poll(), code.has_value(); }));
         EXPECT_EQ(code, EnterpriseService::Success) << id;
@@ -222,7 +222,7 @@ TEST_F(Packages, UninstallingTheRunningApplicationsOwnPackageKeepsItsData) {
 }
 
 TEST_F(Packages, APointerThatLeadsOutOfThePackageFindsOnlyWhatIsUnpackedInIt) {
-    store.Install(Write("1"), "sim");
+    store.Install(Write("1"), "sim", "1");
     const std::string outside = folder / "outside", pointer = root + "/Packages/sim/current";
     const std::string installed = Files::ReadBytes(pointer);
     WritePackage(folder / "outside.apk", {"sim", "6.6", "run"}, {{"run", "#!/bin/sh\ntouch ran"}});
@@ -240,7 +240,7 @@ TEST_F(Packages, APointerThatLeadsOutOfThePackageFindsOnlyWhatIsUnpackedInIt) {
 // A pointer that is damaged loses no install: the one version that is unpacked is the installed one, and the damage is
 // told and kept. Where that cannot be told, the package reads as not installed, and that is told once.
 TEST_F(Packages, ADamagedPointerIsMendedFromWhatIsUnpackedOrElseTold) {
-    store.Install(Write("1"), "sim");
+    store.Install(Write("1"), "sim", "1");
     const std::string home = root + "/Packages/sim", pointer = home + "/current";
     const std::string installed = Files::ReadBytes(pointer);
     for (const std::string& damaged :
@@ -274,7 +274,7 @@ TEST_F(Packages, ADamagedPointerIsMendedFromWhatIsUnpackedOrElseTold) {
 }
 
 TEST_F(Packages, WhereverTheDiskFailsTheReportedOutcomeIsTheTrueOne) {
-    store.Install(Write("1"), "sim");
+    store.Install(Write("1"), "sim", "1");
     Write("2");
     int failures = 0;
     int reported = 0;
@@ -283,7 +283,7 @@ TEST_F(Packages, WhereverTheDiskFailsTheReportedOutcomeIsTheTrueOne) {
         int operations = failures;
         const FileFaults fullDisk([&](auto, auto&) { return operations-- == 0 ? ENOSPC : 0; });
         try {
-            isInstalled = store.Install(file, "sim").version == "2";
+            isInstalled = store.Install(file, "sim", "2").version == "2";
         } catch (const FileError&) {
             ++reported;
         }
@@ -295,13 +295,13 @@ TEST_F(Packages, WhereverTheDiskFailsTheReportedOutcomeIsTheTrueOne) {
 
 TEST_F(Packages, AKillAtAnyPointLeavesTheOldStateOrTheNew) {
     const std::pair<std::string, std::function<void()>> changes[] = {
-        {"2", [&] { store.Install(Write("2"), "sim"); }},
+        {"2", [&] { store.Install(Write("2"), "sim", "2"); }},
         {"none", [&] { store.Uninstall("sim"); }},
     };
     for (const auto& [after, change] : changes) {
         std::set<std::string> statesAfterAKill;
         for (int operations = 0; operations < 200; ++operations) {
-            store.Install(Write("1"), "sim");
+            store.Install(Write("1"), "sim", "1");
             ASSERT_EQ(Files::ListRecursive(root).size(), 4U) << "what the last kill left is swept up";
             if (Survives(operations, change)) break;
             statesAfterAKill.insert(WholeVersion());
@@ -313,11 +313,11 @@ TEST_F(Packages, AKillAtAnyPointLeavesTheOldStateOrTheNew) {
 TEST_F(Packages, TheSystemInstallerHoldsTheFocusUntilTheChangeIsMade) {
     InstallerPlugin& plugin = device.GetInstallerPlugin();
     PackageManager& manager = device.GetPackageManager();
-    EXPECT_FALSE(plugin.InstallApp(file, "sim"));
+    EXPECT_FALSE(plugin.InstallApp(file, "sim", "1"));
     EXPECT_FALSE(plugin.UninstallApp("sim"));
 
     device.Script().holdsAnswers = true;
-    EXPECT_TRUE(plugin.InstallApp(Write("1"), "sim"));
+    EXPECT_TRUE(plugin.InstallApp(Write("1"), "sim", "1"));
     EXPECT_EQ(Poll(), Texts{"no focus"});
     EXPECT_EQ(Poll(), Texts{});
     EXPECT_FALSE(manager.LaunchIntentFor("sim"));
@@ -348,7 +348,8 @@ TEST_F(Packages, OnlyABusinessHeadsetBindsAndChangesPackagesSilently) {
     };
     const auto codeOf = [&](PackageControl control, const std::string& target) {
         std::optional<int> code;
-        service.ControlAPPManager(control, target, "sim", {}, [&](int result) { code = result; });
+        const std::string version = control == PackageControl::SilentInstall ? "1" : "";
+        service.ControlAPPManager(control, target, "sim", version, {}, [&](int result) { code = result; });
         EXPECT_FALSE(code);
         EXPECT_TRUE(Eventually([&] { return !Poll().empty() || code; })) << "and the focus stays";
         return code.value_or(-1);
@@ -374,13 +375,15 @@ TEST_F(Packages, OnlyAPackageOfTheIdAskedForIsInstalled) {
     const std::string hub = Testing::WriteScriptPackage(folder / "hub.apk", "hub", "9");
     const std::string other = Testing::WriteScriptPackage(folder / "other.apk", "other", "9");
     std::vector<int> codes;
-    device.GetEnterpriseService().ControlAPPManager(PackageControl::SilentInstall, hub, "sim", {},
+    device.GetEnterpriseService().ControlAPPManager(PackageControl::SilentInstall, hub, "sim", "9", {},
                                                     [&](int code) { codes.push_back(code); });
-    EXPECT_FALSE(device.GetInstallerPlugin().InstallApp(other, "sim")) << "the system installer cannot take it";
+    EXPECT_FALSE(device.GetInstallerPlugin().InstallApp(other, "sim", "9")) << "the system installer cannot take it";
     ASSERT_TRUE(Eventually([&] { return Poll(), !codes.empty(); }));
 
     EXPECT_EQ(codes, std::vector{EnterpriseService::Failure});
-    EXPECT_THAT(problems, testing::ElementsAre(testing::HasSubstr("is 'hub', not 'sim'")));
+    EXPECT_THAT(problems,
+                testing::ElementsAre("The package is of another id.", testing::HasSubstr("is 'hub', not 'sim'")))
+        << "both are told";
     EXPECT_THAT(device.Record().refusals, testing::Contains(testing::HasSubstr("another id")));
     EXPECT_THAT(Files::ListRecursive(root), testing::IsEmpty()) << "nothing is installed under any id";
     EXPECT_EQ(device.GetPackageManager().VersionName("hub"), "2.3.0");
@@ -392,7 +395,7 @@ TEST_F(Packages, TheFramesGoOnWhileAPackageUnpacks) {
     const std::string large(std::size_t{256} << 20, 'x');
     WritePackage(file, {"sim", "1", "run"}, {{"run", "#!/bin/sh"}, {"data", large}});
     std::optional<int> code;
-    device.GetEnterpriseService().ControlAPPManager(PackageControl::SilentInstall, file, "sim", {},
+    device.GetEnterpriseService().ControlAPPManager(PackageControl::SilentInstall, file, "sim", "1", {},
                                                     [&](int result) { code = result; });
     {
         // While another holds the store, as a second process may, the change waits on its worker. A poll that waited
@@ -440,7 +443,7 @@ TEST_F(Packages, ReplacingTheRunningApplicationsOwnPackageEndsIt) {
         << "the next start is the new version";
 
     device.Script().endsWhenReplaced = false;
-    device.GetInstallerPlugin().InstallApp(Testing::WriteScriptPackage(file, "hub", "2.5.0"), "hub");
+    device.GetInstallerPlugin().InstallApp(Testing::WriteScriptPackage(file, "hub", "2.5.0"), "hub", "2.5.0");
     EXPECT_EQ(NextChange(), Texts{"no focus"});
     EXPECT_EQ(NextChange(), Texts{"focus"});
     EXPECT_THAT(device.Record().ownReplacements, testing::ElementsAre(file));

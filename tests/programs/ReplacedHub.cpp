@@ -1,6 +1,6 @@
 // A hub on the desktop device that silently installs a package of its own id over itself, and polls its device until
 // the installer ends it.
-// usage: replaced-hub <device folder> <package file>
+// usage: replaced-hub <device folder> <package file>, which is the hub's 2.4.0
 
 #include "device/desktop/DesktopDevice.h"
 
@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
     }
     DesktopDevice hub(argv[1], "hub", "2.3.0");
     hub.Script().isBusinessHeadset = true;
-    hub.GetEnterpriseService().ControlAPPManager(PackageControl::SilentInstall, argv[2], "hub", {}, {});
+    hub.GetEnterpriseService().ControlAPPManager(PackageControl::SilentInstall, argv[2], "hub", "2.4.0", {}, {});
     Deaf deaf;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (std::chrono::steady_clock::now() < deadline) {

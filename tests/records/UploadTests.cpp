@@ -108,8 +108,14 @@ TEST_F(Upload, ASimulationsRecordsReachTheContainerCompleted) {
     App().GetPreferences().SetText("lastUserName", R"(Ana "A\B")");
     app.GetAsset<StringVariable>("SharedConfig/Folder")
         ->ExecutePlugin(app.GetAsset<IScriptableVariablePlugin>("SharedConfig/FolderBuilder"));
+    // What killed writes of it left goes with the next write; a file of the same look that is another's stays.
+    const std::string left = Shared("ZelvoConfig/ProfileId.json.0123456789ab.tmp");
+    Files::Replace(left, "4");
+    Files::Replace(Shared("ZelvoConfig/Other.json.0123456789ab.tmp"), "x");
     app.GetAsset<ProfileIdSetter>("Setter")->Set();
     EXPECT_EQ(Files::ReadText(Shared("ZelvoConfig/ProfileId.json")), "42");
+    EXPECT_FALSE(Files::Exists(left));
+    EXPECT_TRUE(Files::Exists(Shared("ZelvoConfig/Other.json.0123456789ab.tmp")));
     RunAndUpload();
 
     const auto requests = sandbox.Requests("/blobs/**");

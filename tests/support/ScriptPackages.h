@@ -17,7 +17,7 @@ inline std::string WriteScriptPackage(const std::string& path, const std::string
 inline void InstallScriptPackage(Devices::DesktopDevice& device, const std::string& id, const std::string& version,
                                  const std::string& script = "exit 0") {
     const TemporaryFolder folder;
-    device.Packages().Install(WriteScriptPackage(folder / "package.apk", id, version, script), id);
+    device.Packages().Install(WriteScriptPackage(folder / "package.apk", id, version, script), id, version);
 }
 
 } // namespace Zelvo::Testing

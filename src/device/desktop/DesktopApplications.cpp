@@ -54,16 +54,20 @@ void DesktopPackages::StartActivity(const std::optional<Intent>& intent) {
                             .endingSign = launch.EndingSign()});
 }
 
-bool DesktopPackages::InstallApp(const std::string& path, const std::string& packageId) {
+bool DesktopPackages::InstallApp(const std::string& path, const std::string& packageId, const std::string& version) {
     _context.script.ThrowIfFailing(DeviceCall::InstallApp);
     _context.record.pluginInstalls.push_back(path);
     try {
-        if (PackageArchive(path).GetManifest().id != packageId) throw PackageError("The package is of another id.");
+        const PackageArchive archive(path);
+        const Manifest& manifest = archive.GetManifest();
+        if (manifest.id != packageId) throw PackageError("The package is of another id.");
+        RequireVersion(path, manifest, version);
     } catch (const PackageError& error) {
         _context.record.refusals.emplace_back(error.what());
+        _context.problems.emplace_back(error.what());
         return false;
     }
-    return OpenInstaller({true, path, packageId});
+    return OpenInstaller({true, path, packageId, {}, version});
 }
 
 bool DesktopPackages::UninstallApp(const std::string& packageId) {
@@ -83,9 +87,9 @@ bool DesktopPackages::OpenInstaller(Change change) {
     return true;
 }
 
-void DesktopPackages::Install(const std::string& path, const std::string& packageId, const std::string& sha256,
-                              ChangeHandler onEnded) {
-    _changes.push_back({true, path, packageId, std::move(onEnded), sha256});
+void DesktopPackages::Install(const std::string& path, const std::string& packageId, const std::string& version,
+                              const std::string& sha256, ChangeHandler onEnded) {
+    _changes.push_back({true, path, packageId, std::move(onEnded), version, sha256});
 }
 
 void DesktopPackages::Uninstall(const std::string& packageId, ChangeHandler onEnded) {
@@ -106,7 +110,7 @@ void DesktopPackages::Poll(DeviceListener& listener) {
 
 void DesktopPackages::Make(const Change& change) {
     if (change.isInstall) {
-        _store.Install(change.path, change.packageId, change.sha256);
+        _store.Install(change.path, change.packageId, change.version, change.sha256);
         return;
     }
     if (!_store.Uninstall(change.packageId)) throw NotInstalled(change.packageId);
@@ -151,22 +155,23 @@ void DesktopEnterpriseService::BindEnterpriseService(std::function<void(bool)> o
 }
 
 void DesktopEnterpriseService::ControlAPPManager(PackageControl control, const std::string& target,
-                                                 const std::string& packageId, const std::string& sha256,
-                                                 std::function<void(int)> onResult) {
+                                                 const std::string& packageId, const std::string& version,
+                                                 const std::string& sha256, std::function<void(int)> onResult) {
     _context.script.ThrowIfFailing(DeviceCall::ControlAPPManager);
     DeviceRecord& record = _context.record;
     const bool isInstall = control == PackageControl::SilentInstall;
     (isInstall ? record.silentInstalls : record.silentUninstalls).push_back(target);
-    _context.answers.emplace_back([this, isInstall, target, packageId, sha256, onResult = std::move(onResult)] {
-        const auto report = [onResult](int code) {
-            if (onResult) onResult(code);
-        };
-        if (_context.script.silentResultCode) return report(*_context.script.silentResultCode);
-        if (!_context.script.isBusinessHeadset) return report(NoPermission);
-        const auto onEnded = [report](bool worked) { report(worked ? Success : Failure); };
-        if (isInstall) return _packages.Install(target, packageId, sha256, onEnded);
-        _packages.Uninstall(target, onEnded);
-    });
+    _context.answers.emplace_back(
+        [this, isInstall, target, packageId, version, sha256, onResult = std::move(onResult)] {
+            const auto report = [onResult](int code) {
+                if (onResult) onResult(code);
+            };
+            if (_context.script.silentResultCode) return report(*_context.script.silentResultCode);
+            if (!_context.script.isBusinessHeadset) return report(NoPermission);
+            const auto onEnded = [report](bool worked) { report(worked ? Success : Failure); };
+            if (isInstall) return _packages.Install(target, packageId, version, sha256, onEnded);
+            _packages.Uninstall(target, onEnded);
+        });
 }
 
 void DesktopEnterpriseService::KillAppsByPidOrPackageName(const std::vector<int>& processIds,

@@ -27,8 +27,8 @@ public:
     std::string VersionName(const std::string& packageId) override;
     std::string PackageName() override { return _context.packageId; }
     void StartActivity(const std::optional<Intent>& intent) override;
-    /// False, as a headset's installer that cannot read the file, for a file that is no package of that id.
-    bool InstallApp(const std::string& path, const std::string& packageId) override;
+    /// False, as a headset's installer that cannot read the file, for a file that is no package of that id and version.
+    bool InstallApp(const std::string& path, const std::string& packageId, const std::string& version) override;
     bool UninstallApp(const std::string& packageId) override;
 
     PackageStore& Store() { return _store; }
@@ -36,8 +36,8 @@ public:
     void Poll(DeviceListener& listener);
     // Each ends the package's program once the change has been made.
     /// `sha256`, when given, is what the file's bytes must have. See PackageStore::Install.
-    void Install(const std::string& path, const std::string& packageId, const std::string& sha256,
-                 ChangeHandler onEnded);
+    void Install(const std::string& path, const std::string& packageId, const std::string& version,
+                 const std::string& sha256, ChangeHandler onEnded);
     /// The application's data goes with it, but for the running application's own.
     void Uninstall(const std::string& packageId, ChangeHandler onEnded);
 
@@ -46,7 +46,7 @@ private:
         bool isInstall;
         std::string path, packageId;
         ChangeHandler onEnded;
-        std::string sha256 = {};
+        std::string version = {}, sha256 = {};
     };
 
     void Make(const Change& change);
@@ -70,7 +70,8 @@ public:
     void InitEnterpriseService() override { _isInitialised = true; }
     void BindEnterpriseService(std::function<void(bool)> onAnswer) override;
     void ControlAPPManager(PackageControl control, const std::string& target, const std::string& packageId,
-                           const std::string& sha256, std::function<void(int)> onResult) override;
+                           const std::string& version, const std::string& sha256,
+                           std::function<void(int)> onResult) override;
     /// Reaches only the programs that this application launched.
     void KillAppsByPidOrPackageName(const std::vector<int>& processIds,
                                     const std::vector<std::string>& packageIds) override;

@@ -17,6 +17,7 @@ struct Statics {
 void WriteCacheInBackground(std::string path, AppInfoList catalogue) {
     App().Workers().Post([path = std::move(path), catalogue = std::move(catalogue)] {
         try {
+            SetAsideIfDamaged(path, Zelvo::Hub::LargestLocalCopy());
             Files::Replace(path, ToJson(*catalogue).Dump(JsonStyle::Indented));
         } catch (const FileError& error) {
             Log::Warning(error.what());

@@ -60,12 +60,12 @@ OptionalText AndroidAppExecutor::GetAppVersion(const std::string& appName, Ref<A
 OptionalText AndroidAppExecutor::GetPlatformAppVersion() { return VersionOf(App().GetSettings().identifier); }
 
 void AndroidAppInstaller::Install(const std::string& appFileName, const std::string& bundleId,
-                                  SuccessCallback successCallback) {
+                                  const std::string& version, SuccessCallback successCallback) {
     bool isOpened = false;
     try {
         const std::string path = InstallerFiles::PathOf(appFileName);
         Log::Info("AppInstaller: Installing app from: " + path);
-        isOpened = App().GetDevice().GetInstallerPlugin().InstallApp(path, bundleId);
+        isOpened = App().GetDevice().GetInstallerPlugin().InstallApp(path, bundleId, version);
         Log::Info(isOpened ? "AppInstaller: installCall Success" : "AppInstaller: installCall Error");
     } catch (const std::exception& error) {
         Log::Info(fmt::format("AppInstaller: installCall Exception {}", error.what()));

@@ -18,7 +18,8 @@ public:
 /// it shows when the hub has the focus back.
 class AndroidAppInstaller : public IAppInstaller {
 public:
-    void Install(const std::string& appFileName, const std::string& bundleId, SuccessCallback successCallback) override;
+    void Install(const std::string& appFileName, const std::string& bundleId, const std::string& version,
+                 SuccessCallback successCallback) override;
     void Uninstall(const std::string& appName, Ref<AppInfoDataObject> appInfoDataObject,
                    SuccessCallback successCallback) override;
     void UninstallFromBundleId(const std::string& bundleId, SuccessCallback successCallback) override;

@@ -39,10 +39,12 @@ void HubUpdater::InstallUpdate(bool) {
     isInstallingUpdate = true;
     Log::Info("[HubUpdater] InstallUpdate: User click acceptance UI button. Install request begins now");
     // An installed update ends this program. One that failed is fetched afresh by the next check, and may be tried.
+    // Only the version that the catalogue announces is installed, so that another is not offered again as pending.
     AppExecutorRetriever::GetAppInstaller()->Install(InstallerName(), App().GetSettings().identifier,
+                                                     hubVariant->version,
                                                      [self = Ref(this), fileName = InstallerName()](bool succeeded) {
                                                          if (succeeded) return;
-                                                         InstallerFiles::SetAside(fileName);
+                                                         InstallerFiles::DeleteFailed(fileName);
                                                          if (self) self->isInstallingUpdate = false;
                                                      });
 }

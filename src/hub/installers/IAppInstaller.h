@@ -20,8 +20,8 @@ public:
     virtual ~IAppInstaller() = default;
 
     /// `appFileName` names an installer in the persistent folder. Where the platform can tell, only a package of
-    /// `bundleId` is installed from it: the catalogue's for a simulation, the hub's own for its update.
-    virtual void Install(const std::string& appFileName, const std::string& bundleId,
+    /// `bundleId` and `version` is installed from it: the catalogue's, for a simulation as for the hub's own update.
+    virtual void Install(const std::string& appFileName, const std::string& bundleId, const std::string& version,
                          SuccessCallback successCallback) = 0;
     virtual void Uninstall(const std::string& appName, Ref<AppInfoDataObject> appInfoDataObject,
                            SuccessCallback successCallback) = 0;

@@ -46,7 +46,7 @@ void RemoveOlder(const std::string& productName, const std::string& currentFileN
     }
 }
 
-void SetAside(const std::string& fileName) {
+void DeleteFailed(const std::string& fileName) {
     if (!Exists(fileName)) return;
     Log::Warning(fmt::format("The installer {:?} did not install, and is removed, to be downloaded again.", fileName));
     try {

@@ -14,8 +14,9 @@ bool Exists(const std::string& fileName);
 /// Deletes the installers of a product's other versions, also those that earlier versions of the hub left in the
 /// persistent folder itself. An empty `currentFileName` deletes nothing.
 void RemoveOlder(const std::string& productName, const std::string& currentFileName);
-/// Removes an installer that did not install, with a warning, so that it is downloaded afresh rather than offered
-/// again. A name that is not safe, or a file that is gone, is no error.
-void SetAside(const std::string& fileName);
+/// Deletes an installer that did not install, with a warning, so that it is downloaded afresh rather than offered
+/// again. It is not kept, as damaged files are: it is the server's, and a copy would take the room that downloads
+/// leave free. A name that is not safe, or a file that is gone, is no error.
+void DeleteFailed(const std::string& fileName);
 
 } // namespace Zelvo::Hub::InstallerFiles

@@ -63,19 +63,19 @@ void SilentPicoAppInstaller::Init() {
 }
 
 void SilentPicoAppInstaller::Install(const std::string& appFileName, const std::string& bundleId,
-                                     SuccessCallback successCallback) {
+                                     const std::string& version, SuccessCallback successCallback) {
     _successInstallCallback = std::move(successCallback);
-    ShareAndInstall(shared_from_this(), appFileName, bundleId);
+    ShareAndInstall(shared_from_this(), appFileName, bundleId, version);
 }
 
 Async<> SilentPicoAppInstaller::ShareAndInstall(std::shared_ptr<SilentPicoAppInstaller> self, std::string appFileName,
-                                                std::string bundleId) {
+                                                std::string bundleId, std::string version) {
     try {
         std::string source = InstallerFiles::PathOf(appFileName);
         std::string target =
             Path::Join(App().GetDevice().GetStorage().Resolve("/storage/emulated/0/Download"), appFileName);
         const std::string sha256 = co_await OnWorker([source, target] { return CopyForOwnerOnly(source, target); });
-        Service().ControlAPPManager(PackageControl::SilentInstall, target, bundleId, sha256,
+        Service().ControlAPPManager(PackageControl::SilentInstall, target, bundleId, version, sha256,
                                     [self](int code) { self->OnSilenceInstallCallback(code); });
     } catch (const std::exception& error) {
         Log::Error(LogPrefix + " " + error.what());
@@ -91,7 +91,7 @@ void SilentPicoAppInstaller::Uninstall(const std::string& appName, Ref<AppInfoDa
 void SilentPicoAppInstaller::UninstallFromBundleId(const std::string& bundleId, SuccessCallback successCallback) {
     _successUninstallCallback = std::move(successCallback);
     try {
-        Service().ControlAPPManager(PackageControl::SilentUninstall, bundleId, bundleId, {},
+        Service().ControlAPPManager(PackageControl::SilentUninstall, bundleId, bundleId, {}, {},
                                     [self = shared_from_this()](int code) { self->OnSilenceUninstallCallback(code); });
     } catch (const Devices::DeviceError& error) {
         Log::Error(LogPrefix + " " + error.what());

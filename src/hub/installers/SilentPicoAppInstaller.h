@@ -12,7 +12,8 @@ public:
 
     /// The service cannot read the hub's own folder, so it is given a copy in the shared one, which stays there. The
     /// copy is made off the main thread, and the answer comes later.
-    void Install(const std::string& appFileName, const std::string& bundleId, SuccessCallback successCallback) override;
+    void Install(const std::string& appFileName, const std::string& bundleId, const std::string& version,
+                 SuccessCallback successCallback) override;
     void Uninstall(const std::string& appName, Ref<AppInfoDataObject> appInfoDataObject,
                    SuccessCallback successCallback) override;
     void UninstallFromBundleId(const std::string& bundleId, SuccessCallback successCallback) override;
@@ -20,7 +21,7 @@ public:
 
 private:
     static Async<> ShareAndInstall(std::shared_ptr<SilentPicoAppInstaller> self, std::string appFileName,
-                                   std::string bundleId);
+                                   std::string bundleId, std::string version);
     void OnSilenceInstallCallback(int code) const;
     void OnSilenceUninstallCallback(int code) const;
 

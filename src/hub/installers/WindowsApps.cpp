@@ -12,7 +12,8 @@ std::string WindowsAppInstaller::baseDataPath() {
     return App().GetDevice().GetStorage().ProgramFilesX86Folder() + R"(\ZELVO)";
 }
 
-void WindowsAppInstaller::Install(const std::string& appFileName, const std::string&, SuccessCallback successCallback) {
+void WindowsAppInstaller::Install(const std::string& appFileName, const std::string&, const std::string&,
+                                  SuccessCallback successCallback) {
     _successInstallCallback = std::move(successCallback);
     if (!TryStartSetup(appFileName)) Report(_successInstallCallback, false);
 }

@@ -15,7 +15,8 @@ public:
     static std::string GetUninstallString(const std::string& appName, const std::string& companyName);
 
     /// Asks for elevation.
-    void Install(const std::string& appFileName, const std::string& bundleId, SuccessCallback successCallback) override;
+    void Install(const std::string& appFileName, const std::string& bundleId, const std::string& version,
+                 SuccessCallback successCallback) override;
     void Uninstall(const std::string& appName, Ref<AppInfoDataObject> appInfoDataObject,
                    SuccessCallback successCallback) override;
     // Windows has no package ids.

@@ -35,6 +35,7 @@ void LauncherSettings::PersistData() {
     if (!settingsInfo) return;
     TryWithData("persisting", [&] {
         const std::string json = ToJson(*settingsInfo).Dump(JsonStyle::Indented);
+        SetAsideIfDamaged(AndroidExternalStorageAccess::GetFilePath(fileName, "ZelvoConfig"));
         AndroidExternalStorageAccess::WriteToDownloadsFolder(fileName, json, "ZelvoConfig");
     });
 }

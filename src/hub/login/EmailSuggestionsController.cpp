@@ -44,7 +44,10 @@ std::vector<std::string> EmailSuggestionsController::GetEmailSuggestionsFromLoca
 }
 
 void EmailSuggestionsController::PersistEmailSuggestionList(const std::vector<std::string>& emails) const {
-    TryWithData("persisting", [&] { Files::Replace(FilePath(), ToJson(emails).Dump(JsonStyle::Indented)); });
+    TryWithData("persisting", [&] {
+        SetAsideIfDamaged(FilePath(), LargestLocalCopy());
+        Files::Replace(FilePath(), ToJson(emails).Dump(JsonStyle::Indented));
+    });
 }
 
 std::optional<EmailSuggestionsResult>

@@ -52,7 +52,10 @@ public:
     }
 
     void Serialize() const {
-        PersistVariable(*this, [this](const std::string& json) { Files::Replace(FilePath(), json); });
+        PersistVariable(*this, [this](const std::string& json) {
+            SetAsideIfDamaged(FilePath(), LargestVariableFile);
+            Files::Replace(FilePath(), json);
+        });
     }
     void Deserialize() {
         RestoreVariable(*this, FilePath(), [this] { return Files::ReadText(FilePath(), LargestVariableFile); });

@@ -44,30 +44,32 @@ OwnedAsync<> SimulationInstallOperation::InstallApp(std::string appName, std::st
     Log::Info("[ZelvoHubXR] InstallApp");
     const std::string fileName = AppSteps::InstallerName(_appStatusObject->appInfoDataObject, appName);
     std::string bundleId = _appStatusObject->appInfoDataObject->GetBundleId(appName);
+    std::string version = _appStatusObject->appInfoDataObject->GetVersion(appName);
     if (AppSteps::IsStandaloneHeadset(headsetName)) {
-        Install(this, fileName, bundleId);
+        Install(this, fileName, bundleId, version);
     } else {
-        InstallAppDelayed(this, fileName, std::move(bundleId));
+        InstallAppDelayed(this, fileName, std::move(bundleId), std::move(version));
     }
     const Deadline deadline(InstallLimitSeconds);
     while (deadline.IsAhead() && !isInstallFinish) co_await RealSeconds(PollSeconds);
 }
 
 Async<> SimulationInstallOperation::InstallAppDelayed(Ref<SimulationInstallOperation> operation, std::string fileName,
-                                                      std::string bundleId) {
+                                                      std::string bundleId, std::string version) {
     Log::Info("[ZelvoHubXR] InstallAppDelayed");
     co_await RealSeconds(AppSteps::InstallDelaySeconds);
     if (operation) operation->isInstallFinish = false;
-    Install(operation, fileName, bundleId);
+    Install(operation, fileName, bundleId, version);
 }
 
 void SimulationInstallOperation::Install(Ref<SimulationInstallOperation> operation, const std::string& fileName,
-                                         const std::string& bundleId) {
+                                         const std::string& bundleId, const std::string& version) {
     // An installer that did not install is removed, so that the screen offers to download it again.
-    AppExecutorRetriever::GetAppInstaller()->Install(fileName, bundleId, [operation, fileName](bool succeeded) {
-        if (!succeeded) InstallerFiles::SetAside(fileName);
-        if (operation) operation->isInstallFinish = true;
-    });
+    AppExecutorRetriever::GetAppInstaller()->Install(fileName, bundleId, version,
+                                                     [operation, fileName](bool succeeded) {
+                                                         if (!succeeded) InstallerFiles::DeleteFailed(fileName);
+                                                         if (operation) operation->isInstallFinish = true;
+                                                     });
 }
 
 OwnedAsync<> SimulationUninstallOperation::UninstallApp(std::string appName, std::string) const {

@@ -35,9 +35,9 @@ public:
 private:
     // These two install also when the operation is gone.
     static Async<> InstallAppDelayed(Ref<SimulationInstallOperation> operation, std::string fileName,
-                                     std::string bundleId);
+                                     std::string bundleId, std::string version);
     static void Install(Ref<SimulationInstallOperation> operation, const std::string& fileName,
-                        const std::string& bundleId);
+                        const std::string& bundleId, const std::string& version);
 
     Ref<AppStatusObject> _appStatusObject;
     bool isInstallFinish = false;

@@ -39,7 +39,7 @@ std::function<void(bool)> Once(std::function<void(bool)> ending) {
 /// Has an installer that did not install removed, so that the page offers to download it again, before `ending`.
 std::function<void(bool)> SettingAsideOnFailure(std::string fileName, std::function<void(bool)> ending) {
     return [fileName = std::move(fileName), ending = std::move(ending)](bool succeeded) {
-        if (!succeeded) InstallerFiles::SetAside(fileName);
+        if (!succeeded) InstallerFiles::DeleteFailed(fileName);
         ending(succeeded);
     };
 }
@@ -78,24 +78,27 @@ void IAppState::InstallApp() {
     Log::Info("[ZelvoHubXR] InstallApp");
     const std::string fileName = AppSteps::InstallerName(_appStatusObject->appInfoDataObject, _appName);
     std::string bundleId = _appStatusObject->appInfoDataObject->GetBundleId(_appName);
+    std::string version = _appStatusObject->appInfoDataObject->GetVersion(_appName);
     if (AppSteps::IsStandaloneHeadset(_appStatusObject->HeadsetName())) {
         // What came of an installer that opened shows when the focus is back; one that could not open ends it here.
         const Ending finish = Once(EndingIn(&IAppState::HandleInstallFinished));
         FocusWaiters::Add(finish);
-        AppExecutorRetriever::GetAppInstaller()->Install(fileName, bundleId, [fileName, finish](bool isOpened) {
-            if (!isOpened) SettingAsideOnFailure(fileName, finish)(false);
-        });
+        AppExecutorRetriever::GetAppInstaller()->Install(fileName, bundleId, version,
+                                                         [fileName, finish](bool isOpened) {
+                                                             if (!isOpened)
+                                                                 SettingAsideOnFailure(fileName, finish)(false);
+                                                         });
     } else {
         ShowGlassesOutPopup(true);
-        InstallAppDelayed(fileName, std::move(bundleId));
+        InstallAppDelayed(fileName, std::move(bundleId), std::move(version));
     }
 }
 
-OwnedAsync<> IAppState::InstallAppDelayed(std::string fileName, std::string bundleId) {
+OwnedAsync<> IAppState::InstallAppDelayed(std::string fileName, std::string bundleId, std::string version) {
     Log::Info("[ZelvoHubXR] InstallAppDelayed");
     const Ending finish = SettingAsideOnFailure(fileName, EndingIn(&IAppState::HandleInstallFinished));
     co_await RealSeconds(AppSteps::InstallDelaySeconds);
-    AppExecutorRetriever::GetAppInstaller()->Install(fileName, bundleId, finish);
+    AppExecutorRetriever::GetAppInstaller()->Install(fileName, bundleId, version, finish);
 }
 
 void IAppState::UninstallApp() {

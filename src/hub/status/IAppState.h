@@ -50,7 +50,7 @@ private:
 
     /// One of this state's handlers, which keeps the state and its context alive.
     Ending EndingIn(void (IAppState::*handler)(bool));
-    OwnedAsync<> InstallAppDelayed(std::string fileName, std::string bundleId);
+    OwnedAsync<> InstallAppDelayed(std::string fileName, std::string bundleId, std::string version);
 };
 
 /// Empty for none.

@@ -4,6 +4,7 @@
 #include "base/files/Path.h"
 #include "device/Device.h"
 #include "engine/Engine.h"
+#include "services/files/Leftovers.h"
 
 namespace Zelvo::Utils {
 
@@ -32,7 +33,10 @@ std::string AndroidExternalStorageAccess::GetFilePath(std::string_view fileName,
 
 void AndroidExternalStorageAccess::WriteToDownloadsFolder(std::string_view filename, std::string_view content,
                                                           std::string_view subfolderName) {
-    Files::Replace(GetFilePath(filename, subfolderName), content);
+    const std::string path = GetFilePath(filename, subfolderName);
+    Files::Replace(path, content);
+    // What earlier writes of it that were killed before their rename left beside it.
+    SweepLeftovers(Path::Parent(path), Path::FileName(path));
 }
 
 std::string AndroidExternalStorageAccess::ReadFromDownloadsFolder(std::string_view filename,

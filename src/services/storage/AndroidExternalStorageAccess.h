@@ -17,6 +17,7 @@ public:
     static void WarnPassedOver(const std::string& link);
     static void WarnPassedOver(const Files::PassedOver& links);
     static std::string GetFilePath(std::string_view fileName, std::string_view subfolderName);
+    /// Replaces the file, and sweeps what earlier writes of it that were killed before their rename left beside it.
     static void WriteToDownloadsFolder(std::string_view filename, std::string_view content,
                                        std::string_view subfolderName);
     static std::string ReadFromDownloadsFolder(std::string_view filename, std::string_view subfolderName);

@@ -18,8 +18,13 @@ public:
         if (this->Take(variable)) Serialize();
     }
 
-    /// Of the variable that it was last given.
+    /// Of the variable that it was last given. A file there that is damaged is set aside first, so that its bytes are
+    /// kept.
     virtual void Serialize() {
+        try {
+            SetAsideIfDamaged(this->Location(), this->LargestFile);
+        } catch (const std::invalid_argument&) { // NOLINT(bugprone-empty-catch): Persist says so
+        }
         Persist([](const T& value) { return ToJson(value).Dump(); });
     }
 

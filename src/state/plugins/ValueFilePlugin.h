@@ -17,15 +17,15 @@ public:
             .Field("_fileName", &ValueFilePlugin::_fileName);
     }
 
-protected:
-    /// The most that the file is read to: one value takes far less.
-    static constexpr std::int64_t LargestFile = std::int64_t{4} << 20;
-
-    /// Throws while the folder variable is missing or holds none, rather than stray into the working folder.
+    /// The file. Throws while the folder variable is missing or holds none, rather than stray into the working folder.
     std::string Location() const {
         if (!_path->Value()) throw std::invalid_argument(_path->Name() + " holds no folder");
         return Path::Join(_path->Text(), _fileName);
     }
+
+protected:
+    /// The most that the file is read to: one value takes far less.
+    static constexpr std::int64_t LargestFile = std::int64_t{4} << 20;
 
     Ref<StringVariable> _path; ///< The folder, which is never created here.
     std::string _fileName;     ///< An absolute one is the whole location.

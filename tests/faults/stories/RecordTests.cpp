@@ -23,7 +23,7 @@ struct RecordsOnTheirWay : MishapTest {
         // The sample starts the hub when it quits. This one does nothing, so that the two take turns.
         Devices::PackageStore(Path::Join(device, "Packages"))
             .Install(WriteScriptPackage(folder / "hub.apk", "com.Zelvo.ZelvoPlatform", "1.0.0"),
-                     "com.Zelvo.ZelvoPlatform");
+                     "com.Zelvo.ZelvoPlatform", "1.0.0");
         // The first runs also tell how many operations there are to choose from, and how many records a drill leaves.
         Record();
         perDrill = recorded.size();

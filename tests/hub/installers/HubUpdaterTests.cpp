@@ -15,8 +15,8 @@ struct HubUpdate : LibraryTest {
 
     Servers::Build& HubBuild() { return content.catalogue[2].builds[0]; }
 
-    void LaunchUpdater() {
-        Launch("pico", R"(
+    void LaunchUpdater(const std::string& headset = "pico") {
+        Launch(headset, R"(
             - name: Updater
               components:
                 - HubUpdater:
@@ -118,6 +118,33 @@ TEST_F(HubUpdate, ADamagedUpdateIsRemovedAndFetchedAfresh) {
     updater->InstallUpdate(true);
     EXPECT_EQ(Record().pluginInstalls.size(), 2u) << "the next install is not refused for the first";
     ASSERT_TRUE(app.Await([&] { return !Record().ownReplacements.empty(); }));
+}
+
+TEST_F(HubUpdate, APackageOfAnotherVersionThanAnnouncedIsRefusedAndNotOfferedAgain) {
+    // The catalogue announces 2.10.0, and what it serves is the hub's own package, of 0.0.1.
+    WriteScriptPackage(serverFolder / NewFile, App().GetSettings().identifier, "0.0.1");
+    for (const char* headset : {"pico", "picobusiness"}) {
+        SCOPED_TRACE(headset);
+        LaunchUpdater(headset);
+        FinishNetworkCheck();
+        updater->TryUpdate();
+        ASSERT_TRUE(app.Await([&] { return Files::Exists(InstallerPath(NewFile)); }));
+        updater->CheckUpdateReady();
+        ASSERT_TRUE(Flag("UpdateOffered")->Value());
+
+        updater->InstallUpdate(true);
+        ASSERT_TRUE(app.Await([&] { return !Files::Exists(InstallerPath(NewFile)); }));
+        app.Step(3);
+        EXPECT_THAT(Record().ownReplacements, IsEmpty());
+        EXPECT_EQ(InstalledVersion(App().GetSettings().identifier), "");
+        EXPECT_THAT(Record().refusals.back(), HasSubstr("is version '0.0.1' of '" + App().GetSettings().identifier +
+                                                        "', not the version '2.10.0'"));
+        EXPECT_EQ(app.Logged("is version '0.0.1'"), headset[4] == 0 ? 1 : 2) << "the device tells why";
+
+        Flag("UpdateOffered")->SetValue(false);
+        updater->CheckUpdateReady();
+        EXPECT_FALSE(Flag("UpdateOffered")->Value()) << "it is not offered again as if it were ready";
+    }
 }
 
 TEST_F(HubUpdate, TheFormerHubIsUninstalledOnlyWhereItIsOnAndroid) {

@@ -31,7 +31,7 @@ struct Installers : LibraryTest {
     }
 
     static Request Install(std::string file = FireFile) {
-        return [file](IAppInstaller& installer, auto callback) { installer.Install(file, FireId, callback); };
+        return [file](IAppInstaller& installer, auto callback) { installer.Install(file, FireId, "1.10", callback); };
     }
     Request Uninstall() const {
         return [this](IAppInstaller& installer, auto callback) {
@@ -49,6 +49,19 @@ struct Installers : LibraryTest {
         return [this, code] { app.Device().Windows().processes.at(0)->Exit(code); };
     }
 };
+
+TEST_F(Installers, OnlyAPackageOfTheVersionInTheCatalogueIsInstalled) {
+    FireBuild().package.path = WriteScriptPackage(serverFolder / FireFile, FireId, "0.9");
+    for (const char* headset : {"pico", "picobusiness"}) {
+        SCOPED_TRACE(headset);
+        Launch(headset);
+        DownloadFire();
+        EXPECT_FALSE(Outcome(Install()));
+        EXPECT_EQ(InstalledVersion(), "");
+        EXPECT_THAT(Record().refusals.back(), HasSubstr("is version '0.9' of '" + std::string(FireId) +
+                                                        "', not the version '1.10' that was to be installed"));
+    }
+}
 
 TEST_F(Installers, TheSystemInstallerReportsWhetherItWasOpened) {
     Launch("pico");
@@ -104,7 +117,8 @@ TEST_F(Installers, TheSilentInstallerSharesAFreshCopyForItsOwnerAndOnlyThatIsIns
 
     // A simulation swaps the shared copy once the service has been asked, before it unpacks the file.
     std::vector<bool> answers;
-    AppExecutorRetriever::GetAppInstaller()->Install(FireFile, FireId, [&](bool worked) { answers.push_back(worked); });
+    AppExecutorRetriever::GetAppInstaller()->Install(FireFile, FireId, "1.10",
+                                                     [&](bool worked) { answers.push_back(worked); });
     ASSERT_TRUE(app.Await([&] { return !Record().silentInstalls.empty(); }));
     using std::filesystem::perms;
     EXPECT_EQ(std::filesystem::status(SharedCopy()).permissions(), perms::owner_read | perms::owner_write);
@@ -131,7 +145,7 @@ TEST_F(Installers, TheWindowKeepsItsFramesWhileALargeInstallerIsCopied) {
         std::ofstream(path, std::ios::binary) << Files::ReadBytes(package, std::int64_t{1} << 30);
     });
     std::optional<bool> answer;
-    AppExecutorRetriever::GetAppInstaller()->Install(FireFile, FireId, [&](bool worked) { answer = worked; });
+    AppExecutorRetriever::GetAppInstaller()->Install(FireFile, FireId, "1.10", [&](bool worked) { answer = worked; });
     app.Step(3);
     const bool isCopied = Files::Exists(SharedCopy());
     framesWent.set_value();

@@ -15,10 +15,17 @@ TEST_F(LauncherFiles, ChoosingALanguageRewritesTheSharedFileWhole) {
     const std::string file =
         app.Folder().Write("device/Download/ZelvoConfig/LauncherSettings.json", R"({"DefaultSystemLanguage": "fr"})");
     const Spy changed(LauncherSettings::OnLanguageChanged());
+    // What killed writes of it left goes with the next write; what others keep beside it stays.
+    const std::string left =
+        app.Folder().Write("device/Download/ZelvoConfig/LauncherSettings.json.0123456789ab.tmp", "{");
+    const std::string queued =
+        app.Folder().Write("device/Download/ZelvoConfig/ExerciseRegistration.json.0123456789ab.tmp", "[");
 
     LauncherSettings::SetDefaultLanguage("ca");
     EXPECT_EQ(Files::ReadText(file), "{\n  \"DefaultLanguage\": \"ca\",\n  \"DefaultSystemLanguage\": null\n}");
     EXPECT_EQ(changed.Count(), 1);
+    EXPECT_FALSE(Files::Exists(left));
+    EXPECT_TRUE(Files::Exists(queued));
 }
 
 TEST_F(LauncherFiles, TheInstanceFileIsWrittenWithoutALoadAndItsCodeIsNotLogged) {

@@ -76,7 +76,15 @@ std::optional<InstalledPackage> PackageStore::Mend(const std::string& id, const 
     return std::move(versions[0]);
 }
 
-Manifest PackageStore::Install(const std::string& packagePath, const std::string& id, const std::string& sha256) {
+void RequireVersion(const std::string& packagePath, const Manifest& manifest, const std::string& version) {
+    if (manifest.version == version) return;
+    throw PackageError(
+        fmt::format("The package '{}' is version '{}' of '{}', not the version '{}' that was to be installed.",
+                    packagePath, manifest.version, manifest.id, version));
+}
+
+Manifest PackageStore::Install(const std::string& packagePath, const std::string& id, const std::string& version,
+                               const std::string& sha256) {
     // Checked and unpacked from a copy of the store's own, which the program that gave the file cannot change.
     Files::CreateFolder(_folder);
     const PackageArchive archive(packagePath, sha256, _folder);
@@ -84,6 +92,7 @@ Manifest PackageStore::Install(const std::string& packagePath, const std::string
         throw PackageError(
             fmt::format("The package '{}' is '{}', not '{}'.", packagePath, archive.GetManifest().id, id));
     }
+    RequireVersion(packagePath, archive.GetManifest(), version);
     archive.RequireRoomIn(Path::Join(_folder, id), limits);
     const Descriptor lock = LockFolder(_folder);
     const ScopeExit sweeping([&] { Sweep(id); });

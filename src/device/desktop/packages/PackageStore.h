@@ -9,6 +9,9 @@
 
 namespace Zelvo::Devices {
 
+/// Throws PackageError unless the package is of `version`, the one that it was to be installed as.
+void RequireVersion(const std::string& packagePath, const Manifest& manifest, const std::string& version);
+
 /// A package as it lies unpacked on the device.
 struct InstalledPackage {
     Manifest manifest;
@@ -28,9 +31,10 @@ public:
     /// the package reads as not installed, and all is kept. Either is told through onProblem, the latter once.
     std::optional<InstalledPackage> Find(const std::string& id) const;
     /// Takes the place of any other version of `id`. Throws PackageError or FileError, with nothing changed; a package
-    /// that names another id, that would not fit within the limits, or whose file has not the SHA-256 `sha256` (when
-    /// one is given), is refused before anything is written. Any thread.
-    Manifest Install(const std::string& packagePath, const std::string& id, const std::string& sha256 = {});
+    /// that names another id or another version than `version`, that would not fit within the limits, or whose file
+    /// has not the SHA-256 `sha256` (when one is given), is refused before anything is written. Any thread.
+    Manifest Install(const std::string& packagePath, const std::string& id, const std::string& version,
+                     const std::string& sha256 = {});
     /// False when it was not installed.
     bool Uninstall(const std::string& id);
 

@@ -19,4 +19,14 @@ bool SetAsideDamaged(const std::string& path, std::string_view problem) {
     }
 }
 
+void SetAsideIfDamaged(const std::string& path, std::int64_t largest) {
+    try {
+        Json::Parse(Files::DecodeText(Files::ReadSharedBytes(path, largest)));
+    } catch (const FileError& error) {
+        if (dynamic_cast<const UnfitFileError*>(&error)) SetAsideDamaged(path, error.what());
+    } catch (const JsonError& error) {
+        SetAsideDamaged(path, error.what());
+    }
+}
+
 } // namespace Zelvo::Engine

@@ -20,4 +20,9 @@ inline bool IsDamage(const std::exception& error) {
 /// over. Any thread.
 bool SetAsideDamaged(const std::string& path, std::string_view problem);
 
+/// For a JSON file that the program keeps, before it writes it anew: what is there is set aside as SetAsideDamaged does
+/// when it is damaged (no JSON, more than `largest` bytes, or no plain file), so that no write replaces it unseen. One
+/// that is missing, or that cannot be read, is left to the write. No link is followed. Any thread.
+void SetAsideIfDamaged(const std::string& path, std::int64_t largest = Files::LargestFile);
+
 } // namespace Zelvo::Engine

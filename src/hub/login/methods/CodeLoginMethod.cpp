@@ -101,6 +101,7 @@ void CodeLoginMethod::RemoveCredential() const {
 
 void CodeLoginMethod::PersistLoginData(const LoginCodeResult& result) const {
     try {
+        SetAsideIfDamaged(FilePath(), LargestLocalCopy());
         Files::Replace(FilePath(), ToJson(result).Dump(JsonStyle::Indented), Files::Access::OwnerOnly);
     } catch (const FileError& error) {
         Log::Error(fmt::format("Exception while persisting data: {}", error.what()));
