@@ -78,7 +78,7 @@ void SessionUploader::ResolveDependencies() {
 }
 
 OwnedAsync<> SessionUploader::RunAsync() {
-    const SessionFileProcessor::Settled settled = CompleteSessions();
+    const SessionFileProcessor::Settled settled = co_await CompleteSessionsAside();
     // A gathering is bounded, so what did not fit in one bundle goes in the next.
     for (int bundles = 0; bundles < MostBundles; ++bundles) {
         const Guid name = guid = Guid::New();
@@ -102,42 +102,72 @@ void SessionUploader::AddPropertiesToSessions() { CompleteSessions(); }
 
 void SessionUploader::AddPropertiesToSession(const std::string& filePath) {
     SessionFileProcessor::Settled settled;
-    CompleteSessionFile(filePath, settled);
+    NoteCompletion(filePath, CompleteFile(filePath, Values()), settled);
 }
 
 SessionFileProcessor::Settled SessionUploader::CompleteSessions() {
     const auto paths = SessionFileProcessor::GetFiles(ParentFolder(), JsonManager::SessionFilePath);
     SessionFileProcessor::Settled settled;
-    for (const std::string& path : paths.value_or(std::vector<std::string>())) CompleteSessionFile(path, settled);
+    for (const std::string& path : paths.value_or(std::vector<std::string>())) {
+        NoteCompletion(path, CompleteFile(path, Values()), settled);
+    }
     return settled;
 }
 
-void SessionUploader::CompleteSessionFile(const std::string& filePath, SessionFileProcessor::Settled& settled) {
-    using SessionFile = Utils::FileUtility<LegacySession>;
-    const FolderLock lock = Records::LockToCollect(filePath);
-    const auto sessions = lock.IsBusy() ? std::nullopt : SessionFile::TryLoadListFromFile(filePath);
-    if (!sessions) {
-        Log::Error("[SessionUploader] Failed to add properties to sessions");
-        Report(&Telemetry::AddTelemetryExtractSender, "Failed to add properties to sessions", std::nullopt, true);
-        // One that cannot be read is bundled as it is, since no later run can do better.
-        if (lock.IsBusy()) settled.Set(filePath, std::nullopt);
-        return;
+OwnedAsync<SessionFileProcessor::Settled> SessionUploader::CompleteSessionsAside() {
+    const auto paths = SessionFileProcessor::GetFiles(ParentFolder(), JsonManager::SessionFilePath);
+    const HubValues values = Values();
+    SessionFileProcessor::Settled settled;
+    for (const std::string& path : paths.value_or(std::vector<std::string>())) {
+        const Completion completion = co_await OnWorker([=] { return CompleteFile(path, values); });
+        NoteCompletion(path, completion, settled);
     }
+    co_return settled;
+}
+
+SessionUploader::HubValues SessionUploader::Values() const {
+    return {profileId->Value(), isTraining->Value(), subscriptionId->Value(), machineId->Value()};
+}
+
+SessionUploader::Completion SessionUploader::CompleteFile(const std::string& filePath, const HubValues& values) {
+    using SessionFile = Utils::FileUtility<LegacySession>;
+    Completion completion;
+    const FolderLock lock = Records::LockToCollect(filePath);
+    completion.isBusy = lock.IsBusy();
+    const auto sessions = completion.isBusy ? std::nullopt : SessionFile::TryLoadListFromFile(filePath);
+    if (!sessions) return completion;
+    completion.isRead = true;
 
     bool hasChanged = false;
     for (const auto& session : *sessions) {
         if (!session) continue;
-        hasChanged |= session->AddProfileId(profileId->Value());
-        hasChanged |= session->AddIsTraining(isTraining->Value());
-        hasChanged |= session->AddSubscriptionId(subscriptionId->Value());
+        hasChanged |= session->AddProfileId(values.profileId);
+        hasChanged |= session->AddIsTraining(values.isTraining);
+        hasChanged |= session->AddSubscriptionId(values.subscriptionId);
         if (!IsNoneOrEmpty(session->MachineId)) continue;
-        Report(&Telemetry::AddTelemetrySessionControlMachineIdNull, "MachineId on Session is null or empty",
-               ToJson(session).Dump(), true);
-        session->MachineId = machineId->Value();
+        completion.withoutMachine.push_back(ToJson(session).Dump());
+        session->MachineId = values.machineId;
         hasChanged = true;
     }
     const bool isComplete = !hasChanged || SessionFile::SaveToFile(*sessions, filePath);
-    settled.Set(filePath, isComplete ? ReadSettled(filePath) : std::nullopt);
+    if (isComplete) completion.digest = ReadSettled(filePath);
+    return completion;
+}
+
+void SessionUploader::NoteCompletion(const std::string& filePath, const Completion& completion,
+                                     SessionFileProcessor::Settled& settled) {
+    if (!completion.isRead) {
+        Log::Error("[SessionUploader] Failed to add properties to sessions");
+        Report(&Telemetry::AddTelemetryExtractSender, "Failed to add properties to sessions", std::nullopt, true);
+        // One that cannot be read is bundled as it is, since no later run can do better.
+        if (completion.isBusy) settled.Set(filePath, std::nullopt);
+        return;
+    }
+    for (const std::string& session : completion.withoutMachine) {
+        Report(&Telemetry::AddTelemetrySessionControlMachineIdNull, "MachineId on Session is null or empty", session,
+               true);
+    }
+    settled.Set(filePath, completion.digest);
 }
 
 /// None, with a report, when it could not begin. A later failure reaches whoever awaits it.

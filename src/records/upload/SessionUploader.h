@@ -45,14 +45,37 @@ private:
 
     static constexpr std::string_view StagingName = "Sessions";
 
+    /// What only the hub knows, for the sessions.
+    struct HubValues {
+        int profileId = 0;
+        bool isTraining = false;
+        int subscriptionId = 0;
+        OptionalText machineId;
+    };
+    /// What completing one session file came to.
+    struct Completion {
+        bool isRead = false;                     ///< Whether its list could be loaded.
+        bool isBusy = false;                     ///< Whether a simulation was writing it.
+        std::vector<std::string> withoutMachine; ///< The sessions that had no machine, as compact JSON.
+        /// Of what it holds once complete; none when the completion could not be written, or the file read back.
+        OptionalText digest;
+    };
+
     OwnedAsync<> RunAsync();
+    HubValues Values() const;
+    /// Completes the file, rewriting it when that changes it. Any thread: a session file may be large.
+    static Completion CompleteFile(const std::string& filePath, const HubValues& values);
+    /// Logs and reports what came of it, and notes in `settled` the digest that the file holds once complete, or none
+    /// when it is not: the completion could not be written, or a simulation was writing it. One that cannot be read is
+    /// not noted, and is bundled as it is.
+    void NoteCompletion(const std::string& filePath, const Completion& completion,
+                        SessionFileProcessor::Settled& settled);
     /// Each session file that could be read, with the digest of what it holds once complete, or none when its
     /// completion could not be written: that one is left for the next run, and so is one that a simulation rewrites
     /// before it is read.
     SessionFileProcessor::Settled CompleteSessions();
-    /// Notes in `settled` the text that the file holds once complete, or none when it is not: the completion could not
-    /// be written, or a simulation was writing it. One that cannot be read is not noted, and is bundled as it is.
-    void CompleteSessionFile(const std::string& filePath, SessionFileProcessor::Settled& settled);
+    /// The same, with each file completed on a worker.
+    OwnedAsync<SessionFileProcessor::Settled> CompleteSessionsAside();
     std::optional<Async<std::shared_ptr<const ExtractedData>>>
     StartGathering(SessionFileProcessor::Settled settled, SessionFileProcessor::Gathering* gathering);
     bool HasRecords(const ExtractedData* data);
