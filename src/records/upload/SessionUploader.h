@@ -110,6 +110,8 @@ private:
     Ref<StringVariable> machineId;
     Ref<TelemetryAPIController> telemetryAPIController; ///< The scene's first, unless one is given.
 
+    std::int64_t _uploadingBytes = 0; ///< Of the bundles that are being uploaded.
+
     // For inspection: they mirror the latest run, which works on its own.
     Guid guid;
     OptionalText dataToUpload;

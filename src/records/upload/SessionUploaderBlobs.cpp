@@ -6,6 +6,7 @@
 #include "base/text/Encoding.h"
 #include "records/upload/SessionUploader.h"
 #include "services/files/FileUtility.h"
+#include "services/http/Limits.h"
 
 namespace Zelvo::Analytics {
 namespace {
@@ -113,11 +114,28 @@ Routine SessionUploader::C_UploadToAzure(SessionEnvironment environment, std::st
     Report(&Telemetry::AddTelemetryUploadingBlob, "UploadingBlob", fileName, false);
     Log::Info("[SessionUploader] UploadingBlob: " + fileName);
 
+    // The uploads go at the same time, but hold no more bytes between them than one gathering may, unless one bundle
+    // is larger on its own: then it goes alone.
+    std::int64_t size = 0;
+    try {
+        size = Files::Size(blobFile);
+    } catch (const FileError&) { // NOLINT(bugprone-empty-catch): the read below fails too, and ends the upload
+    }
+    co_await Until(
+        [this, size] { return _uploadingBytes == 0 || _uploadingBytes + size <= Utils::Limits::RecordBundleBytes(); });
+    _uploadingBytes += size;
+    const ScopeExit uploaded([this, size] { _uploadingBytes -= size; });
+
     WebRequest request(
         fmt::format("{}/{}?{}", ContainerUrl(environment), EscapeUriData(fileName), Signature(environment)), "PUT");
-    std::string bytes = Files::ReadBytes(blobFile);
-    if (!IsWholeBundle(blobFile, bytes)) co_return SetAside(blobFile);
-    request.SetBody(std::move(bytes));
+    // A bundle may be large: it is read and checked on a worker.
+    std::optional<std::string> bytes = co_await OnWorker([blobFile]() -> std::optional<std::string> {
+        std::string read = Files::ReadBytes(blobFile);
+        if (!IsWholeBundle(blobFile, read)) return std::nullopt;
+        return read;
+    });
+    if (!bytes) co_return SetAside(blobFile);
+    request.SetBody(std::move(*bytes));
     request.SetTimeout(uploadTimeout);
     request.SetHeader("x-ms-blob-type", "BlockBlob");
     co_await request.Send();
