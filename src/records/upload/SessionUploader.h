@@ -1,5 +1,6 @@
 #pragma once
 
+#include "records/model/Session.h"
 #include "records/upload/SessionFileProcessor.h"
 #include "records/upload/Staging.h"
 #include "records/upload/TelemetryAPIController.h"
@@ -65,6 +66,11 @@ private:
     HubValues Values() const;
     /// Completes the file, rewriting it when that changes it. Any thread: a session file may be large.
     static Completion CompleteFile(const std::string& filePath, const HubValues& values);
+    /// The same, one session at a time, for a file that is plainly a list; none for any other.
+    static std::optional<Completion> CompleteInPlace(const std::string& filePath, const HubValues& values);
+    /// Fills in what the session does not know yet, and says whether that changed it.
+    static bool Complete(const std::shared_ptr<LegacySession>& session, const HubValues& values,
+                         Completion& completion);
     /// Logs and reports what came of it, and notes in `settled` the digest that the file holds once complete, or none
     /// when it is not: the completion could not be written, or a simulation was writing it. One that cannot be read is
     /// not noted, and is bundled as it is.
