@@ -3,6 +3,7 @@
 #include "base/files/Files.h"
 #include "base/files/Path.h"
 #include "device/desktop/DesktopDevice.h"
+#include "services/http/Limits.h"
 #include "services/security/Cryptographer.h"
 #include "shell/SettingsFiles.h"
 #include "shell/Tour.h"
@@ -10,11 +11,18 @@
 #include "window/Window.h"
 
 #include <CLI/CLI.hpp>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
+#include <stop_token>
+#include <thread>
 
 namespace Zelvo::Shell {
 namespace {
@@ -74,53 +82,79 @@ Settings MakeSettings(const Program& program, const Arguments& arguments, const 
     return settings;
 }
 
-/// The settings "packages.spareMegabytes", "packages.largestExpansion" and "packages.largestEntries", where they are
-/// given. Throws for one that is not a whole number of at least 1.
-void ApplyPackageLimits(const Settings& settings, Devices::PackageLimits& limits) {
-    const auto read = [&](const char* key, std::uint64_t& value, std::uint64_t unit) {
-        const Json* given = settings.Find(key);
-        if (!given) return;
-        const std::int64_t number = given->AsInt64();
-        if (number < 1) throw std::runtime_error(fmt::format("{} must be at least 1", key));
-        value = std::min(static_cast<std::uint64_t>(number), std::numeric_limits<std::uint64_t>::max() / unit) * unit;
-    };
-    read("packages.spareMegabytes", limits.spareBytes, std::uint64_t{1} << 20);
-    read("packages.largestExpansion", limits.largestExpansion, 1);
-    read("packages.largestEntries", limits.largestEntryCount, 1);
-}
-
 /// The last of the signals below that has come, and not been seen yet; 0 for none.
 std::atomic<int> pendingSignal{0};
+/// Whether any has come.
+std::atomic<bool> isSignalled{false};
 
-extern "C" void NoteSignal(int number) { pendingSignal.store(number); }
+extern "C" void NoteSignal(int number) {
+    pendingSignal.store(number);
+    isSignalled.store(true);
+}
 
 /// Makes the signals by which a system or the hub ends a program (SIGTERM, SIGINT, SIGHUP) a quit like any other, so
-/// that the quit handlers run and write what waits, and the exit code says how that went. They are looked at once a
-/// frame, on the main thread; what came before the first frame is a quit at the first.
-class SignalQuit : public Tracked {
+/// that the quit handlers run and write what waits, and the exit code says how that went. Made before the application,
+/// and its handlers kept until the program has exited, so that a signal that comes while it finishes (a second
+/// SIGTERM) is noted and ends nothing early. From the first signal on, the ending sign of this program is touched four
+/// times a second, so that a hub that ends it gives it the time that it needs.
+class QuitSignals {
 public:
-    SignalQuit() {
+    explicit QuitSignals(std::string endingSign) : _endingSign(std::move(endingSign)) {
         struct sigaction action{};
         action.sa_handler = NoteSignal;
         sigemptyset(&action.sa_mask);
         action.sa_flags = SA_RESTART;
         for (std::size_t index = 0; index < Signals.size(); ++index) {
-            sigaction(Signals[index], &action, &_previous[index]);
+            sigaction(Signals[index], &action, nullptr);
         }
-        App().On(Phase::Input).Add(this, &SignalQuit::Poll);
+        _beating = std::jthread([this](const std::stop_token& stop) { Beat(stop); });
     }
 
-    SignalQuit(const SignalQuit&) = delete;
+    QuitSignals(const QuitSignals&) = delete;
 
-    ~SignalQuit() override {
-        for (std::size_t index = 0; index < Signals.size(); ++index) {
-            sigaction(Signals[index], &_previous[index], nullptr);
-        }
+    /// The handlers stay: from here the program only returns from `main` and exits, which under the sanitizers takes
+    /// a while of its own, and a signal that came then would still end it by the signal.
+    ~QuitSignals() {
+        _beating.request_stop();
+        _beating.join();
     }
 
 private:
     static constexpr std::array Signals{SIGTERM, SIGINT, SIGHUP};
 
+    void Beat(const std::stop_token& stop) {
+        std::mutex mutex;
+        std::condition_variable_any woken;
+        bool hasBeaten = false;
+        std::unique_lock lock(mutex);
+        while (!stop.stop_requested()) {
+            woken.wait_for(lock, stop, std::chrono::milliseconds(250), [] { return false; });
+            if (stop.stop_requested() || !isSignalled.load() || _endingSign.empty()) continue;
+            try {
+                if (!hasBeaten) Files::CreateFolder(Path::Parent(_endingSign));
+                hasBeaten = true;
+            } catch (const FileError&) {
+                continue; // a sign that cannot be given leaves the hub's shortest grace
+            }
+            const int file = open(_endingSign.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
+            if (file >= 0) {
+                futimens(file, nullptr);
+                close(file);
+            }
+        }
+        if (hasBeaten) unlink(_endingSign.c_str());
+    }
+
+    std::string _endingSign;
+    std::jthread _beating;
+};
+
+/// Looks at the signals once a frame, on the main thread; what came before the first frame is a quit at the first.
+class SignalPoll : public Tracked {
+public:
+    SignalPoll() { App().On(Phase::Input).Add(this, &SignalPoll::Poll); }
+
+private:
     void Poll() {
         const int number = pendingSignal.exchange(0);
         if (number == 0) return;
@@ -128,8 +162,6 @@ private:
         Log::Info(name ? fmt::format("Quitting on SIG{}", name) : "Quitting on a signal");
         App().RequestQuit();
     }
-
-    std::array<struct sigaction, Signals.size()> _previous{};
 };
 
 void PublishMachineId() {
@@ -141,6 +173,8 @@ void PublishMachineId() {
 int RunWith(const Program& program, const Arguments& arguments) {
     const auto launch = Devices::LaunchInfo::OfThisProcess().value_or(
         Devices::LaunchInfo{std::filesystem::absolute(arguments.device), program.identifier});
+    // Before the device, whose end waits for the programs that it has launched.
+    const QuitSignals quitSignals(Path::IsSafeName(launch.packageId) ? launch.EndingSign() : "");
     Settings settings = MakeSettings(program, arguments, launch);
 
     const std::string tourFolder = Variable("ZELVO_TOUR");
@@ -148,15 +182,15 @@ int RunWith(const Program& program, const Arguments& arguments) {
 
     const auto device = std::make_shared<Devices::DesktopDevice>(launch.rootFolder, launch.packageId, settings.version);
     device->Script().isBusinessHeadset = arguments.headset == "picobusiness";
-    ApplyPackageLimits(settings, device->Packages().limits);
     // A program that it launches gets the addresses of the servers, and none of the secrets.
     if (const Json* servers = settings.Find("servers"))
         device->ShareSettings(Json::Object({{"servers", *servers}}).Dump());
     Application application(std::move(settings), device);
+    device->Packages().limits = Utils::Limits::Packages();
     application.Types().AfterFirstScene(PublishMachineId);
     for (const auto registerTypes : program.libraries) registerTypes(application.Types());
 
-    const SignalQuit signalQuit;
+    const SignalPoll signalPoll;
     std::optional<Windowing::Window> window;
     if (Windowing::Window::HasDisplay()) window.emplace(program.title);
     std::optional<Tour> tour;

@@ -5,6 +5,7 @@
 #include "base/geometry/Math.h"
 #include "base/text/Format.h"
 #include "engine/scene/application/Application.h"
+#include "engine/scene/application/DamagedFiles.h"
 #include "engine/scene/description/JsonMapping.h"
 #include "engine/scene/description/TypeRegistry.h"
 #include "engine/scene/events/SceneEvent.h"

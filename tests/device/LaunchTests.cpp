@@ -1,5 +1,6 @@
 #include "DeviceFixture.h"
 #include "base/text/Text.h"
+#include "device/desktop/processes/ChildProcess.h"
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -116,6 +117,33 @@ TEST_F(Launching, AProgramInheritsNoDescriptorOfItsLauncher) {
     EXPECT_THAT(inherited, testing::IsEmpty());
 }
 
+TEST_F(Launching, AProgramStartsWithEverySignalAtItsDefault) {
+    // As the hub has them: its quit signals caught, a broken pipe ignored, and some blocked on a thread.
+    struct sigaction caught{}, ignored{}, kept[4]{};
+    caught.sa_handler = [](int) {};
+    ignored.sa_handler = SIG_IGN;
+    const int signals[] = {SIGTERM, SIGINT, SIGHUP, SIGPIPE};
+    for (int index = 0; index < 4; ++index) {
+        sigaction(signals[index], signals[index] == SIGPIPE ? &ignored : &caught, &kept[index]);
+    }
+    sigset_t blocked, before;
+    sigemptyset(&blocked);
+    sigaddset(&blocked, SIGTERM);
+    sigaddset(&blocked, SIGUSR1);
+    pthread_sigmask(SIG_BLOCK, &blocked, &before);
+
+    Testing::InstallScriptPackage(device, "sim", "1",
+                                  R"(exec grep -E '^Sig(Blk|Ign|Pnd)' /proc/self/status > "$ZELVO_DEVICE/signals")");
+    Launch(device, "sim");
+    EXPECT_EQ(Poll(), Away);
+    EXPECT_EQ(NextChange(), Back);
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    for (int index = 0; index < 4; ++index) sigaction(signals[index], &kept[index], nullptr);
+
+    EXPECT_EQ(Files::ReadText(root + "/signals"),
+              "SigPnd:\t0000000000000000\nSigBlk:\t0000000000000000\nSigIgn:\t0000000000000000\n");
+}
+
 TEST_F(Launching, ARunningSimulationCallsTheHubBackAndIsNotStartedTwice) {
     InstallLastingSimulation();
     Launch(device, "sim");
@@ -169,6 +197,36 @@ TEST_F(Launching, AProgramEndsWhenItIsKilledUpdatedOrItsLauncherGoes) {
             if (launcher) launcher->Poll(heard);
             return !IsAlive(process);
         }));
+    }
+}
+
+// A busy headset may take longer to write what waits than a program is given when it says nothing.
+TEST_F(Launching, AProgramThatIsEndedHasTheTimeItSaysItNeedsAndNoMore) {
+    const auto ending = [](int beats, bool exits) {
+        return fmt::format(R"(trap 'i=0; while [ $i -lt {} ]; do touch "$ZELVO_DEVICE/Running/$ZELVO_PACKAGE.ending"; )"
+                           R"(sleep 0.25; i=$((i+1)); done; {}' TERM
+echo $$ >> "$ZELVO_DEVICE/started"
+while :; do sleep 0.05; done)",
+                           beats,
+                           exits ? R"(echo saved > "$ZELVO_DEVICE/saved"; exit 0)" : "while :; do sleep 0.05; done");
+    };
+    const struct {
+        std::string script;
+        bool isSaved;
+    } cases[] = {
+        {ending(4 * ChildProcess::Grace.count() + 4, true), true}, // a second longer than a silent one gets
+        {ending(4, false), false},                                 // signs for a second, and then it hangs
+    };
+    for (const auto& [script, isSaved] : cases) {
+        Files::Delete(root + "/saved");
+        Testing::InstallScriptPackage(device, "sim", "1", script);
+        Launch(device, "sim");
+        const int process = TakeProcessId();
+        device.GetEnterpriseService().KillAppsByPidOrPackageName({}, {"sim"});
+        EXPECT_FALSE(IsAlive(process));
+        EXPECT_EQ(Files::Exists(root + "/saved"), isSaved) << script;
+        EXPECT_FALSE(Files::Exists(root + "/Running/sim.ending"));
+        Poll();
     }
 }
 

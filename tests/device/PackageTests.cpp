@@ -3,6 +3,7 @@
 #include "base/files/FileFaults.h"
 #include "base/text/Text.h"
 #include "device/desktop/processes/Descriptor.h"
+#include "faults/stories/SmallDisk.h"
 
 #include <fmt/format.h>
 #include <spawn.h>
@@ -10,6 +11,7 @@
 #include <sys/wait.h>
 #include <zip.h>
 
+#include <atomic>
 #include <csignal>
 #include <future>
 
@@ -133,13 +135,18 @@ TEST_F(Packages, EveryEntryCountsAgainstTheLimitsHoweverSmall) {
     EXPECT_THROW(store.Install(file, "sim"), PackageError) << "more entries than the default allows";
     EXPECT_NO_THROW(PackageArchive(file).RequireRoomIn(root, {.largestEntryCount = 30'000})) << "it is a setting";
 
-    // Their bytes would leave the room to spare, but not the room that ten thousand files take.
+    // On a disk of 64 MiB that must keep 32 free, their bytes would fit, but not the room that ten thousand files
+    // take. A thousand of them do fit.
+    const std::unique_ptr<Testing::SmallDisk> disk = Testing::SmallDisk::At(root + "/Packages", 64 * 1024);
+    if (!disk) GTEST_SKIP() << "no disk of its own here, and the shared one's free room is no fixed figure";
+    store.limits.spareBytes = std::uint64_t{32} << 20;
     empties.resize(10'000);
     Write("3", empties);
-    const std::uint64_t free = std::filesystem::space(folder.Path()).available;
-    store.limits.spareBytes = free - std::uint64_t{20} * 1024 * 1024;
     EXPECT_THROW(store.Install(file, "sim"), PackageError);
     EXPECT_EQ(WholeVersion(), "none");
+    empties.resize(1'000);
+    Write("3", empties);
+    EXPECT_EQ(store.Install(file, "sim").version, "3");
 }
 
 TEST_F(Packages, APackageIsInstalledOnlyWhenTheBytesThatAreUnpackedHaveTheDigestGiven) {
@@ -156,7 +163,42 @@ TEST_F(Packages, APackageIsInstalledOnlyWhenTheBytesThatAreUnpackedHaveTheDigest
     EXPECT_EQ(codeOf(first), EnterpriseService::Failure);
     EXPECT_THAT(problems, testing::ElementsAre(testing::HasSubstr("is not the file that was downloaded")));
     EXPECT_EQ(VersionOf("sim"), "none");
-    EXPECT_EQ(codeOf(Sha256::Of(Files::ReadBytes(file))), EnterpriseService::Success);
+
+    // Once the digest has been taken, as the unpacking begins, another version takes the file's place, by a rename or
+    // in the same file. What is installed, if anything, is the version that was checked.
+    const std::string other = folder / "other.apk";
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"renamed over it", [&] { std::ignore = rename(other.c_str(), file.c_str()); }},
+        {"written in place",
+         [&] {
+             const std::string bytes = Files::ReadBytes(other);
+             const Descriptor written(open(file.c_str(), O_WRONLY | O_CLOEXEC));
+             std::ignore = pwrite(written.Number(), bytes.data(), bytes.size(), 0);
+         }},
+    };
+    // Larger than what a reader holds of a file at once, so that the files that are checked come from the disk.
+    const std::vector<PackageFile> large{{"large", std::string(std::size_t{4} << 20, 'x')}};
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        const std::string third = Files::ReadBytes(Write("3", large));
+        Files::Replace(other, third);
+        const std::string checked = Sha256::Of(Files::ReadBytes(Write("2", large)));
+        std::atomic<bool> isChanged = false;
+        const std::string unpacking = root + "/Packages/sim/";
+        const FileFaults racing([&](FileOperation operation, const std::string& path) {
+            if (operation == FileOperation::CreateFolder && path.starts_with(unpacking) && !isChanged.exchange(true)) {
+                change();
+            }
+            return 0;
+        });
+        const int code = codeOf(checked);
+        EXPECT_TRUE(isChanged);
+        EXPECT_TRUE(Files::ReadBytes(file) == third) << "the file was changed";
+        EXPECT_EQ(WholeVersion(), code == EnterpriseService::Success ? "2" : "none");
+        store.Uninstall("sim");
+        problems.clear();
+    }
+    EXPECT_EQ(codeOf(Sha256::Of(Files::ReadBytes(Write("2")))), EnterpriseService::Success);
     EXPECT_EQ(VersionOf("sim"), "2");
 }
 
@@ -178,21 +220,56 @@ TEST_F(Packages, UninstallingTheRunningApplicationsOwnPackageKeepsItsData) {
     EXPECT_FALSE(Files::Exists(saved));
 }
 
-TEST_F(Packages, APointerThatLeadsOutOfThePackageFindsNothing) {
+TEST_F(Packages, APointerThatLeadsOutOfThePackageFindsOnlyWhatIsUnpackedInIt) {
     store.Install(Write("1"), "sim");
-    const std::string outside = folder / "outside";
+    const std::string outside = folder / "outside", pointer = root + "/Packages/sim/current";
+    const std::string installed = Files::ReadBytes(pointer);
     WritePackage(folder / "outside.apk", {"sim", "6.6", "run"}, {{"run", "#!/bin/sh\ntouch ran"}});
     PackageArchive(folder / "outside.apk").Unpack(outside);
-    for (const std::string& pointer : {std::string("../../../outside"), outside, std::string("..")}) {
-        SCOPED_TRACE(pointer);
-        Files::Replace(root + "/Packages/sim/current", pointer);
-        EXPECT_FALSE(store.Find("sim").has_value());
-        EXPECT_FALSE(device.GetPackageManager().LaunchIntentFor("sim"));
-        EXPECT_THROW(device.GetActivities().StartActivity(Intent{.packageId = "sim"}), DeviceError);
+    for (const std::string& leading : {std::string("../../../outside"), outside, std::string("..")}) {
+        SCOPED_TRACE(leading);
+        Files::Replace(pointer, leading);
+        EXPECT_EQ(WholeVersion(), "1");
+        EXPECT_EQ(Files::ReadBytes(pointer), installed);
+        EXPECT_TRUE(device.GetPackageManager().LaunchIntentFor("sim"));
     }
-    Files::Replace(root + "/Packages/sim/current", Path::FileName(Files::ListFolders(root + "/Packages/sim").at(0)));
-    EXPECT_EQ(WholeVersion(), "1");
     EXPECT_FALSE(Files::Exists(outside + "/ran"));
+}
+
+// A pointer that is damaged loses no install: the one version that is unpacked is the installed one, and the damage is
+// told and kept. Where that cannot be told, the package reads as not installed, and that is told once.
+TEST_F(Packages, ADamagedPointerIsMendedFromWhatIsUnpackedOrElseTold) {
+    store.Install(Write("1"), "sim");
+    const std::string home = root + "/Packages/sim", pointer = home + "/current";
+    const std::string installed = Files::ReadBytes(pointer);
+    for (const std::string& damaged :
+         {installed.substr(0, 10), std::string("\x01\xFFnot a name"), std::string(), std::string("sparse")}) {
+        SCOPED_TRACE(damaged);
+        Files::Replace(pointer, damaged);
+        if (damaged == "sparse") std::filesystem::resize_file(pointer, std::uintmax_t{2} << 30);
+        EXPECT_EQ(VersionOf("sim"), "1");
+        EXPECT_EQ(Files::ReadBytes(pointer), installed);
+        Poll();
+        ASSERT_THAT(problems, testing::SizeIs(1));
+        EXPECT_THAT(problems[0], testing::StartsWith(pointer + " was damaged ("));
+        const auto aside = Files::List(home, "current.corrupt-*");
+        ASSERT_THAT(aside, testing::SizeIs(1));
+        EXPECT_EQ(Files::Size(aside[0]), damaged == "sparse" ? std::int64_t{2} << 30 : std::ssize(damaged));
+        EXPECT_THAT(problems[0], testing::HasSubstr("set aside as " + aside[0]));
+        Files::Delete(aside[0]);
+        problems.clear();
+    }
+
+    std::filesystem::copy(home + "/" + installed, home + "/" + std::string(32, 'a'),
+                          std::filesystem::copy_options::recursive);
+    Files::Replace(pointer, "damaged");
+    EXPECT_EQ(VersionOf("sim"), "none");
+    EXPECT_EQ(VersionOf("sim"), "none");
+    Poll();
+    ASSERT_THAT(problems, testing::SizeIs(1));
+    EXPECT_THAT(problems[0], testing::HasSubstr("sim reads as not installed: 2 versions of it are unpacked"));
+    EXPECT_EQ(Files::ReadBytes(pointer), "damaged");
+    EXPECT_THAT(Files::ListFolders(home), testing::SizeIs(2));
 }
 
 TEST_F(Packages, WhereverTheDiskFailsTheReportedOutcomeIsTheTrueOne) {

@@ -23,29 +23,41 @@ TEST_F(Services, ApplicationsOfOneDeviceShareItsIdentityAndDownloadsButNotTheirD
 
 // What holds no id in its place, or is not to be read, is kept aside, the device gets a new id, and the next poll tells
 // of it.
-TEST_F(Services, AnIdThatIsNoFileOrEmptyIsSetAsideAndMadeAnew) {
+TEST_F(Services, AnIdThatIsNoFileOrNotOfItsFormIsSetAsideAndMadeAnew) {
     const std::string path = Path::Join(root, "DeviceId");
-    const auto damages = std::to_array<std::function<void()>>({
-        [&] { Files::CreateFolder(Path::Join(path, "inside")); },
-        [&] { std::filesystem::create_symlink(Path::Join(root, "gone"), path); },
-        [&] { Files::Replace(path, ""); },
-        [&] { std::filesystem::create_symlink("/dev/zero", path); },
-    });
-    for (std::size_t damage = 0; damage < damages.size(); ++damage) {
-        SCOPED_TRACE(damage);
-        damages[damage]();
+    const std::string whole = device.GetIdentity().UniqueId();
+    Files::Delete(path);
+    using IsKept = std::function<bool(const std::string&)>;
+    const auto holds = [](std::string bytes) -> IsKept {
+        return [bytes](const std::string& aside) { return Files::ReadBytes(aside) == bytes; };
+    };
+    const auto leadsTo = [](std::string target) -> IsKept {
+        return [target](const std::string& aside) { return std::filesystem::read_symlink(aside) == target; };
+    };
+    const std::pair<std::function<void()>, IsKept> damages[] = {
+        {[&] { Files::CreateFolder(Path::Join(path, "inside")); },
+         [](const std::string& aside) { return Files::FolderExists(aside + "/inside"); }},
+        {[&] { std::filesystem::create_symlink(Path::Join(root, "gone"), path); }, leadsTo(Path::Join(root, "gone"))},
+        {[&] { Files::Replace(path, ""); }, holds("")},
+        {[&] { std::filesystem::create_symlink("/dev/zero", path); }, leadsTo("/dev/zero")},
+        {[&] { Files::Replace(path, whole.substr(0, 20)); }, holds(whole.substr(0, 20))},
+        {[&] { Files::Replace(path, whole + "\n"); }, holds(whole + "\n")},
+        {[&] { Files::Replace(path, std::string(32, 'Z')); }, holds(std::string(32, 'Z'))},
+    };
+    for (std::size_t damage = 0; const auto& [make, isKept] : damages) {
+        SCOPED_TRACE(damage++);
+        make();
         const std::string id = device.GetIdentity().UniqueId();
         EXPECT_EQ(id.size(), 32U);
         EXPECT_EQ(device.GetIdentity().UniqueId(), id);
         Poll();
-        ASSERT_THAT(problems, testing::SizeIs(damage + 1));
-        EXPECT_THAT(problems.back(), testing::HasSubstr(path + " held no id, and has been moved to " + path));
+        ASSERT_THAT(problems, testing::SizeIs(damage));
+        const std::string told = problems.back(), prefix = path + " held no id, and has been moved to ";
+        ASSERT_THAT(told, testing::StartsWith(prefix + path + ".corrupt-"));
+        const std::string aside = told.substr(prefix.size(), told.find(". The device") - prefix.size());
+        EXPECT_TRUE(isKept(aside)) << aside;
         Files::Delete(path);
     }
-    EXPECT_TRUE(Files::FolderExists(path + ".corrupt/inside"));
-    EXPECT_TRUE(std::filesystem::is_symlink(path + ".corrupt-2"));
-    EXPECT_EQ(Files::ReadBytes(path + ".corrupt-3"), "");
-    EXPECT_EQ(std::filesystem::read_symlink(path + ".corrupt-4"), "/dev/zero");
 }
 
 TEST_F(Services, ThePermissionThatIsAskedForAgainIsAnsweredInTheNextPoll) {

@@ -270,7 +270,7 @@ TEST_F(TheHub, RefusesAPackageOfAnotherIdOrWithoutRoomAndLogsWhy) {
     Devices::WritePackage(folder / "hub.apk", {hub, "9.0.0", "run"}, {{"run", "#!/bin/sh"}});
     const std::string firstAid = content.catalogue.at(1).builds.at(0).package.path;
     Json roomless = sandbox.ClientSettings();
-    roomless.Set("packages", Json::Object({{"spareMegabytes", Json::Number("1000000000000")}}));
+    roomless.Set("packages", Json::Object({{"spareMegabytes", std::int64_t{1} << 30}}));
     const struct {
         const char* name;
         std::string package;
@@ -280,7 +280,7 @@ TEST_F(TheHub, RefusesAPackageOfAnotherIdOrWithoutRoomAndLogsWhy) {
         {"another simulation's", firstAid, sandbox.ClientSettings(),
          fmt::format("is '{}', not '{}'", Demo::PackageIdOf("FirstAid"), fireSafety)},
         {"the hub's", folder / "hub.apk", sandbox.ClientSettings(), fmt::format("is '{}', not '{}'", hub, fireSafety)},
-        {"one that leaves too little room", {}, roomless, "There is no room for the package"},
+        {"one that leaves too little room", {}, roomless, "less than 1125899906842624 bytes would stay free"},
     };
     for (const auto& [name, package, settings, reason] : cases) {
         SCOPED_TRACE(name);
@@ -333,8 +333,6 @@ TEST_F(TheHub, NamesASettingThatIsMissingOrWrongInOneLine) {
         {ReplaceAll(good, "\"telemetry\"", "\"telemetri\""), "servers.telemetry is missing"},
         {ReplaceAll(good, "\"login\":\"http://", "\"login\":\""), "servers.login must be an address"},
         {good.substr(0, good.size() - 3), settingsFile + " does not hold"},
-        {ReplaceAll(good, R"({"servers")", R"({"packages":{"largestExpansion":0},"servers")"),
-         "packages.largestExpansion must be at least 1"},
     };
     for (const auto& [settings, complaint] : cases) {
         Files::Replace(settingsFile, settings);

@@ -58,11 +58,7 @@ TEST_F(PlantedFiles, TheSampleRecordsAWholeDrillPastThemAndSetsTheRecordFileAsid
     ASSERT_EQ(outcome->exitCode, 0) << outcome->output;
     EXPECT_THAT(outcome->output, HasSubstr("Set aside file: " + sessions + ". It is a link, which is not followed."));
     EXPECT_EQ(Json::Parse(Files::ReadSharedText(sessions)).Items().size(), 1U);
-    std::vector<std::string> aside;
-    for (const auto& entry : std::filesystem::directory_iterator(Path::Parent(sessions))) {
-        if (IsPlanted(entry.path())) aside.push_back(entry.path());
-    }
-    EXPECT_THAT(aside, ElementsAre(testing::StartsWith(sessions + ".corrupt-")));
+    EXPECT_THAT(PlantedIn(Path::Parent(sessions)), ElementsAre(testing::StartsWith(sessions + ".corrupt-")));
 }
 
 } // namespace

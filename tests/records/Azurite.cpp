@@ -46,8 +46,9 @@ Azurite::Azurite(TestApp& app) : _process(CommandIn(_folder)) {
 
     const std::string signature =
         Signed("ss=b&srt=sco", fmt::format("{}\nrcwl\nb\nsco\n\n{}\n\n\n{}\n\n", Account, Expiry, Version));
-    const HttpResponse created = app.Await(
-        HttpClient().Send({.method = "PUT", .url = _containerUrl + "?restype=container&" + signature, .body = ""}));
+    const HttpResponse created =
+        app.Await(HttpClient(std::int64_t{1} << 20)
+                      .Send({.method = "PUT", .url = _containerUrl + "?restype=container&" + signature, .body = ""}));
     if (!created.IsSuccess()) throw std::runtime_error("Azurite did not create the container: " + created.body);
 }
 

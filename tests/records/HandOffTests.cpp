@@ -64,6 +64,22 @@ TEST_F(HandOff, WithoutAnAnswerTheFileBeginsAsTheSeedAndThenStays) {
     EXPECT_EQ(sandbox.Requests().size(), 1);
 }
 
+TEST_F(HandOff, AKeptFileThatIsDamagedIsSetAsideAndBeginsAgainAsTheSeed) {
+    app.AddFile("streaming/Definitions/HubApp.json", R"({"AppPath": "/seed"})");
+    const std::string kept = HubAppManager::HubAppInfoPersistentPath();
+    for (const bool isAnswered : {false, true}) {
+        SCOPED_TRACE(isAnswered);
+        if (!isAnswered) sandbox.Inject("/ZelvoAPI/Subscriptions/**", Fault::Fail(500), 1);
+        Files::Replace(kept, R"({"AppPath": )");
+        EXPECT_EQ(UpdatedPath(), isAnswered ? "/hub" : "/seed");
+        const auto aside = Files::List(Path::Parent(kept), "HubApp.json.corrupt-*");
+        ASSERT_EQ(aside.size(), 1U);
+        EXPECT_EQ(Files::ReadText(aside[0]), R"({"AppPath": )");
+        EXPECT_EQ(app.Logged(kept + " is damaged"), isAnswered ? 2 : 1);
+        Files::Delete(aside[0]);
+    }
+}
+
 TEST_F(HandOff, TheHubIsLaunchedOnlyByAProductThatWantsItAndIsNoHub) {
     HubAppSettings::Current().LaunchOnQuit = false;
     Quit::QuitEvents::OnQuit();

@@ -184,11 +184,7 @@ TEST_F(RecordFiles, APipeOrALinkInThePlaceOfAFileIsSetAsideAndTheFileWritten) {
 
         EXPECT_EQ(RecordsOf("Session").size(), 1U);
         EXPECT_EQ(JsonManager::UnsavedCount(), 0U);
-        std::vector<std::string> aside;
-        for (const auto& entry : std::filesystem::directory_iterator(Path::Parent(file))) {
-            if (IsPlanted(entry.path())) aside.push_back(entry.path());
-        }
-        EXPECT_THAT(aside, ElementsAre(testing::StartsWith(file + ".corrupt-")));
+        EXPECT_THAT(PlantedIn(Path::Parent(file)), ElementsAre(testing::StartsWith(file + ".corrupt-")));
         EXPECT_EQ(app.Logged("Set aside file: " + file), ++round);
         Files::DeleteFolder(Path::Parent(file));
     }

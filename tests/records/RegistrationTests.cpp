@@ -192,14 +192,35 @@ TEST_F(ByEmail, APipeOrALinkInPlaceOfTheQueueIsSetAsideAndTheAccountQueued) {
         EXPECT_FALSE(plant.IsReleased()) << "the queue's writer waited on it";
         EXPECT_THAT(Queued(), ElementsAre("a@x.test"));
         EXPECT_EQ(app.Logged("Set aside file: " + accountQueue), ++round);
-        std::vector<std::string> aside;
-        for (const auto& entry : std::filesystem::directory_iterator(Path::Parent(accountQueue))) {
-            if (IsPlanted(entry.path())) aside.push_back(entry.path());
-        }
+        const std::vector<std::string> aside = PlantedIn(Path::Parent(accountQueue));
         EXPECT_THAT(aside, ElementsAre(testing::StartsWith(accountQueue + ".corrupt-")));
         for (const std::string& path : aside) Files::Delete(path);
         sandbox.Start();
     }
+}
+
+// Another application may put a link to a folder of its choice in the place of the shared settings' folder. Neither
+// a simulation nor the hub writes, sends or deletes anything through it.
+TEST_F(ByEmail, NothingGoesThroughALinkInThePlaceOfTheSharedSettingsFolder) {
+    const TemporaryFolder outside;
+    const std::string theirs =
+        outside.Write("ExerciseRegistration.json", R"({"accounts": [{"email": "outside@x.test"}]})");
+    std::filesystem::create_symlink(outside.Path(), Shared("ZelvoConfig"));
+    Open();
+    sandbox.Stop();
+    Register("a@x.test");
+
+    BecomeHub();
+    App().GetPreferences().SetText("lastUserId", "42");
+    app.Load("- {name: U, components: [EmailRegistrationUploader: {mode: 1, uploadTimeout: 60, productionUrl: "
+             "asset:AccountsUrl, clientCredential: setting:secrets.clientCredential}]}");
+    sandbox.Start();
+    app.Get<ZelvoHubXR::EmailRegistrationUploader>("U")->Run();
+    app.Step(10);
+    EXPECT_THAT(sandbox.Requests(), IsEmpty());
+    EXPECT_THAT(Files::List(outside.Path()), ElementsAre(theirs));
+    EXPECT_EQ(Files::ReadText(theirs), R"({"accounts": [{"email": "outside@x.test"}]})");
+    EXPECT_GE(app.Logged("Passed over folder: " + Shared("ZelvoConfig") + ". It is a link, which is not followed."), 1);
 }
 
 TEST_F(ByEmail, WhatKilledWritersLeftBesideTheQueueIsSweptByTheNextWriterAndByTheHub) {

@@ -153,8 +153,11 @@ TEST_F(Upload, AzuriteTakesTheBundleOnlyWithTheRightSignature) {
     SetText("ProductionToken", Azurite::Signature());
     RunAndUpload();
     EXPECT_THAT(NamesIn(Staging()), IsEmpty());
-    EXPECT_EQ(app.Await(HttpClient().Get(azurite.ContainerUrl() + "/" + name + "?" + Azurite::Signature())).body,
-              bundle);
+    EXPECT_EQ(
+        app.Await(
+               HttpClient(std::int64_t{1} << 20).Get(azurite.ContainerUrl() + "/" + name + "?" + Azurite::Signature()))
+            .body,
+        bundle);
 }
 
 TEST_F(Upload, ABundleStaysUntilTheContainerHasTakenIt) {
@@ -349,6 +352,7 @@ TEST_F(Upload, WhatIsNoFileInTheStagingFolderIsMovedBesideIt) {
 
 TEST_F(Upload, APlantedPipeOrLinkIsNeitherWaitedOnNorBundled) {
     // What a link to a plain file leads to may be the hub's own, such as what it last fetched.
+    // Links are not followed even to see what they lead to, so both are set aside.
     const Plant pipe(RecordFile("Session"), Planted::Pipe), zero(RecordFile("Exercise"), Planted::LinkToZero);
     Put(RecordFile("Variable"), R"([{"VariableId": "v"}])");
     OpenLocalHub();
@@ -361,14 +365,54 @@ TEST_F(Upload, APlantedPipeOrLinkIsNeitherWaitedOnNorBundled) {
 
     EXPECT_EQ(Json::Parse(StagedText())["Forklift"].Dump(), R"({"OfflineVariable":"[{\"VariableId\": \"v\"}]"})");
     EXPECT_EQ(app.Logged("Set aside file: " + RecordFile("Assessment") + ". It is a link, which is not followed."), 1);
-    std::vector<std::string> planted;
-    for (const auto& entry : std::filesystem::directory_iterator(Shared("ZelvoAnalytics/Forklift"))) {
-        if (IsPlanted(entry.path())) planted.push_back(entry.path().filename());
-    }
-    // The simulation sets the others aside at its next write of them.
-    EXPECT_THAT(planted, UnorderedElementsAre("OfflineSession.json", "OfflineExercise.json",
-                                              testing::StartsWith("OfflineAssessment.json.corrupt-")));
+    std::vector<std::string> planted = PlantedIn(Shared("ZelvoAnalytics/Forklift"));
+    for (std::string& path : planted) path = Path::FileName(path);
+    // The simulation sets the pipe aside at its next write of it.
+    EXPECT_THAT(planted,
+                UnorderedElementsAre("OfflineSession.json", testing::StartsWith("OfflineExercise.json.corrupt-"),
+                                     testing::StartsWith("OfflineAssessment.json.corrupt-")));
     EXPECT_EQ(Files::ReadText(own), R"(["private"])");
+}
+
+// Another application may link a simulation's folder, or the records' folder itself, to any folder it can read. The hub
+// reads, bundles, renames and deletes nothing there, and names the link.
+TEST_F(Upload, NothingIsTakenThroughALinkedFolder) {
+    const std::pair<std::string, std::string> links[] = {{"ZelvoAnalytics/Evil", "Records"},
+                                                         {"ZelvoAnalytics", "Analytics"}};
+    for (const auto& [link, target] : links) {
+        SCOPED_TRACE(link);
+        const TemporaryFolder outside;
+        const std::string session = outside.Write("Records/OfflineSession.json", R"([{"SessionId": "outside"}])");
+        const std::string other = outside.Write("Records/OfflineOther.json", "[not a list");
+        outside.Write("Analytics/Forklift/OfflineExercise.json", R"(["outside"])");
+        if (link != "ZelvoAnalytics") Put(RecordFile("Exercise"), R"(["own"])");
+        std::filesystem::create_symlink(outside / target, Shared(link));
+        const auto before = [&] {
+            std::vector<std::pair<std::string, std::string>> files;
+            for (const std::string& path : Files::ListRecursive(outside.Path())) {
+                files.emplace_back(path, Files::ReadBytes(path));
+            }
+            return files;
+        };
+        const auto untouched = before();
+        OpenLocalHub();
+        const std::string warning = "Passed over folder: " + Shared(link) + ". It is a link, which is not followed.";
+        if (link == "ZelvoAnalytics") {
+            // Without its records' folder the run cannot begin, and ends where it is.
+            uploader->Run();
+            ASSERT_TRUE(app.Await([&] { return app.Logged(warning) > 0; }));
+            app.Step(10);
+            EXPECT_THAT(app.TakeExceptions(), ElementsAre(HasSubstr(Shared(link) + "': it is a link")));
+            EXPECT_FALSE(Files::FolderExists(Staging()));
+        } else {
+            RunLocally();
+            EXPECT_EQ(Json::Parse(StagedText())["Forklift"].Dump(), R"({"OfflineExercise":"[\"own\"]"})");
+            EXPECT_THAT(app.Messages(LogLevel::Warning), AllOf(Not(IsEmpty()), testing::Each(warning)));
+            Files::DeleteFolder(Staging());
+        }
+        EXPECT_EQ(before(), untouched);
+        std::filesystem::remove_all(Shared("ZelvoAnalytics"));
+    }
 }
 
 // A gathering holds no more than its bound: large record files go in bundles of their own, one after another in the

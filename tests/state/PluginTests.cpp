@@ -76,10 +76,18 @@ TEST_F(Plugins, AMissingOrDamagedFileLeavesTheValue) {
     Execute("Score", "LoadInt");
     EXPECT_THAT(app.Messages(LogLevel::Log), ElementsAre("[DeserializePlugin] Score cannot be found"));
 
+    // Each is kept aside, named, for the next save to begin anew.
+    const std::string file = app.Folder() / "int";
     for (int failures = 0; const char* bytes : {"", "4x", "null", "[1]", "99999999999"}) {
         app.Folder().Write("int", bytes);
         Execute("Score", "LoadInt");
         EXPECT_EQ(app.Logged("[DeserializePlugin] Score cannot be loaded"), ++failures) << bytes;
+        EXPECT_EQ(app.Logged(file + " is damaged"), failures) << bytes;
+        EXPECT_FALSE(Files::Exists(file)) << bytes;
+        const auto aside = Files::List(app.Folder().Path(), "int.corrupt-*");
+        ASSERT_EQ(aside.size(), 1U) << bytes;
+        EXPECT_EQ(Files::ReadBytes(aside[0]), bytes);
+        Files::Delete(aside[0]);
     }
     EXPECT_EQ(score->Value(), 5);
 }

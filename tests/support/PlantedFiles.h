@@ -14,6 +14,7 @@
 #include <stdexcept>
 #include <thread>
 #include <utility>
+#include <vector>
 
 namespace Zelvo::Testing {
 
@@ -71,6 +72,15 @@ private:
 inline bool IsPlanted(const std::string& path) {
     struct stat status{};
     return lstat(path.c_str(), &status) == 0 && (S_ISLNK(status.st_mode) || S_ISFIFO(status.st_mode));
+}
+
+/// The links and pipes that stand in a folder, by their paths.
+inline std::vector<std::string> PlantedIn(const std::string& folder) {
+    std::vector<std::string> planted;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (IsPlanted(entry.path())) planted.push_back(entry.path());
+    }
+    return planted;
 }
 
 } // namespace Zelvo::Testing

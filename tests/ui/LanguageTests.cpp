@@ -147,10 +147,21 @@ TEST_F(Languages, SettingsThatNameNoSafeLanguageGiveTheSystems) {
     EXPECT_EQ(load(), "en") << "no file, on a French device";
 
     app.Device().Script().language = "es";
+    const std::string file = Utils::AndroidExternalStorageAccess::GetFilePath(
+        CurrentLanguageLoader::LauncherSettingsFilename, "ZelvoConfig");
     for (const char* settings : {R"({"DefaultLanguage": "../x"})", R"({"DefaultLanguage": "ar\n"})",
                                  R"({"DefaultLanguage": ""})", "{}", "null", "[", ""}) {
         WriteSettings(settings);
         EXPECT_EQ(load(), "es") << settings;
+        // What is no JSON is kept aside, named, for the hub to write anew; what parses stays.
+        const auto aside = Files::List(Path::Parent(file), Path::FileName(file) + ".corrupt-*");
+        const bool isDamaged = settings == std::string_view("[") || settings == std::string_view("");
+        EXPECT_EQ(Files::Exists(file), !isDamaged) << settings;
+        ASSERT_EQ(aside.size(), isDamaged ? 1U : 0U) << settings;
+        if (!isDamaged) continue;
+        EXPECT_EQ(Files::ReadText(aside[0]), settings);
+        EXPECT_EQ(app.Logged(file + " is damaged"), settings[0] == '[' ? 1 : 2);
+        Files::Delete(aside[0]);
     }
     WriteSettings(R"({"DefaultLanguage": "pt-BR_2"})");
     EXPECT_EQ(load(), "pt-BR_2");

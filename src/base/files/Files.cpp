@@ -4,9 +4,11 @@
 #include "base/ScopeExit.h"
 #include "base/files/FileFaults.h"
 #include "base/files/Path.h"
+#include "base/files/SharedFolder.h"
 #include "base/text/Encoding.h"
 #include "base/text/Utf16.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/stat.h>
@@ -38,8 +40,10 @@ auto Attempt(FileOperation operation, const std::string& path, Call call) {
 
 int OpenToWrite(const std::string& path, int flags, Files::Access access) {
     const mode_t mode = access == Files::Access::OwnerOnly ? 0600 : 0666;
-    return Attempt(FileOperation::OpenToWrite, path,
-                   [&] { return open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | flags, mode); });
+    const FilePlace place(path);
+    return Attempt(FileOperation::OpenToWrite, path, [&] {
+        return openat(place.Folder(), place.Name(), O_WRONLY | O_CREAT | O_CLOEXEC | place.OpenFlags() | flags, mode);
+    });
 }
 
 void WriteAll(int descriptor, const std::string& path, std::string_view bytes) {
@@ -51,8 +55,10 @@ void WriteAll(int descriptor, const std::string& path, std::string_view bytes) {
 
 template <class Receive>
 void ReadPieces(const std::string& path, Receive receive) {
-    const int descriptor =
-        Attempt(FileOperation::OpenToRead, path, [&] { return open(path.c_str(), O_RDONLY | O_CLOEXEC); });
+    const FilePlace place(path);
+    const int descriptor = Attempt(FileOperation::OpenToRead, path, [&] {
+        return openat(place.Folder(), place.Name(), O_RDONLY | O_CLOEXEC | place.OpenFlags());
+    });
     const ScopeExit closing([&] { close(descriptor); });
     std::string piece(std::size_t{64} * 1024, '\0');
     while (const ssize_t size =
@@ -62,12 +68,42 @@ void ReadPieces(const std::string& path, Receive receive) {
 }
 
 /// Makes a rename in the folder survive a power cut. The rename has happened either way, so a failure is not reported.
-void SyncFolderOf(const std::string& path) {
+void SyncFolderOf(const FilePlace& place, const std::string& path) {
+    if (place.IsShared()) {
+        fsync(place.Folder());
+        return;
+    }
     const std::string folder = Path::Parent(path);
     const int descriptor = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0) return;
     fsync(descriptor);
     close(descriptor);
+}
+
+/// Deletes what may be there, and says nothing of it.
+void Unlink(const std::string& path) noexcept {
+    try {
+        const FilePlace place(path);
+        unlinkat(place.Folder(), place.Name(), 0);
+    } catch (const FileError&) { // NOLINT(bugprone-empty-catch): what cannot be reached was not left there
+    }
+}
+
+/// The kind of what stands at the path, as a listing sees it; a link below a shared folder is not followed.
+struct Status {
+    bool isFound = false;
+    struct stat status{};
+};
+
+Status StatusOf(const std::string& path) {
+    Status found;
+    if (!IsWhole(path)) return found;
+    try {
+        const FilePlace place(path);
+        found.isFound = fstatat(place.Folder(), place.Name(), &found.status, place.StatFlags()) == 0;
+    } catch (const FileError&) { // NOLINT(bugprone-empty-catch): what cannot be reached is not there
+    }
+    return found;
 }
 
 std::string FromUtf16Bytes(std::string_view bytes, bool isBigEndian) {
@@ -95,71 +131,23 @@ UnfitFileError TooLarge(const std::string& path, std::int64_t largest) {
 
 /// Opens it for reading as a file from elsewhere: a link is refused by the system, and a pipe does not wait.
 int OpenShared(const std::string& path) {
+    const FilePlace place(path);
     try {
-        return Attempt(FileOperation::OpenToRead, path,
-                       [&] { return open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY); });
+        return Attempt(FileOperation::OpenToRead, path, [&] {
+            return openat(place.Folder(), place.Name(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+        });
     } catch (const FileError& error) {
         // ELOOP for a link, ENXIO for a socket.
         struct stat status{};
-        if ((error.Code() != ELOOP && error.Code() != ENXIO) || lstat(path.c_str(), &status) != 0) throw;
+        if ((error.Code() != ELOOP && error.Code() != ENXIO) ||
+            fstatat(place.Folder(), place.Name(), &status, AT_SYMLINK_NOFOLLOW) != 0)
+            throw;
         throw UnfitFileError(path, KindOf(status.st_mode), error.Code());
     }
 }
 
-template <class Iterator>
-std::vector<std::string> Entries(const std::string& folder, Fs::file_type type, std::string_view pattern) {
-    std::vector<std::string> paths;
-    std::error_code error, vanished;
-    for (Iterator entry(folder, error); !error && entry != Iterator(); entry.increment(error)) {
-        if (entry->status(vanished).type() != type || !Path::Matches(entry->path().filename().native(), pattern))
-            continue;
-        paths.push_back(entry->path());
-    }
-    if (error) throw FileError("list", folder, error.value());
-    std::ranges::sort(paths);
-    return paths;
-}
-
-} // namespace
-
-FileError::FileError(std::string_view action, const std::string& path, int code)
-    : std::runtime_error(fmt::format("Could not {} '{}': {}", action, path, std::generic_category().message(code))),
-      _code(code) {}
-
-UnfitFileError::UnfitFileError(const std::string& path, std::string reason, int code)
-    : FileError(fmt::format("Could not read '{}': it is {}", path, reason), code), _reason(std::move(reason)) {}
-
-bool FileError::IsAccessDenied() const { return _code == EACCES || _code == EPERM; }
-bool FileError::IsNotFound() const { return _code == ENOENT || _code == ENOTDIR; }
-
-bool Files::Exists(const std::string& path) {
-    std::error_code ignored;
-    return IsWhole(path) && Fs::is_regular_file(path, ignored);
-}
-
-bool Files::FolderExists(const std::string& path) {
-    std::error_code ignored;
-    return IsWhole(path) && Fs::is_directory(path, ignored);
-}
-
-std::int64_t Files::Size(const std::string& path) {
-    struct stat status{};
-    if (stat(path.c_str(), &status) != 0) throw FileError("measure", path, errno);
-    return status.st_size;
-}
-
-std::string Files::ReadBytes(const std::string& path) {
-    std::string bytes;
-    std::error_code unknown;
-    if (const auto size = Fs::file_size(path, unknown); !unknown) bytes.reserve(size);
-    ReadPieces(path, [&](std::string_view piece) { bytes += piece; });
-    return bytes;
-}
-
-std::string Files::ReadText(const std::string& path) { return DecodeText(ReadBytes(path)); }
-
-std::string Files::ReadSharedBytes(const std::string& path, std::int64_t largest) {
-    const int descriptor = OpenShared(path);
+/// Reads what `descriptor` has open, and closes it: a plain file of at most `largest` bytes, also while it grows.
+std::string ReadWithin(int descriptor, const std::string& path, std::int64_t largest) {
     const ScopeExit closing([&] { close(descriptor); });
     struct stat status{};
     if (fstat(descriptor, &status) != 0) throw FileError("measure", path, errno);
@@ -175,6 +163,144 @@ std::string Files::ReadSharedBytes(const std::string& path, std::int64_t largest
         bytes.append(piece, 0, static_cast<std::size_t>(size));
     }
     return bytes;
+}
+
+template <class Iterator>
+std::vector<std::string> Entries(const std::string& folder, Fs::file_type type, std::string_view pattern,
+                                 Files::PassedOver* passedOver) {
+    std::vector<std::string> paths;
+    std::error_code error, vanished;
+    for (Iterator entry(folder, error); !error && entry != Iterator(); entry.increment(error)) {
+        // A link to a folder is not gone into, nor listed as one; a link to a file may be part of the content.
+        const auto status = entry->status(vanished);
+        if (entry->is_symlink(vanished) && status.type() == Fs::file_type::directory) {
+            if (passedOver) passedOver->push_back(entry->path());
+            continue;
+        }
+        if (status.type() != type || !Path::Matches(entry->path().filename().native(), pattern)) continue;
+        paths.push_back(entry->path());
+    }
+    if (error) throw FileError("list", folder, error.value());
+    return paths;
+}
+
+/// The same below a shared folder, where nothing is followed: a folder is listed through the descriptor that was
+/// opened without following a link, and a link is taken for what it is. Links that match are listed with the files,
+/// whose readers refuse them; links to where a folder is looked for are passed over.
+struct SharedEntries {
+    bool isFolders, isRecursive;
+    std::string_view pattern;
+    Files::PassedOver* passedOver;
+    std::vector<std::string> paths = {};
+
+    void From(int descriptor, const std::string& folder) {
+        DIR* listing = fdopendir(descriptor);
+        if (!listing) {
+            close(descriptor);
+            throw FileError("list", folder, errno);
+        }
+        const ScopeExit closing([&] { closedir(listing); });
+        std::vector<std::string> inner;
+        errno = 0;
+        while (const dirent* entry = readdir(listing)) {
+            const std::string name = entry->d_name;
+            if (name == "." || name == "..") continue;
+            struct stat status{};
+            if (fstatat(dirfd(listing), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) continue; // gone meanwhile
+            const std::string path = Path::Join(folder, name);
+            const bool matches = Path::Matches(name, pattern);
+            if (S_ISDIR(status.st_mode)) {
+                if (isFolders && matches) paths.push_back(path);
+                if (isRecursive) inner.push_back(name);
+            } else if (S_ISLNK(status.st_mode)) {
+                if (!isFolders && matches)
+                    paths.push_back(path);
+                else if (isFolders || isRecursive)
+                    Report(path);
+            } else if (S_ISREG(status.st_mode) && !isFolders && matches) {
+                paths.push_back(path);
+            }
+        }
+        if (errno != 0) throw FileError("list", folder, errno);
+        for (const std::string& name : inner) {
+            const std::string path = Path::Join(folder, name);
+            const int innerDescriptor =
+                openat(dirfd(listing), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (innerDescriptor >= 0)
+                From(innerDescriptor, path);
+            else if (errno == ELOOP)
+                Report(path); // swapped for a link meanwhile
+        }
+    }
+
+    void Report(const std::string& path) {
+        if (passedOver) passedOver->push_back(path);
+    }
+};
+
+std::vector<std::string> List(const std::string& folder, std::string_view pattern, bool isFolders, bool isRecursive,
+                              Files::PassedOver* passedOver) {
+    if (passedOver) passedOver->clear();
+    std::vector<std::string> paths;
+    if (!IsWhole(folder)) throw FileError("list", folder, EINVAL);
+    if (SharedFolder::Holding(folder + "/_")) {
+        SharedEntries entries{isFolders, isRecursive, pattern, passedOver};
+        entries.From(FilePlace::OpenFolder(folder), folder);
+        paths = std::move(entries.paths);
+    } else if (isRecursive) {
+        paths = Entries<Fs::recursive_directory_iterator>(folder, Fs::file_type::regular, pattern, passedOver);
+    } else {
+        paths = Entries<Fs::directory_iterator>(folder, isFolders ? Fs::file_type::directory : Fs::file_type::regular,
+                                                pattern, passedOver);
+    }
+    std::ranges::sort(paths);
+    if (passedOver) std::ranges::sort(*passedOver);
+    return paths;
+}
+
+} // namespace
+
+FileError::FileError(std::string_view action, const std::string& path, int code)
+    : std::runtime_error(fmt::format("Could not {} '{}': {}", action, path, std::generic_category().message(code))),
+      _code(code) {}
+
+UnfitFileError::UnfitFileError(const std::string& path, std::string reason, int code, std::string_view action)
+    : FileError(fmt::format("Could not {} '{}': it is {}", action, path, reason), code), _reason(std::move(reason)) {}
+
+bool FileError::IsAccessDenied() const { return _code == EACCES || _code == EPERM; }
+bool FileError::IsNotFound() const { return _code == ENOENT || _code == ENOTDIR; }
+
+bool Files::Exists(const std::string& path) {
+    const Status found = StatusOf(path);
+    return found.isFound && S_ISREG(found.status.st_mode);
+}
+
+bool Files::FolderExists(const std::string& path) {
+    const Status found = StatusOf(path);
+    return found.isFound && S_ISDIR(found.status.st_mode);
+}
+
+std::int64_t Files::Size(const std::string& path) {
+    const FilePlace place(path);
+    struct stat status{};
+    if (fstatat(place.Folder(), place.Name(), &status, place.StatFlags()) != 0) throw FileError("measure", path, errno);
+    return status.st_size;
+}
+
+std::string Files::ReadBytes(const std::string& path, std::int64_t largest) {
+    const FilePlace place(path);
+    const int descriptor = Attempt(FileOperation::OpenToRead, path, [&] {
+        return openat(place.Folder(), place.Name(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | place.OpenFlags());
+    });
+    return ReadWithin(descriptor, path, largest);
+}
+
+std::string Files::ReadText(const std::string& path, std::int64_t largest) {
+    return DecodeText(ReadBytes(path, largest));
+}
+
+std::string Files::ReadSharedBytes(const std::string& path, std::int64_t largest) {
+    return ReadWithin(OpenShared(path), path, largest);
 }
 
 std::string Files::ReadSharedText(const std::string& path, std::int64_t largest) {
@@ -206,37 +332,62 @@ void Files::Copy(const std::string& from, const std::string& to) {
 }
 
 void Files::Move(const std::string& from, const std::string& to) {
-    Attempt(FileOperation::Rename, to, [&] { return std::rename(from.c_str(), to.c_str()); });
-    SyncFolderOf(to);
+    const FilePlace source(from), destination(to);
+    Attempt(FileOperation::Rename, to,
+            [&] { return renameat(source.Folder(), source.Name(), destination.Folder(), destination.Name()); });
+    SyncFolderOf(destination, to);
 }
 
 void Files::Delete(const std::string& path) {
-    Attempt(FileOperation::Delete, path, [&] { return unlink(path.c_str()) == 0 || errno == ENOENT ? 0 : -1; });
+    const FilePlace place(path);
+    Attempt(FileOperation::Delete, path,
+            [&] { return unlinkat(place.Folder(), place.Name(), 0) == 0 || errno == ENOENT ? 0 : -1; });
 }
 
 void Files::CreateFolder(const std::string& path) {
-    if (path.empty() || FolderExists(path)) return;
+    if (path.empty()) return;
+    if (SharedFolder::Holding(path)) {
+        // Each part is found to be a folder and no link, or made, in the one that was opened before it.
+        try {
+            close(FilePlace::OpenFolder(path));
+            return;
+        } catch (const UnfitFileError&) {
+            throw;
+        } catch (const FileError& error) {
+            if (!error.IsNotFound()) throw;
+        }
+        CreateFolder(Path::Parent(path));
+        const FilePlace place(path);
+        Attempt(FileOperation::CreateFolder, path,
+                [&] { return mkdirat(place.Folder(), place.Name(), 0777) == 0 || errno == EEXIST ? 0 : -1; });
+        close(FilePlace::OpenFolder(path));
+        return;
+    }
+    if (FolderExists(path)) return;
     if (const std::string parent = Path::Parent(path); parent != path) CreateFolder(parent);
     Attempt(FileOperation::CreateFolder, path,
             [&] { return mkdir(path.c_str(), 0777) == 0 || (errno == EEXIST && FolderExists(path)) ? 0 : -1; });
 }
 
 void Files::DeleteFolder(const std::string& path) {
+    // The removal goes into no link below the folder; one on the way to it is refused.
+    if (const FilePlace place(path); place.IsShared()) close(FilePlace::OpenFolder(path));
     std::error_code error(FileFaults::Ask(FileOperation::Delete, path), std::generic_category());
     if (!error) Fs::remove_all(path, error);
     if (error) throw FileError("delete", path, error.value());
 }
 
-std::vector<std::string> Files::List(const std::string& folder, std::string_view pattern) {
-    return Entries<Fs::directory_iterator>(folder, Fs::file_type::regular, pattern);
+std::vector<std::string> Files::List(const std::string& folder, std::string_view pattern, PassedOver* passedOver) {
+    return Zelvo::List(folder, pattern, false, false, passedOver);
 }
 
-std::vector<std::string> Files::ListRecursive(const std::string& folder, std::string_view pattern) {
-    return Entries<Fs::recursive_directory_iterator>(folder, Fs::file_type::regular, pattern);
+std::vector<std::string> Files::ListRecursive(const std::string& folder, std::string_view pattern,
+                                              PassedOver* passedOver) {
+    return Zelvo::List(folder, pattern, false, true, passedOver);
 }
 
-std::vector<std::string> Files::ListFolders(const std::string& folder) {
-    return Entries<Fs::directory_iterator>(folder, Fs::file_type::directory, "*");
+std::vector<std::string> Files::ListFolders(const std::string& folder, PassedOver* passedOver) {
+    return Zelvo::List(folder, "*", true, false, passedOver);
 }
 
 AtomicFile::AtomicFile(std::string path, Files::Access access, std::string temporaryPath)
@@ -244,14 +395,14 @@ AtomicFile::AtomicFile(std::string path, Files::Access access, std::string tempo
     if (_temporaryPath.empty()) {
         _temporaryPath = fmt::format("{}.{}.tmp", _path, ToHex(SecureRandomBytes(6)));
     } else {
-        unlink(_temporaryPath.c_str()); // what an interrupted write left
+        Unlink(_temporaryPath); // what an interrupted write left
     }
     _descriptor = OpenToWrite(_temporaryPath, O_EXCL, access);
 }
 
 AtomicFile::~AtomicFile() {
     close(_descriptor);
-    if (!_isCommitted) unlink(_temporaryPath.c_str());
+    if (!_isCommitted) Unlink(_temporaryPath);
 }
 
 void AtomicFile::Write(std::string_view bytes) {

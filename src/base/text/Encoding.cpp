@@ -91,4 +91,24 @@ std::string UnescapeUri(std::string_view text) {
     return plain;
 }
 
+std::string EscapeControls(std::string_view text) {
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte != 0x7F) {
+            escaped += c;
+        } else if (c == '\n') {
+            escaped += "\\n";
+        } else if (c == '\r') {
+            escaped += "\\r";
+        } else if (c == '\t') {
+            escaped += "\\t";
+        } else {
+            escaped += fmt::format("\\x{:02X}", byte);
+        }
+    }
+    return escaped;
+}
+
 } // namespace Zelvo

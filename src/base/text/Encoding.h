@@ -24,4 +24,9 @@ std::string EscapeUri(std::string_view text);
 /// A "%" without two hexadecimal digits after it stays.
 std::string UnescapeUri(std::string_view text);
 
+/// For a line of a log, which text from outside must not break or begin: a line feed becomes "\n", a carriage return
+/// "\r", a tab "\t", and the other controls below the space and DEL "\x" and two upper-case hexadecimal digits. All
+/// else, a backslash too, stays as it is.
+std::string EscapeControls(std::string_view text);
+
 } // namespace Zelvo

@@ -16,7 +16,9 @@ DeviceError NotInstalled(const std::string& packageId) {
 } // namespace
 
 DesktopPackages::DesktopPackages(DesktopContext& context, Foreground& foreground)
-    : _context(context), _foreground(foreground), _store(Path::Join(context.rootFolder, "Packages")) {}
+    : _context(context), _foreground(foreground), _store(Path::Join(context.rootFolder, "Packages")) {
+    _store.onProblem = [&context](std::string problem) { context.problems.push_back(std::move(problem)); };
+}
 
 std::optional<Intent> DesktopPackages::LaunchIntentFor(const std::string& packageId) {
     _context.script.ThrowIfFailing(DeviceCall::LaunchIntentFor);
@@ -43,11 +45,13 @@ void DesktopPackages::StartActivity(const std::optional<Intent>& intent) {
     if (_foreground.SwitchTo(id)) return;
     const auto package = _store.Find(id);
     if (!package) throw NotInstalled(id);
+    const LaunchInfo launch{_context.rootFolder, id, _context.sharedSettings};
     _foreground.Launch(id, {.program = Path::Join(package->folder, package->manifest.program),
                             .arguments = package->manifest.arguments,
                             .workingFolder = package->folder,
-                            .environment = LaunchInfo{_context.rootFolder, id, _context.sharedSettings}.ToEnvironment(),
-                            .inheritsEnvironment = false});
+                            .environment = launch.ToEnvironment(),
+                            .inheritsEnvironment = false,
+                            .endingSign = launch.EndingSign()});
 }
 
 bool DesktopPackages::InstallApp(const std::string& path, const std::string& packageId) {

@@ -1,6 +1,7 @@
 #include "device/desktop/DesktopDevice.h"
 
 #include "base/files/Files.h"
+#include "base/files/SharedFolder.h"
 #include "device/desktop/DesktopApplications.h"
 #include "device/desktop/DesktopServices.h"
 
@@ -28,11 +29,15 @@ std::vector<std::string> LaunchInfo::ToEnvironment() const {
             SettingsVariable + ("=" + settings)};
 }
 
+std::string LaunchInfo::EndingSign() const { return Path::Join(rootFolder, "Running", packageId + ".ending"); }
+
 struct DesktopDevice::Facilities {
     Facilities(std::string rootFolder, std::string packageId, std::string version)
         : context{std::move(rootFolder), std::move(packageId), std::move(version)} {}
 
     DesktopContext context;
+    /// Where every application of the headset may write, so nothing below it follows a link.
+    SharedFolder shared{Path::Join(context.rootFolder, "Download")};
     DesktopIdentity identity{context};
     DesktopStorage storage{context};
     DesktopConnectivity connectivity{context};

@@ -16,6 +16,8 @@ struct LaunchInfo {
     /// None for a program that was started by hand.
     static std::optional<LaunchInfo> OfThisProcess();
     std::vector<std::string> ToEnvironment() const;
+    /// The file whose time the program keeps changing while it ends (see Command::endingSign).
+    std::string EndingSign() const;
 };
 
 /// A folder of this computer in the role of the headset, as one application sees it. Several, in any processes, may
@@ -25,6 +27,7 @@ struct LaunchInfo {
 ///     Download/                  the shared folder
 ///     Packages/<id>/             the installed packages
 ///     Running/<id>               how a running application is called to the front
+///     Running/<id>.ending        touched by an application while it ends
 ///     Windows/                   the Windows folders
 ///     DeviceId
 ///

@@ -2,6 +2,7 @@
 
 #include "base/Guid.h"
 #include "base/ScopeExit.h"
+#include "base/files/Aside.h"
 #include "base/files/Files.h"
 #include "base/text/Text.h"
 #include "device/desktop/processes/ChildProcess.h"
@@ -10,7 +11,6 @@
 #include <fmt/format.h>
 #include <ifaddrs.h>
 #include <net/if.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -23,9 +23,10 @@ namespace {
 /// An id is 32 digits; a file of more than this holds something else.
 constexpr std::int64_t LargestId = 4096;
 
-bool IsTaken(const std::string& path) {
-    struct stat status{};
-    return lstat(path.c_str(), &status) == 0;
+/// Whether it is of the form that the device gives an id: 32 lower-case hexadecimal digits.
+bool IsId(std::string_view text) {
+    return text.size() == 32 &&
+           std::ranges::all_of(text, [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
 } // namespace
@@ -33,19 +34,18 @@ bool IsTaken(const std::string& path) {
 std::string DesktopIdentity::UniqueId() {
     const std::string path = Path::Join(_context.rootFolder, "DeviceId");
     const Descriptor lock = LockFolder(_context.rootFolder);
-    // A folder, a link, a pipe or an empty file holds no id: it is kept aside, and the device gets a new one.
+    // A folder, a link, a pipe, or a file that holds anything but an id as the device writes it, such as one cut short:
+    // it is kept aside, and the device gets a new one.
     bool holdsNoId = true;
     try {
-        if (std::string id = Files::ReadSharedBytes(path, LargestId); !IsBlank(id)) return id;
+        if (std::string id = Files::ReadSharedBytes(path, LargestId); IsId(id)) return id;
     } catch (const UnfitFileError&) { // NOLINT(bugprone-empty-catch): it holds no id
     } catch (const FileError& error) {
         if (!error.IsNotFound()) throw;
         holdsNoId = false;
     }
     if (holdsNoId) {
-        std::string aside = path + ".corrupt";
-        for (int number = 2; IsTaken(aside); ++number) aside = fmt::format("{}.corrupt-{}", path, number);
-        Files::Move(path, aside);
+        const std::string aside = Files::SetAside(path, DateTime::SystemNow());
         _context.problems.push_back(
             fmt::format("{} held no id, and has been moved to {}. The device has a new id", path, aside));
     }

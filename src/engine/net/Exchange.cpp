@@ -13,7 +13,9 @@ using Kind = HttpError::Kind;
 
 constexpr long MostRedirects = 32;
 constexpr long ReceiveBufferSize = 256L * 1024;
-constexpr std::int64_t LargestBodyInMemory = std::int64_t{1} << 31;
+/// Of each answer, a redirect's too: far more than any server of the application sends.
+constexpr std::int64_t LargestHeaders = 64 * 1024;
+constexpr int MostHeaderFields = 256;
 
 /// Whether it may be a method or the name of a header.
 bool IsToken(std::string_view text) {
@@ -82,6 +84,7 @@ bool Exchange::Prepare() {
     Set(CURLOPT_WRITEFUNCTION, &Receive<&Exchange::TakeBody>);
     Set(CURLOPT_WRITEDATA, this);
     return Attempt([this] {
+        if (KeepsBody() && _transfer.largestBody <= 0) throw AnswerTooLarge(0);
         SetAddress();
         SetMethodAndBody();
         SetHeaders();
@@ -134,8 +137,17 @@ void Exchange::AddHeaderLine(const std::string& line) {
     _headerLines.reset(curl_slist_append(_headerLines.release(), line.c_str()));
 }
 
+bool Exchange::KeepsBody() const {
+    return !_transfer.sink && _transfer.reading != HttpReading::HeadersOnly && _transfer.request.method != "HEAD";
+}
+
 void Exchange::TakeHeaderLine(std::string_view line) {
     if (_result.response.status != 0) return; // trailers
+    _headerBytes += std::ssize(line);
+    if (_headerBytes > LargestHeaders || ++_headerFields > MostHeaderFields) {
+        throw HttpError(Kind::Other, fmt::format("The answer's headers are larger than {} bytes or {} fields.",
+                                                 LargestHeaders, MostHeaderFields));
+    }
     if (IsBlank(line)) return EndHeaders();
     if (const auto colon = line.find(':'); colon != std::string_view::npos) {
         _result.response.headers.Set(std::string(line.substr(0, colon)), Trim(line.substr(colon + 1)));
@@ -160,6 +172,7 @@ void Exchange::EndHeaders() {
     }
     if (!location.empty() || status / 100 == 1) {
         response.headers = {};
+        _headerBytes = _headerFields = 0;
         return;
     }
 
@@ -168,7 +181,7 @@ void Exchange::EndHeaders() {
     _hasEnough = _transfer.reading == HttpReading::HeadersOnly ||
                  (_transfer.reading == HttpReading::BodyOfSuccessOnly && !response.IsSuccess());
     // What is sure to be too large is refused before it comes.
-    if (!_transfer.sink && !_hasEnough && _transfer.request.method != "HEAD") RefuseLargerThan(_expected);
+    if (KeepsBody() && !_hasEnough) RefuseLargerThan(_expected);
 }
 
 void Exchange::TakeBody(std::string_view bytes) {
@@ -185,8 +198,7 @@ void Exchange::TakeBody(std::string_view bytes) {
 }
 
 void Exchange::RefuseLargerThan(std::int64_t bytes) const {
-    const std::int64_t most = _transfer.largestBody > 0 ? _transfer.largestBody : LargestBodyInMemory;
-    if (bytes > most) throw std::length_error(fmt::format("The answer is larger than {} bytes.", most));
+    if (bytes > _transfer.largestBody) throw AnswerTooLarge(_transfer.largestBody, _result.response.status);
 }
 
 void Exchange::End(CURLcode code) {

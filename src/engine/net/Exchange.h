@@ -34,6 +34,8 @@ private:
     /// A libcurl callback for `Take`, which may throw and may set `_hasEnough`.
     template <void (Exchange::*Take)(std::string_view)>
     static std::size_t Receive(char* data, std::size_t, std::size_t size, void* self);
+    /// Whether the body is to be kept in the response, rather than given to the sink or not read.
+    bool KeepsBody() const;
     void TakeHeaderLine(std::string_view line);
     void EndHeaders();
     void TakeBody(std::string_view bytes);
@@ -51,7 +53,8 @@ private:
     std::unique_ptr<CURL, void (*)(CURL*)> _easy{nullptr, curl_easy_cleanup};
 
     TransferResult _result;
-    std::int64_t _received = 0, _expected = 0;
+    std::int64_t _received = 0, _expected = 0, _headerBytes = 0;
+    int _headerFields = 0;
     bool _hasEnough = false;
 };
 

@@ -3,6 +3,8 @@
 #include "base/text/Parse.h"
 #include "base/text/Text.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace Zelvo::Engine {
@@ -95,6 +97,11 @@ std::string HttpResponse::Text() const {
 
 std::optional<std::int64_t> HttpResponse::ContentLength() const {
     return ParseInt64(headers.Find("Content-Length").value_or(""));
+}
+
+HttpError AnswerTooLarge(std::int64_t most, int status) {
+    if (most <= 0) return {HttpError::Kind::Other, "The request has no bound for its answer.", status};
+    return {HttpError::Kind::Other, fmt::format("The answer is larger than {} bytes.", most), status};
 }
 
 std::string_view HttpReasonPhrase(int status) {

@@ -78,6 +78,10 @@ private:
     int _status;
 };
 
+/// What a request fails with when its answer's body would be larger than the `most` bytes that it may hold, or when it
+/// says no bound above zero.
+HttpError AnswerTooLarge(std::int64_t most, int status = 0);
+
 /// "Not Found" for 404; empty for a status without a name.
 std::string_view HttpReasonPhrase(int status);
 /// "NotFound" for 404; the number for a status without a name.

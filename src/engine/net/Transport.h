@@ -22,7 +22,8 @@ struct Transfer {
     /// For the whole exchange, in real time. Zero is no limit.
     std::chrono::milliseconds timeout{0};
     HttpReading reading = HttpReading::Everything;
-    /// The most bytes of a body kept in the response, beyond which the transfer fails. 0 is 2 GiB. Not for a sink.
+    /// The most bytes of a body kept in the response, beyond which the transfer fails. A transfer that would keep a
+    /// body and gives no bound above zero is refused. Not for a sink, which bounds what it takes.
     std::int64_t largestBody = 0;
     /// Takes the body in place of the response. An exception fails the transfer. It is destroyed before `onEnd` runs.
     std::function<void(std::string_view bytes)> sink;
@@ -35,7 +36,8 @@ struct Transfer {
 /// Carries every HTTP exchange of the application on one thread, over connections that it keeps open and that no
 /// program the application starts inherits. It verifies certificates, follows redirects except from https to http, and
 /// a request with a body or a header of its own only within its scheme, host and port; and it takes a short answer for
-/// a failure.
+/// a failure. No answer is held without a bound: a body within its transfer's, and the headers within 64 KiB and 256
+/// fields.
 /// Components use its three faces: HttpClient, WebRequest and WebClient. Any thread may call it.
 class Transport {
     class Loop;

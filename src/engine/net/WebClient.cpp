@@ -60,7 +60,7 @@ public:
 
     void operator()(std::string_view bytes) {
         _written += std::ssize(bytes);
-        if (_largest > 0 && _written > _largest) {
+        if (_written > _largest) {
             throw std::length_error(fmt::format("The download is larger than {} bytes.", _largest));
         }
         // Asking the file system is cheap, but not free: once a mebibyte is enough.
@@ -142,6 +142,7 @@ void WebClient::Cancel() {
 
 Async<> WebClient::Run(std::shared_ptr<Download> download) {
     const DownloadOrder& order = download->order;
+    if (order.largestBytes <= 0) throw HttpError(HttpError::Kind::Other, "The download has no bound for its size.");
     auto& pathsInUse = App().Shared<PathsInUse>();
     if (!pathsInUse.insert(order.path).second) throw FileError("download to", order.path, EBUSY);
     const ScopeExit release([&] {

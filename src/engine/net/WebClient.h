@@ -14,7 +14,8 @@ struct DownloadOrder {
     std::string temporaryPath;
     /// Whole percents, on the main thread, when they change; 100 last. Not called after a cancellation.
     std::function<void(int percent)> onProgress;
-    /// The download fails as soon as more bytes than this have come, whatever the server announced. 0 is no limit.
+    /// The download fails as soon as more bytes than this have come, whatever the server announced; unless it is above
+    /// zero, at once.
     std::int64_t largestBytes = 0;
     /// The download fails before a write would leave less than this free on the disk of `path`. 0 is no check.
     std::int64_t spareBytes = 0;

@@ -23,11 +23,14 @@ std::optional<std::string> LocalPathOf(const HttpRequest& request, bool readsFil
     return Files::Exists(path) ? path : UnescapeUri(path);
 }
 
-TransferResult ReadLocalFile(const std::string& path, bool wantsBody) {
+/// `largestBody` as the request's.
+TransferResult ReadLocalFile(const std::string& path, bool wantsBody, std::int64_t largestBody) {
     if (!Files::Exists(path)) return {{.status = 404}};
     try {
+        const std::int64_t size = Files::Size(path);
+        if (wantsBody && (largestBody <= 0 || size > largestBody)) return {.error = AnswerTooLarge(largestBody)};
         HttpResponse response{.status = 200, .body = wantsBody ? Files::ReadBytes(path) : ""};
-        response.headers.Set("Content-Length", std::to_string(Files::Size(path)));
+        response.headers.Set("Content-Length", std::to_string(size));
         return {std::move(response)};
     } catch (const FileError& error) {
         return {.error = HttpError(HttpError::Kind::Other, error.what())};
@@ -61,8 +64,8 @@ struct WebRequest::State {
     std::atomic<float> progress = 0; ///< The only member that the network thread touches.
 };
 
-WebRequest::WebRequest(std::string url, std::string method)
-    : _request{std::move(method), std::move(url)}, _state(std::make_shared<State>()) {}
+WebRequest::WebRequest(std::string url, std::string method, std::int64_t largestBody)
+    : _request{std::move(method), std::move(url)}, _largestBody(largestBody), _state(std::make_shared<State>()) {}
 
 WebRequest::~WebRequest() { Abort(); }
 
@@ -87,8 +90,9 @@ Until WebRequest::Send() {
     };
     if (const auto path = LocalPathOf(_request, _readsFiles)) {
         _state->isLocal = true;
-        App().Workers().Post(
-            [onEnd, path = *path, wantsBody = _request.method == "GET"] { onEnd(ReadLocalFile(path, wantsBody)); });
+        App().Workers().Post([onEnd, path = *path, wantsBody = _request.method == "GET", largest = _largestBody] {
+            onEnd(ReadLocalFile(path, wantsBody, largest));
+        });
     } else if (!Url::Parse(_request.url)) {
         _state->End({.error = HttpError(HttpError::Kind::Transport, "Refused: not an http or https address")});
     } else {

@@ -21,7 +21,8 @@ public:
         DataProcessingError, ///< An answer that could not be read or kept.
     };
 
-    explicit WebRequest(std::string url, std::string method = "GET");
+    /// `largestBody`: the most bytes of the answer's body that it holds, as for SetLargestBody.
+    WebRequest(std::string url, std::string method, std::int64_t largestBody);
     WebRequest(const WebRequest&) = delete;
     ~WebRequest();
 
@@ -32,7 +33,9 @@ public:
     void SetForm(const WebForm& form);
     /// In real time. 0, as at first, is no limit.
     void SetTimeout(int seconds) { _timeout = std::chrono::seconds(seconds); }
-    /// The most bytes of the answer's body, beyond which it fails as DataProcessingError; 2 GiB at first.
+    /// The most bytes of the answer's body, beyond which it fails as DataProcessingError, as soon as the length that
+    /// the server states or the bytes that have come show it; a file that it reads, by its size. Unless it is above
+    /// zero, every request that would keep a body fails so.
     void SetLargestBody(std::int64_t bytes) { _largestBody = bytes; }
     /// Lets a GET or HEAD also take a plain path or a "file://" address, and answer 404 for a file that is missing.
     /// Never for an address that came from outside, such as a server's answer.
@@ -60,7 +63,7 @@ private:
 
     HttpRequest _request;
     std::chrono::seconds _timeout{0};
-    std::int64_t _largestBody = 0;
+    std::int64_t _largestBody;
     std::shared_ptr<State> _state;
     Transport::Handle _transfer;
     bool _isSent = false;

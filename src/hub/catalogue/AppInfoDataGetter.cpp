@@ -3,6 +3,7 @@
 #include "base/files/Files.h"
 #include "base/files/Path.h"
 #include "base/text/Encoding.h"
+#include "hub/settings/Console.h"
 #include "services/http/HttpClientBuilder.h"
 #include "services/http/Secrets.h"
 
@@ -23,10 +24,16 @@ void WriteCacheInBackground(std::string path, AppInfoList catalogue) {
     });
 }
 
+/// One that is damaged is set aside, with a warning, and throws.
 AppInfoList ReadCache(const std::string& path) {
-    AppInfoList catalogue = ParseAppInfoList(Files::ReadText(path));
-    if (!catalogue) throw JsonError("the cache holds no catalogue");
-    return catalogue;
+    try {
+        AppInfoList catalogue = ParseAppInfoList(Files::ReadText(path, Zelvo::Hub::LargestLocalCopy()));
+        if (!catalogue) throw JsonError("the cache holds no catalogue");
+        return catalogue;
+    } catch (const std::exception& error) {
+        if (IsDamage(error)) SetAsideDamaged(path, error.what());
+        throw;
+    }
 }
 
 } // namespace

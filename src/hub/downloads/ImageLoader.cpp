@@ -7,6 +7,7 @@
 #include "hub/downloads/DownloadTarget.h"
 #include "hub/downloads/FileLoader.h"
 #include "hub/settings/Console.h"
+#include "services/http/Limits.h"
 
 namespace ZelvoLauncher::Utils {
 
@@ -30,7 +31,11 @@ Async<std::string> ImageLoader::LoadImage(std::string url, std::string path, std
 
 Async<bool> ImageLoader::DownloadImage(std::string url, std::string tmpPath, std::string filePath) {
     try {
-        co_await WebClient().DownloadFile({.url = EscapeUri(url), .path = filePath, .temporaryPath = tmpPath});
+        co_await WebClient().DownloadFile({.url = EscapeUri(url),
+                                           .path = filePath,
+                                           .temporaryPath = tmpPath,
+                                           .largestBytes = Zelvo::Utils::Limits::PictureBytes(),
+                                           .spareBytes = Zelvo::Utils::Limits::SpareDiskBytes()});
         Log::Info("Image download completed successfully");
         co_return true;
     } catch (const std::exception& error) {

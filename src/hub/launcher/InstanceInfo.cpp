@@ -20,6 +20,9 @@ void InstanceModel::Describe(Type<InstanceModel>& type) {
 namespace ZelvoLauncher::Data::Classes {
 namespace {
 
+/// The most that the file is read to: it holds three texts.
+constexpr std::int64_t LargestFile = std::int64_t{1} << 20;
+
 InstanceModel& Instance() { return App().Shared<InstanceModel>(); }
 std::string FilePath() { return Path::Join(InstanceInfo::localLowZelvoPath(), InstanceInfo::fileName); }
 
@@ -38,7 +41,12 @@ const InstanceModel& InstanceInfo::instance() { return Instance(); }
 Async<bool> InstanceInfo::LoadDataAsync() {
     co_return TryWithData("loading", [] {
         if (Files::Exists(FilePath())) {
-            Instance() = ParseJson<InstanceModel>(Files::ReadSharedText(FilePath()));
+            try {
+                Instance() = ParseJson<InstanceModel>(Files::ReadSharedText(FilePath(), LargestFile));
+            } catch (const std::exception& error) {
+                if (IsDamage(error)) SetAsideDamaged(FilePath(), error.what());
+                throw;
+            }
         } else {
             SetInstanceInfo(std::nullopt, std::nullopt, std::nullopt);
         }

@@ -1,10 +1,12 @@
 #include "hub/pictures/AsyncImageLoader.h"
 
 #include "base/ItemAt.h"
+#include "base/ScopeExit.h"
 #include "base/files/Files.h"
 #include "base/files/Path.h"
 #include "engine/net/Url.h"
 #include "engine/net/WebRequest.h"
+#include "hub/pictures/PictureFolder.h"
 #include "services/http/HttpClientBuilder.h"
 #include "services/http/Limits.h"
 #include "services/http/Secrets.h"
@@ -16,7 +18,14 @@ constexpr double PollSeconds = 0.05;
 /// As long as the catalogue's own request may take.
 constexpr int TimeOutSeconds = Utils::HttpClientBuilder::DefaultTimeOut / 1000;
 
-/// Where a picture is kept, in a folder that exists. The address and both names are the server's, so it is empty for
+/// The pictures being downloaded, each held whole in memory: a library of many simulations asks for all of theirs at
+/// once.
+struct PictureDownloads {
+    static constexpr int MostAtOnce = 4;
+    std::shared_ptr<int> running = std::make_shared<int>(0);
+};
+
+/// Where a picture is kept, once it is seen to be one. The address and both names are the server's, so it is empty for
 /// an address that is not http or https, or a name that is not safe.
 std::string PrepareLocalFile(const std::string& appName, const std::string& url) {
     if (!Url::Parse(url)) {
@@ -29,17 +38,14 @@ std::string PrepareLocalFile(const std::string& appName, const std::string& url)
         Log::Warning(fmt::format("Picture refused: {:?} of {:?} is not a file name", fileName, appName));
         return "";
     }
-    const std::string folder = Path::Join(App().PersistentDataPath(), "thumbnails", appName);
-    try {
-        Files::CreateFolder(folder);
-    } catch (const FileError& error) {
-        Log::Warning(fmt::format("Picture refused: {}", error.what()));
-        return "";
-    }
-    return Path::Join(folder, fileName);
+    return Path::Join(PictureFolder::Root(), appName, fileName);
 }
 
 bool Succeeded(const WebRequest& request) { return request.GetResult() == WebRequest::Result::Success; }
+
+Ref<Sprite> SpriteOf(const std::string& filePath, Bitmap bitmap) {
+    return Sprite::Create(CreateAsset<Texture>(Path::FileName(filePath), std::move(bitmap)));
+}
 
 } // namespace
 
@@ -65,12 +71,13 @@ Routine AsyncImageLoader::C_LoadSprite(std::string appName, SpriteType spriteTyp
     const std::string file = url.empty() ? "" : PrepareLocalFile(appName, url);
     if (file.empty()) co_return;
 
+    const auto show = [&](Ref<Sprite> sprite) {
+        _spritesDataObject->OnLoadedAddToLibrary(appName, sprite, spriteType);
+        loadedCallback(sprite);
+    };
     const auto showLocalFile = [&] {
         Log::Info("Local image exists. Try to load from local");
-        return LoadTextureFromFile(file, [&](Ref<Sprite> sprite) {
-            _spritesDataObject->OnLoadedAddToLibrary(appName, sprite, spriteType);
-            loadedCallback(sprite);
-        });
+        return LoadTextureFromFile(file, show);
     };
     if (Files::Exists(file)) co_await showLocalFile();
 
@@ -82,8 +89,13 @@ Routine AsyncImageLoader::C_LoadSprite(std::string appName, SpriteType spriteTyp
     Log::Info("Need to download new image: " + ToText(needsDownload));
     if (!needsDownload) co_return;
 
-    co_await DownloadTexture(url, file);
-    if (Files::Exists(file)) {
+    Ref<Sprite> downloaded;
+    co_await DownloadTexture(url, file, [&](Ref<Sprite> sprite) { downloaded = sprite; });
+    if (downloaded) {
+        // What the file now holds, decoded already.
+        Log::Info("Local image exists. Try to load from local");
+        show(downloaded);
+    } else if (Files::Exists(file)) {
         co_await showLocalFile();
     } else if (spriteType == SpriteType::Library) {
         co_await ShowPlatformPicture(appName, loadedCallback);
@@ -117,7 +129,7 @@ Routine AsyncImageLoader::WaitForLoading(std::string appName, SpriteType spriteT
 
 Routine AsyncImageLoader::CheckFileSize(std::string spriteUrl, std::string filePath,
                                         std::function<void(bool)> callback) {
-    WebRequest request(spriteUrl, "HEAD");
+    WebRequest request(spriteUrl, "HEAD", Utils::Limits::PictureBytes());
     request.SetTimeout(TimeOutSeconds);
     co_await request.Send();
     if (!Succeeded(request)) {
@@ -132,28 +144,41 @@ Routine AsyncImageLoader::CheckFileSize(std::string spriteUrl, std::string fileP
     }
 }
 
-Routine AsyncImageLoader::DownloadTexture(std::string url, std::string filePath) {
-    WebRequest request(url);
+Routine AsyncImageLoader::DownloadTexture(std::string url, std::string filePath, SpriteCallback callback) {
+    const std::shared_ptr<int> running = App().Shared<PictureDownloads>().running;
+    while (*running >= PictureDownloads::MostAtOnce) co_await RealSeconds(PollSeconds);
+    ++*running;
+    const ScopeExit done([running] { --*running; });
+
+    WebRequest request(url, "GET", Utils::Limits::PictureBytes());
     request.SetTimeout(TimeOutSeconds);
-    request.SetLargestBody(Utils::Limits::PictureBytes());
     co_await request.Send();
     if (!Succeeded(request)) {
         Log::Error(request.Error());
         co_return;
     }
-    try {
-        co_await OnWorker([filePath, bytes = request.Response().body] { Files::Replace(filePath, bytes); });
-    } catch (const FileError& error) {
-        Log::Warning(fmt::format("Picture refused: {}", error.what()));
-    }
+    // Decoded first, so that nothing but a picture is ever kept.
+    std::optional<Bitmap> bitmap = co_await OnWorker(
+        [filePath, bytes = request.Response().body, side = Utils::Limits::PictureSide()]() -> std::optional<Bitmap> {
+            std::optional<Bitmap> decoded = Bitmap::Decode(bytes, side);
+            if (!decoded) Log::Error(fmt::format("Picture refused: {:?} is not a picture", Path::FileName(filePath)));
+            if (!decoded || !PictureFolder::Keep(filePath, bytes)) return std::nullopt;
+            return decoded;
+        });
+    if (bitmap && callback) callback(SpriteOf(filePath, std::move(*bitmap)));
 }
 
 Routine AsyncImageLoader::LoadTextureFromFile(std::string filePath, SpriteCallback callback) {
     std::optional<Bitmap> bitmap;
     try {
-        bitmap = co_await OnWorker([filePath, side = Utils::Limits::PictureSide()] {
-            return Bitmap::Decode(Files::ReadBytes(filePath), side);
-        });
+        bitmap =
+            co_await OnWorker([filePath, side = Utils::Limits::PictureSide(), most = Utils::Limits::PictureBytes()] {
+                std::optional<Bitmap> decoded;
+                if (Files::Size(filePath) <= most) decoded = Bitmap::Decode(Files::ReadBytes(filePath), side);
+                // Only a picture is kept: what is not one is fetched again.
+                if (!decoded) Files::Delete(filePath);
+                return decoded;
+            });
         if (!bitmap) Log::Error(filePath + " is not a picture");
     } catch (const FileError& error) {
         Log::Error(error.what());
@@ -163,7 +188,7 @@ Routine AsyncImageLoader::LoadTextureFromFile(std::string filePath, SpriteCallba
         co_return;
     }
     co_await NextFrame();
-    callback(Sprite::Create(CreateAsset<Texture>(Path::FileName(filePath), std::move(*bitmap))));
+    callback(SpriteOf(filePath, std::move(*bitmap)));
 }
 
 } // namespace Zelvo::Hub

@@ -4,8 +4,8 @@
 
 namespace Zelvo::Hub {
 
-/// Brings an application's pictures from the server to "thumbnails/<application>/" in the persistent folder, and from
-/// there into the cache. It must outlive its routines; stopping one gives up its request.
+/// Brings an application's pictures from the server into the cache, keeping them in "thumbnails/<application>/" of the
+/// persistent folder (see PictureFolder). It must outlive its routines; stopping one gives up its request.
 class AsyncImageLoader {
 public:
     /// Gets none for a file that is not a picture.
@@ -28,8 +28,10 @@ public:
 
     /// Tells whether the file needs to be downloaded, which it does not when the server cannot be asked.
     static Routine CheckFileSize(std::string spriteUrl, std::string filePath, std::function<void(bool)> callback);
-    /// A failure is logged, and leaves the file as it was.
-    static Routine DownloadTexture(std::string url, std::string filePath);
+    /// Keeps the picture in the file, and calls back with it. A failure, an answer that is not a picture and one that
+    /// cannot be kept are logged and leave the file as it was, without a call. At most a few are under way at once.
+    static Routine DownloadTexture(std::string url, std::string filePath, SpriteCallback callback = {});
+    /// A file that is not a picture is taken away.
     static Routine LoadTextureFromFile(std::string filePath, SpriteCallback callback);
 
 private:

@@ -1,5 +1,7 @@
 #include "hub/pictures/SpritesDataObject.h"
 
+#include "hub/pictures/PictureFolder.h"
+
 namespace Zelvo::Hub {
 
 Ref<Sprite> AppSprites::GetSprite(SpriteType type) const {
@@ -45,6 +47,21 @@ void SpritesDataObject::SetSpriteLoadingState(const std::string& appName, Sprite
 
 void SpritesDataObject::OnLoadedAddToLibrary(const std::string& appName, Ref<Sprite> sprite, SpriteType spriteType) {
     RecordOf(appName).CreateSpriteLoadingState(spriteType).sprite = sprite;
+}
+
+void SpritesDataObject::OnEnable() {
+    AppInfoDataObject::OnProductsLoaded().Add(this, &SpritesDataObject::ForgetUnnamedPictures);
+}
+
+void SpritesDataObject::OnDisable() {
+    AppInfoDataObject::OnProductsLoaded().Remove(this, &SpritesDataObject::ForgetUnnamedPictures);
+}
+
+void SpritesDataObject::ForgetUnnamedPictures() {
+    if (!appStatusObject || !appStatusObject->appInfoDataObject) return;
+    std::set<std::string> named;
+    for (const AppInfo& entry : *appStatusObject->appInfoDataObject->AppInfoData()) named.insert(entry.AppName);
+    App().Workers().Post([named = std::move(named)] { PictureFolder::KeepOnly(named); });
 }
 
 AppSprites& SpritesDataObject::RecordOf(const std::string& appName) {

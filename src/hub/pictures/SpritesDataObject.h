@@ -27,7 +27,8 @@ struct AppSprites {
     std::vector<SpriteLoadingState> Sprites;
 };
 
-/// The pictures that have been decoded in this run. All widgets should share one, so that each is loaded once.
+/// The pictures that have been decoded in this run. All widgets should share one, so that each is loaded once. Each
+/// time a catalogue is loaded, the pictures kept on the device of applications that it does not name are taken away.
 class SpritesDataObject : public Asset {
 public:
     using CachedCallback = std::function<void(Ref<Sprite> sprite, bool isAlreadyLoading)>;
@@ -44,7 +45,13 @@ public:
 
     Ref<AppStatusObject> appStatusObject; ///< Its catalogue has the addresses.
 
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
+    void ForgetUnnamedPictures();
+
     AppSprites& RecordOf(const std::string& appName);
 
     OrderedMap<std::string, AppSprites> AppSpritesList;

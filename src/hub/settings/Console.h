@@ -2,6 +2,7 @@
 
 #include "base/files/Files.h"
 #include "hub/Namespaces.h"
+#include "services/http/Limits.h"
 
 #include <cstdio>
 
@@ -23,15 +24,27 @@ bool TryWithData(std::string_view doing, Action&& action) {
     }
 }
 
-/// What `parse` makes of a file. None for one that is missing, which logs `whenMissing`, or that cannot be read.
+/// The most that a copy of a server's answer is read to: the answer as it is held (Limits::AnswerBytes), and room for
+/// the indentation that it is written with.
+inline std::int64_t LargestLocalCopy() { return 4 * Zelvo::Utils::Limits::AnswerBytes(); }
+
+/// What `parse` makes of a file. None for one that is missing, which logs `whenMissing`, or that cannot be read; one
+/// that is damaged is set aside as well, with a warning.
 template <class Parse, class T = std::invoke_result_t<Parse, std::string>>
 std::optional<T> ReadLocalCopy(const std::string& path, const std::string& whenMissing, Parse parse) {
     std::optional<T> copy;
-    if (Files::Exists(path)) {
-        TryWithData("loading", [&] { copy = parse(Files::ReadText(path)); });
-    } else {
+    if (!Files::Exists(path)) {
         Log::Error(whenMissing);
+        return copy;
     }
+    TryWithData("loading", [&] {
+        try {
+            copy = parse(Files::ReadText(path, LargestLocalCopy()));
+        } catch (const std::exception& error) {
+            if (IsDamage(error)) SetAsideDamaged(path, error.what());
+            throw;
+        }
+    });
     return copy;
 }
 

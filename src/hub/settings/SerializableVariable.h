@@ -18,19 +18,28 @@ void PersistVariable(const ScriptableVariableOf<T>& variable, Write write) {
     }
 }
 
-/// Sets a variable to the JSON that `read` finds at `path`. A failure is only logged, and leaves the value as it is.
+/// What Restore does with a file that is damaged.
+enum class WhenDamaged { Leave, SetAside };
+
+/// Sets a variable to the JSON that `read` finds at `path`. A failure is only logged, and leaves the value as it is; a
+/// damaged file is set aside too, with a warning, when `whenDamaged` says so.
 template <class T, class Read>
-void RestoreVariable(ScriptableVariableOf<T>& variable, const std::string& path, Read read) {
+void RestoreVariable(ScriptableVariableOf<T>& variable, const std::string& path, Read read,
+                     WhenDamaged whenDamaged = WhenDamaged::SetAside) {
     if (!Files::Exists(path)) {
         Log::Info(variable.Name() + " cannot be found");
         return;
     }
     try {
         variable.SetValue(ParseJson<T>(read()));
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
         Log::Info(variable.Name() + " cannot be loaded");
+        if (whenDamaged == WhenDamaged::SetAside && IsDamage(error)) SetAsideDamaged(path, error.what());
     }
 }
+
+/// The most that the file of one variable is read to.
+inline constexpr std::int64_t LargestVariableFile = std::int64_t{4} << 20;
 
 /// A variable that can keep its value in "<its name>.json" in the persistent folder.
 template <class T>
@@ -46,7 +55,7 @@ public:
         PersistVariable(*this, [this](const std::string& json) { Files::Replace(FilePath(), json); });
     }
     void Deserialize() {
-        RestoreVariable(*this, FilePath(), [this] { return Files::ReadText(FilePath()); });
+        RestoreVariable(*this, FilePath(), [this] { return Files::ReadText(FilePath(), LargestVariableFile); });
     }
 
 private:

@@ -34,7 +34,18 @@ Async<OptionalText> LookUpHubPath() {
 } // namespace
 
 HubAppDTO HubAppManager::GetHubAppInfo(const std::string& path) {
-    return Files::Exists(path) ? ParseJson<HubAppDTO>(Files::ReadText(path)) : HubAppDTO();
+    return Files::Exists(path) ? ParseJson<HubAppDTO>(Files::ReadText(path, LargestFile)) : HubAppDTO();
+}
+
+bool HubAppManager::IsKept() {
+    const std::string path = HubAppInfoPersistentPath();
+    try {
+        GetHubAppInfo(path);
+        return Files::Exists(path);
+    } catch (const std::exception& error) {
+        if (!IsDamage(error)) throw;
+        return !SetAsideDamaged(path, error.what());
+    }
 }
 
 Async<> HubAppManager::UpdateLocalHubAppDefinition() {
@@ -42,7 +53,7 @@ Async<> HubAppManager::UpdateLocalHubAppDefinition() {
         const OptionalText hubPath = co_await LookUpHubPath();
         HubAppDTO info = GetHubAppInfo(HubAppInfoStreamingPath());
         if (hubPath) info.AppPath = hubPath;
-        if (hubPath || !Files::Exists(HubAppInfoPersistentPath())) {
+        if (const bool isKept = IsKept(); hubPath || !isKept) {
             Files::Replace(HubAppInfoPersistentPath(), ToJson(info).Dump(JsonStyle::Indented));
         }
     } catch (const std::exception&) { // NOLINT(bugprone-empty-catch)

@@ -3,6 +3,7 @@
 #include "base/files/Files.h"
 #include "base/files/Path.h"
 #include "records/SharedFiles.h"
+#include "services/storage/AndroidExternalStorageAccess.h"
 
 namespace ZelvoHubXR {
 
@@ -34,7 +35,9 @@ void GenericUploader::Run() {
 
 void GenericUploader::StageFirstMatch() {
     dataObject = nullptr;
-    const std::vector<std::string> matches = Files::ListRecursive(ConfigFolder(), searchPattern);
+    Files::PassedOver links;
+    const std::vector<std::string> matches = Files::ListRecursive(ConfigFolder(), searchPattern, &links);
+    Utils::AndroidExternalStorageAccess::WarnPassedOver(links);
     if (matches.empty()) return;
     const std::string text = Records::ReadToCollect(matches.front());
     dataObject = Json::Parse(text);

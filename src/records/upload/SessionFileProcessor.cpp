@@ -7,6 +7,7 @@
 #include "records/SharedFiles.h"
 #include "services/http/Limits.h"
 #include "services/http/Secrets.h"
+#include "services/storage/AndroidExternalStorageAccess.h"
 #include "state/variables/StringVariable.h"
 
 namespace Zelvo::Analytics {
@@ -23,7 +24,9 @@ bool IsIncluded(const std::string& name) {
 
 /// Not one whose entry would take the place of the root entry.
 std::vector<std::string> SimulationFolders(const std::string& folderPath) {
-    std::vector<std::string> folders = Files::ListFolders(folderPath);
+    Files::PassedOver links;
+    std::vector<std::string> folders = Files::ListFolders(folderPath, &links);
+    Utils::AndroidExternalStorageAccess::WarnPassedOver(links);
     std::erase_if(folders, [](const std::string& folder) {
         const std::string name = Path::FileName(folder);
         return name == SessionFileProcessor::RootKey || !IsIncluded(name);

@@ -13,6 +13,9 @@ namespace {
 
 using Telemetry = TelemetryAPIController;
 
+/// The most that a staged bundle is read to: it holds one gathering of records, which is far less.
+constexpr std::int64_t LargestBundle = 4 * Files::LargestFile;
+
 /// Without the query, which is the signature.
 std::string AddressOf(const WebRequest& request) { return request.Url().substr(0, request.Url().find('?')); }
 std::string AddressOf(const WebRequest& request, const std::string& error) {
@@ -76,7 +79,8 @@ Routine SessionUploader::C_UploadToEnvironment(SessionEnvironment environment,
 
 Routine SessionUploader::C_IsBlobStorageAvailable(SessionEnvironment environment, AnswerCallback callback) {
     const auto request = std::make_shared<WebRequest>(ContainerUrl(environment) + "?restype=container&comp=list&" +
-                                                      Signature(environment));
+                                                          Signature(environment),
+                                                      "GET", Utils::Limits::AnswerBytes());
     const RoutineHandle timer =
         StartRoutine(TimeoutRoutine(static_cast<float>(checkConnectionTimeout), request, callback));
     const ScopeExit stopping([&] { timer.Stop(); });
@@ -127,10 +131,17 @@ Routine SessionUploader::C_UploadToAzure(SessionEnvironment environment, std::st
     const ScopeExit uploaded([this, size] { _uploadingBytes -= size; });
 
     WebRequest request(
-        fmt::format("{}/{}?{}", ContainerUrl(environment), EscapeUriData(fileName), Signature(environment)), "PUT");
-    // A bundle may be large: it is read and checked on a worker.
+        fmt::format("{}/{}?{}", ContainerUrl(environment), EscapeUriData(fileName), Signature(environment)), "PUT",
+        Utils::Limits::AnswerBytes());
+    // A bundle may be large: it is read and checked on a worker. One that is not whole, or larger than a bundle can
+    // be, is set aside.
     std::optional<std::string> bytes = co_await OnWorker([blobFile]() -> std::optional<std::string> {
-        std::string read = Files::ReadBytes(blobFile);
+        std::string read;
+        try {
+            read = Files::ReadBytes(blobFile, LargestBundle);
+        } catch (const UnfitFileError&) {
+            return std::nullopt;
+        }
         if (!IsWholeBundle(blobFile, read)) return std::nullopt;
         return read;
     });

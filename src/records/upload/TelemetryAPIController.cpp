@@ -1,6 +1,7 @@
 #include "records/upload/TelemetryAPIController.h"
 
 #include "engine/net/WebRequest.h"
+#include "services/http/Limits.h"
 
 namespace Zelvo::Analytics {
 namespace {
@@ -56,7 +57,8 @@ void TelemetryAPIController::AddTelemetryIdentifierNotFound(std::string Name, st
 }
 
 Routine TelemetryAPIController::UploadTelemetry(std::string_view endpoint, std::string json) {
-    WebRequest request(fmt::format("{}/{}", telemetryUrl_RootEndPoint->Text(), endpoint), "POST");
+    WebRequest request(fmt::format("{}/{}", telemetryUrl_RootEndPoint->Text(), endpoint), "POST",
+                       Utils::Limits::AnswerBytes());
     request.SetHeader("Content-Type", "application/json");
     request.SetBody(std::move(json));
     request.SetTimeout(TimeoutSeconds);

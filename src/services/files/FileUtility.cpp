@@ -1,11 +1,10 @@
 #include "services/files/FileUtility.h"
 
+#include "base/files/Aside.h"
 #include "base/files/Files.h"
 #include "base/files/Path.h"
 #include "base/text/Utf16.h"
 #include "state/logging/DebugManager.h"
-
-#include <sys/stat.h>
 
 namespace Zelvo::Utils {
 namespace {
@@ -34,11 +33,6 @@ void DeleteTemporary(const std::string& path) {
     } catch (const FileError& error) {
         Warn("Could not delete temporary file", path, error.what());
     }
-}
-
-bool IsTaken(const std::string& path) {
-    struct stat status{};
-    return lstat(path.c_str(), &status) == 0;
 }
 
 /// Moves or copies `path` to its aside name, and logs which it was, or why it could not.
@@ -107,11 +101,7 @@ bool FileUtilityBase::BackupCorruptedFile(const std::string& path) {
 }
 
 std::string FileUtilityBase::AsideName(const std::string& path) {
-    const std::string first = fmt::format("{}.corrupt-{}", path, App().GetClock().Now().Format("yyyyMMdd-HHmmss"));
-    std::string name = first;
-    // Taken by whatever is there, a link that leads nowhere included. One that cannot be looked at fails to be made.
-    for (int number = 2; IsTaken(name); ++number) name = fmt::format("{}-{}", first, number);
-    return name;
+    return Files::AsideName(path, App().GetClock().Now());
 }
 
 void FileUtilityBase::WriteAtomic(const std::string& path, std::string_view content) {

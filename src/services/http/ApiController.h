@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/net/HttpClient.h"
+#include "services/http/Limits.h"
 
 namespace Zelvo::Utils {
 
@@ -39,7 +40,7 @@ private:
     /// Uses the controller only before its first wait.
     Async<ApiResponse> Send(std::string serverURL, HttpRequest request, double timeOut);
 
-    HttpClient _apiClient;
+    HttpClient _apiClient{Limits::AnswerBytes()};
 };
 
 } // namespace Zelvo::Utils

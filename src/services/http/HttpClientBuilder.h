@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/net/HttpClient.h"
 #include "services/http/HttpCallbacks.h"
+#include "services/http/Limits.h"
 
 namespace Zelvo::Utils {
 
@@ -97,7 +98,7 @@ private:
     void ProcessSuccessRequest(const HTTPResponse& response) const;
     void ProcessFailRequest(const HTTPResponse& response) const;
 
-    HttpClient _httpClient;
+    HttpClient _httpClient{Limits::AnswerBytes()};
 };
 
 /// Sends a request and words its outcome. It does not fail, and leaves `builderUsed` empty. An answer larger than

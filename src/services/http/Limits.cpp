@@ -38,13 +38,28 @@ constexpr std::int64_t MiB = std::int64_t{1} << 20;
 
 std::int64_t Limits::AnswerBytes() { return Setting("answerBytes", 4 * MiB, std::int64_t{1} << 31); }
 std::int64_t Limits::PictureBytes() { return Setting("pictureBytes", 16 * MiB, std::int64_t{1} << 31); }
+std::int64_t Limits::PictureFolderBytes() { return Setting("pictureFolderBytes", 48 * MiB, std::int64_t{1} << 40); }
 int Limits::PictureSide() { return static_cast<int>(Setting("pictureSide", 2048, 8192)); }
 std::int64_t Limits::LoggedBodyBytes() { return Setting("loggedBodyBytes", 4096, std::int64_t{1} << 31); }
 std::int64_t Limits::RecordBundleBytes() { return Setting("recordBundleBytes", 64 * MiB, std::int64_t{1} << 31); }
 
-std::int64_t Limits::SpareDiskBytes() { return SettingAt("packages.spareMegabytes", 256, std::int64_t{1} << 30) * MiB; }
+std::int64_t Limits::SpareDiskBytes() {
+    constexpr auto Default = static_cast<std::int64_t>(Devices::PackageLimits{}.spareBytes / MiB);
+    return SettingAt("packages.spareMegabytes", Default, std::int64_t{1} << 30) * MiB;
+}
+
 std::int64_t Limits::UnannouncedDownloadBytes() {
     return SettingAt("packages.largestDownloadMegabytes", 4096, std::int64_t{1} << 30) * MiB;
+}
+
+Devices::PackageLimits Limits::Packages() {
+    constexpr Devices::PackageLimits Defaults;
+    const auto setting = [](const char* key, std::uint64_t fallback) {
+        return static_cast<std::uint64_t>(SettingAt(key, static_cast<std::int64_t>(fallback), std::int64_t{1} << 31));
+    };
+    return {.spareBytes = static_cast<std::uint64_t>(SpareDiskBytes()),
+            .largestExpansion = setting("packages.largestExpansion", Defaults.largestExpansion),
+            .largestEntryCount = setting("packages.largestEntries", Defaults.largestEntryCount)};
 }
 
 } // namespace Zelvo::Utils

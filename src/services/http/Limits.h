@@ -1,5 +1,7 @@
 #pragma once
 
+#include "device/desktop/packages/PackageArchive.h"
+
 #include <cstdint>
 
 namespace Zelvo::Utils {
@@ -12,6 +14,8 @@ struct Limits {
     static std::int64_t AnswerBytes();
     /// A picture of the catalogue, as its server sends it: 16 MiB.
     static std::int64_t PictureBytes();
+    /// All the pictures of the catalogue that are kept on the device: 48 MiB.
+    static std::int64_t PictureFolderBytes();
     /// A picture of the catalogue is shrunk as it is read to have no side longer than this: 2048 pixels.
     static int PictureSide();
     /// What a log line shows of a body or a record file, before it gives only the length: 4 KiB.
@@ -19,11 +23,14 @@ struct Limits {
     /// The most text of record files that one bundle gathers: 64 MiB. A file that is larger on its own goes alone.
     static std::int64_t RecordBundleBytes();
 
-    // Two settings under "packages", in megabytes, beside the device's limits on unpacking.
-    /// What a download must leave free on the disk as it writes: 256 MiB, as the device leaves after unpacking.
+    // The settings under "packages". Their defaults are those of Devices::PackageLimits.
+    /// What must stay free on the disk once a package is unpacked, and while a download is written: 256 MiB.
     static std::int64_t SpareDiskBytes();
     /// The largest download whose server has not said how large it is: 4 GiB.
     static std::int64_t UnannouncedDownloadBytes();
+    /// The device's limits on unpacking: the bytes to spare above, "packages.largestExpansion" and
+    /// "packages.largestEntries".
+    static Devices::PackageLimits Packages();
 };
 
 } // namespace Zelvo::Utils

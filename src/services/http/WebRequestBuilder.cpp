@@ -2,6 +2,7 @@
 
 #include "base/files/Files.h"
 #include "base/files/Path.h"
+#include "services/http/Limits.h"
 #include "services/http/Secrets.h"
 #include "state/logging/DebugManager.h"
 
@@ -36,7 +37,7 @@ WebRequestBuilder& WebRequestBuilder::WithBody(std::string bytes, std::string co
 }
 
 Routine WebRequestBuilder::Run(WebRequestBuilder builder) {
-    WebRequest request(builder.Url, builder.WebMethodUsed);
+    WebRequest request(builder.Url, builder.WebMethodUsed, Limits::AnswerBytes());
     builder.BuildRequest(request);
     co_await request.Send();
     CallIfSet(builder.ProgressCallback, request.DownloadProgress());

@@ -1,6 +1,7 @@
 #include "services/http/WebRequestController.h"
 
 #include "base/ScopeExit.h"
+#include "services/http/Limits.h"
 #include "services/http/Secrets.h"
 #include "services/http/WebRequestBuilder.h"
 #include "state/logging/DebugManager.h"
@@ -91,7 +92,7 @@ Routine WebRequestControllerTEMP::C_Download(std::string url, std::string json_d
 }
 
 Routine WebRequestController::C_Post(std::string url, const WebForm& form, Success success, Failure failure) {
-    auto request = std::make_shared<WebRequest>(std::move(url), "POST");
+    auto request = std::make_shared<WebRequest>(std::move(url), "POST", Limits::AnswerBytes());
     request->SetForm(form);
     return C_Request(std::move(request), std::move(success), std::move(failure));
 }

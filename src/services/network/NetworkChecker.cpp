@@ -1,12 +1,13 @@
 #include "services/network/NetworkChecker.h"
 
 #include "engine/net/HttpClient.h"
+#include "services/http/Limits.h"
 
 namespace Zelvo::Utils::NetworkChecker {
 namespace {
 
 struct Statics {
-    HttpClient _httpClient;
+    HttpClient _httpClient{Limits::AnswerBytes()};
 };
 
 } // namespace
@@ -75,6 +76,7 @@ OwnedAsync<bool> NetworkChecker::CheckSpeed(std::string url) {
     HttpClient& client = App().Shared<Statics>()._httpClient;
     try {
         client.SetTimeout(requestTimeOut);
+        client.SetLargestAnswer(Limits::AnswerBytes());
         try {
             co_await client.Get(url);
         } catch (const HttpError&) { // NOLINT(bugprone-empty-catch): the timed request will tell

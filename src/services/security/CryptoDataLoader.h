@@ -10,7 +10,7 @@ using namespace Zelvo;
 
 /// One record, kept on the device as enciphered JSON. T can be none: a shared pointer, say. No failure leaves it: what
 /// cannot be read is the default record, and a failed write is only logged. A damaged file is replaced by the next
-/// write, but not one that the disk would not give.
+/// write, but not one that the disk would not give; one too large to be a record is set aside.
 template <class T>
 class CryptoDataLoader {
 public:
@@ -50,9 +50,14 @@ public:
             return _data = text.empty() ? GetDefaultValue() : ParseJson<T>(text);
         } catch (const std::exception& error) {
             _isUnreadable = true;
-            if (dynamic_cast<const FileError*>(&error)) _unreadName = DataName();
             Log::Error(
                 fmt::format("{} cannot be loaded: {}: {}", DataName(), ShortTypeName(typeid(error)), error.what()));
+            // Text that does not parse may only be under another password, and is left for the next write. What the
+            // disk would not give is never overwritten, and what is too large to be a record is set aside.
+            if (dynamic_cast<const UnfitFileError*>(&error) && SetAsideDamaged(GetFilePath(), error.what())) {
+                return GetDefaultValue();
+            }
+            if (dynamic_cast<const FileError*>(&error)) _unreadName = DataName();
             return GetDefaultValue();
         }
     }

@@ -8,7 +8,9 @@
 #include <openssl/evp.h>
 
 #include <fstream>
-#include <sstream>
+#include <istream>
+#include <memory>
+#include <ostream>
 
 namespace Zelvo::Security {
 namespace {
@@ -37,30 +39,54 @@ struct MachineIdCache {
 
 std::string Cryptographer::GetMd5Hash(std::string_view input) { return ToHex(Digest(EVP_md5(), input)); }
 
-void Cryptographer::CryptStream(std::string_view password, std::istream& input, std::ostream& output, bool encrypt) {
-    const auto [key, iv] = MakeKeyAndIV(password, FromHex(SaltHex).value(), KeyBits, BlockBits);
+namespace {
+
+/// Runs the cipher over what `read` puts into a buffer of ChunkSize bytes, until it gives 0 bytes, and hands each piece
+/// of the result to `write`. A padding that does not check out only loses the last block.
+template <class Read, class Write>
+void Run(std::string_view password, bool encrypt, Read read, Write write) {
+    const auto [key, iv] = Cryptographer::MakeKeyAndIV(password, FromHex(SaltHex).value(), KeyBits, BlockBits);
     const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> cipher(EVP_CIPHER_CTX_new(),
                                                                                  &EVP_CIPHER_CTX_free);
     Check(EVP_CipherInit_ex(cipher.get(), EVP_aes_256_cbc(), nullptr, Bytes(key), Bytes(iv), encrypt ? 1 : 0));
 
     std::string chunk(ChunkSize, '\0'), result(ChunkSize + BlockBits / 8, '\0');
     int size = 0;
-    while (input.read(chunk.data(), ChunkSize).gcount() > 0) {
-        Check(EVP_CipherUpdate(cipher.get(), Writable(result), &size, Bytes(chunk), static_cast<int>(input.gcount())));
-        output.write(result.data(), size);
+    while (const std::size_t count = read(chunk)) {
+        Check(EVP_CipherUpdate(cipher.get(), Writable(result), &size, Bytes(chunk), static_cast<int>(count)));
+        write(std::string_view(result).substr(0, size));
     }
-    if (input.bad() || !input.eof()) throw std::ios::failure("The cipher's input could not be read.");
+    if (EVP_CipherFinal_ex(cipher.get(), Writable(result), &size) == 1) write(std::string_view(result).substr(0, size));
+}
 
-    // A padding that does not check out only loses the last block.
-    if (EVP_CipherFinal_ex(cipher.get(), Writable(result), &size) == 1) output.write(result.data(), size);
+} // namespace
+
+void Cryptographer::CryptStream(std::string_view password, std::istream& input, std::ostream& output, bool encrypt) {
+    Run(
+        password, encrypt,
+        [&](std::string& chunk) {
+            const auto count = static_cast<std::size_t>(input.read(chunk.data(), ChunkSize).gcount());
+            if (count == 0 && (input.bad() || !input.eof())) {
+                throw std::ios::failure("The cipher's input could not be read.");
+            }
+            return count;
+        },
+        [&](std::string_view piece) { output.write(piece.data(), std::ssize(piece)); });
     if (!output.flush()) throw std::ios::failure("The cipher's output could not be written.");
 }
 
 std::string Cryptographer::Crypt(std::string_view password, std::string_view input, bool encrypt) {
-    std::istringstream in{std::string(input)};
-    std::ostringstream out;
-    CryptStream(password, in, out, encrypt);
-    return std::move(out).str();
+    std::string output;
+    output.reserve(input.size() + BlockBits / 8);
+    Run(
+        password, encrypt,
+        [&](std::string& chunk) {
+            const std::size_t count = input.copy(chunk.data(), ChunkSize);
+            input.remove_prefix(count);
+            return count;
+        },
+        [&](std::string_view piece) { output += piece; });
+    return output;
 }
 
 void Cryptographer::CryptFile(std::string_view password, const std::string& inFile, const std::string& outFile,

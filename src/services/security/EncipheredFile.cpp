@@ -12,7 +12,7 @@ std::string EncipheredFile::FilePath() const { return Path::Join(App().Persisten
 bool EncipheredFile::Exists() const { return Files::Exists(FilePath()); }
 
 std::string EncipheredFile::Read() const {
-    return Files::DecodeText(Cryptographer::Crypt(password, Files::ReadBytes(FilePath()), false));
+    return Files::DecodeText(Cryptographer::Crypt(password, Files::ReadBytes(FilePath(), LargestFile), false));
 }
 
 void EncipheredFile::Write(std::string_view text) const {

@@ -9,8 +9,21 @@ namespace Zelvo::Utils {
 
 std::string AndroidExternalStorageAccess::GetDownloadsSharedPath(std::string_view subfolderName) {
     std::string folder = Path::Join(App().GetDevice().GetStorage().DownloadsFolder(), subfolderName);
-    Files::CreateFolder(folder);
+    try {
+        Files::CreateFolder(folder);
+    } catch (const UnfitFileError&) {
+        WarnPassedOver(folder);
+        throw;
+    }
     return folder;
+}
+
+void AndroidExternalStorageAccess::WarnPassedOver(const std::string& link) {
+    Log::Warning(fmt::format("Passed over folder: {}. It is a link, which is not followed.", link));
+}
+
+void AndroidExternalStorageAccess::WarnPassedOver(const Files::PassedOver& links) {
+    for (const std::string& link : links) WarnPassedOver(link);
 }
 
 std::string AndroidExternalStorageAccess::GetFilePath(std::string_view fileName, std::string_view subfolderName) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/files/Files.h"
+
 #include <string>
 
 namespace Zelvo::Utils {
@@ -8,8 +10,12 @@ namespace Zelvo::Utils {
 /// A failure reaches the caller, as FileError or DeviceError.
 class AndroidExternalStorageAccess {
 public:
-    /// Creates the folder. The empty name gives the Downloads folder itself.
+    /// Creates the folder. The empty name gives the Downloads folder itself. A link in its place is not followed: it is
+    /// named in a warning, and its UnfitFileError thrown.
     static std::string GetDownloadsSharedPath(std::string_view subfolderName);
+    /// Warns that a link found where a folder was looked for, such as one that a listing passed over, is not followed.
+    static void WarnPassedOver(const std::string& link);
+    static void WarnPassedOver(const Files::PassedOver& links);
     static std::string GetFilePath(std::string_view fileName, std::string_view subfolderName);
     static void WriteToDownloadsFolder(std::string_view filename, std::string_view content,
                                        std::string_view subfolderName);

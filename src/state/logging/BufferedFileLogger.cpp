@@ -2,6 +2,7 @@
 
 #include "base/files/Files.h"
 #include "base/files/Path.h"
+#include "base/text/Encoding.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -122,18 +123,20 @@ void BufferedFileLogger::Describe(Type<BufferedFileLogger>& type) {
         .Operation("Flush", &BufferedFileLogger::Flush);
 }
 
-void BufferedFileLogger::AppendLine(std::string_view text) {
+void BufferedFileLogger::AppendLine(std::string_view text) { AppendEntry(EscapeControls(text)); }
+
+void BufferedFileLogger::AppendEntry(std::string_view entry) {
     const std::scoped_lock lock(lockObj);
-    sb.append(text).push_back('\n');
+    sb.append(entry).push_back('\n');
     ++bufferedLineCount;
 }
 
 void BufferedFileLogger::HandleLog(const LogEntry& entry) {
     std::string line = fmt::format("[{}] [{}] {}", App().GetClock().Now().Format("HH:mm:ss.fff"), EnumName(entry.level),
-                                   entry.message);
+                                   EscapeControls(entry.message));
     const bool isFailure = entry.level == LogLevel::Error || entry.level == LogLevel::Exception;
-    if (includeStackTrace && isFailure) line += '\n' + entry.stackTrace;
-    AppendLine(line);
+    if (includeStackTrace && isFailure) line += '\n' + EscapeControls(entry.stackTrace);
+    AppendEntry(line);
 }
 
 void BufferedFileLogger::FlushAsync() {

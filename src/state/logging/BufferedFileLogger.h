@@ -12,7 +12,8 @@ class BufferedFileLogger : public Component {
 public:
     static void Describe(Type<BufferedFileLogger>& type);
 
-    // From any thread.
+    // From any thread. Control characters of the text are written escaped (see EscapeControls), so that each entry
+    // begins a line of the file, and nothing else does.
     void AppendLine(std::string_view text);
     void HandleLog(const LogEntry& entry);
 
@@ -36,6 +37,8 @@ private:
     void OnApplicationQuit() override;
     void OnDestroy() override;
 
+    /// One entry, which may hold a line break of its own: before a stack trace.
+    void AppendEntry(std::string_view entry);
     std::string TakeBuffer();
 
     std::mutex lockObj; ///< Guards the buffer and changes of its count. Never held while writing or logging.

@@ -4,7 +4,8 @@
 
 namespace Zelvo::Utils::ScriptableVariables {
 
-/// Loads a variable from JSON, by an ordinary write. A missing or damaged file is logged, and the value stays.
+/// Loads a variable from JSON, by an ordinary write. A missing or damaged file is logged, and the value stays; a
+/// damaged one is set aside, so that its bytes are kept and the next save makes it anew.
 template <class T>
 class DeserializePlugin : public ValueFilePlugin<T> {
 public:
@@ -19,12 +20,14 @@ public:
     /// Into the variable that it was last given.
     void Deserialize() {
         const auto variable = this->_variable;
+        std::string location;
         try {
-            const std::string location = this->Location();
+            location = this->Location();
             if (!Files::Exists(location)) return DebugManager::Log(NameOf(variable) + " cannot be found");
-            variable->SetValue(ParseJson<T>(Files::ReadSharedText(location)));
-        } catch (const std::exception&) {
+            variable->SetValue(ParseJson<T>(Files::ReadSharedText(location, this->LargestFile)));
+        } catch (const std::exception& error) {
             DebugManager::Log(NameOf(variable) + " cannot be loaded");
+            if (IsDamage(error)) SetAsideDamaged(location, error.what());
         }
     }
 };

@@ -18,6 +18,9 @@ public:
     }
 
 protected:
+    /// The most that the file is read to: one value takes far less.
+    static constexpr std::int64_t LargestFile = std::int64_t{4} << 20;
+
     /// Throws while the folder variable is missing or holds none, rather than stray into the working folder.
     std::string Location() const {
         if (!_path->Value()) throw std::invalid_argument(_path->Name() + " holds no folder");

@@ -9,10 +9,13 @@ namespace Utils {
 
 namespace {
 
+/// A sound or picture of the application's own, which may be long: far more than an answer of a server.
+constexpr std::int64_t LargestMedium = std::int64_t{256} << 20;
+
 bool IsWebPlayer() { return App().GetSettings().platform == DataFolder::WebPlayer; }
 
 Routine Fetch(std::string path, std::shared_ptr<std::optional<std::string>> bytes) {
-    WebRequest request(std::move(path));
+    WebRequest request(std::move(path), "GET", LargestMedium);
     request.SetReadsFiles(true);
     co_await request.Send();
     if (request.GetResult() == WebRequest::Result::Success) {

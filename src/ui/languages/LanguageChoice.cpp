@@ -8,15 +8,23 @@
 namespace Zelvo::Localization {
 namespace {
 
-/// Empty when the file is missing or damaged, or names none.
+/// The most that the launcher settings are read to: they hold two texts.
+constexpr std::int64_t LargestSettingsFile = std::int64_t{1} << 20;
+
+/// Empty when the file is missing or damaged, or names none. A damaged one is set aside, with a warning, for the hub to
+/// make anew.
 std::string ChosenLanguage() {
+    std::string path;
     try {
-        const std::string text = Utils::AndroidExternalStorageAccess::ReadFromDownloadsFolder(
-            CurrentLanguageLoader::LauncherSettingsFilename, "ZelvoConfig");
-        return ToText(ParseJson<LauncherSettings>(text).DefaultLanguage);
+        path = Utils::AndroidExternalStorageAccess::GetFilePath(CurrentLanguageLoader::LauncherSettingsFilename,
+                                                                "ZelvoConfig");
+        return ToText(ParseJson<LauncherSettings>(Files::ReadSharedText(path, LargestSettingsFile)).DefaultLanguage);
     } catch (const UnfitFileError& error) {
-        // Another program has put something there that is not to be read.
+        // Another program has put something there that is not to be read, and the hub's next write replaces it.
         Log::Warning(fmt::format("The launcher settings are passed over. {}", error.what()));
+        return "";
+    } catch (const JsonError& error) {
+        SetAsideDamaged(path, error.what());
         return "";
     } catch (const std::exception&) {
         return "";

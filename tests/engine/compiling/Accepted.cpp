@@ -22,6 +22,24 @@ Async<std::string> NameLater(Ref<Asset> asset) {
     co_return asset ? asset->Name() : "";
 }
 
+class Counter : public Component {
+public:
+    int count = 0;
+};
+
+Async<> Later(int frames, Ref<Counter> counter) {
+    for (int frame = 0; frame < frames; ++frame) co_await NextFrame();
+    if (counter) ++counter->count;
+}
+
+class Follower : public Component {
+public:
+    OwnedAsync<> CountWith(Ref<Counter> counter) {
+        co_await NextFrame();
+        if (counter) ++counter->count;
+    }
+};
+
 Async<int> Twice(int value) {
     co_await NextFrame();
     co_return 2 * value;

@@ -2,6 +2,7 @@
 
 #include "NetTest.h"
 #include "engine/net/Transport.h"
+#include "support/HeapPeak.h"
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -25,7 +26,7 @@ struct HttpClientTest : NetTest {
         throw std::logic_error("The request did not fail.");
     }
 
-    HttpClient client;
+    HttpClient client{Enough};
 };
 
 TEST(Url, ResolvesReferencesAndEscapesOnlyWhatIsNotEscaped) {
@@ -91,6 +92,36 @@ TEST_F(HttpClientTest, RefusesWhatCannotBeSentSafely) {
     client.DefaultHeaders().Set("X-Name", "a\r\nX-Smuggled: b");
     EXPECT_EQ(FailureOf(client.Get(server.Url("/hello"))).GetKind(), Kind::Other);
     EXPECT_THAT(server.Requests(), IsEmpty());
+}
+
+TEST_F(HttpClientTest, HoldsNoAnswerBeyondItsBoundsAndStopsReadingOneAtOnce) {
+    // Sparse: a quarter of a gibibyte of zeros that takes no room on the disk.
+    const std::string endless = app.Folder() / "endless";
+    Files::Append(endless, "");
+    std::filesystem::resize_file(endless, std::uint64_t{256} << 20);
+    server.Route("/stated", Response{.file = endless});
+    server.Route("/chunked", Response{.file = endless, .statesLength = false});
+    Servers::HeaderList crowd;
+    for (int i = 0; i < 300; ++i) crowd.emplace_back(fmt::format("X-{}", i), "x");
+    server.Route("/crowded", Response{.headers = crowd});
+    const struct {
+        std::string path, error;
+    } cases[] = {{"/stated", "The answer is larger than 1048576 bytes."},
+                 {"/chunked", "The answer is larger than 1048576 bytes."},
+                 {"/crowded", "The answer's headers are larger than 65536 bytes or 256 fields."}};
+    for (const auto& [path, message] : cases) {
+        const HeapPeak peak;
+        const HttpError error = FailureOf(client.Get(server.Url(path)));
+        EXPECT_EQ(error.GetKind(), Kind::Other) << path;
+        EXPECT_EQ(error.what(), message) << path;
+        if (HeapPeak::IsMeasured()) EXPECT_LT(peak.Bytes(), std::int64_t{16} << 20) << path;
+    }
+
+    server.ClearRequests();
+    EXPECT_EQ(std::string(FailureOf(HttpClient(0).Get(server.Url("/hello"))).what()),
+              "The request has no bound for its answer.");
+    EXPECT_THAT(server.Requests(), IsEmpty());
+    EXPECT_EQ(app.Await(HttpClient(11).Get(server.Url("/hello"))).body, "hello world");
 }
 
 TEST_F(HttpClientTest, ARequestThatCarriesAnythingOfItsOwnIsRedirectedOnlyWithinItsServer) {
@@ -195,8 +226,9 @@ TEST_F(HttpClientTest, ATransferStartedWhileTheTransportStopsStillEnds) {
     {
         Transport transport;
         // A listener that answers the cancellation by trying again, on the network thread as it winds down.
-        transport.Start({.request = {.url = server.Url("/slow")}, .onEnd = [&](TransferResult) {
+        transport.Start({.request = {.url = server.Url("/slow")}, .largestBody = Enough, .onEnd = [&](TransferResult) {
                              transport.Start({.request = {.url = server.Url("/hello")},
+                                              .largestBody = Enough,
                                               .onEnd = [&](TransferResult result) { retried = result.error; }});
                          }});
         ASSERT_TRUE(app.Await([&] { return !server.Requests("/slow").empty(); }));

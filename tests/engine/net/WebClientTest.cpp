@@ -17,7 +17,7 @@ struct WebClientTest : NetTest {
             EXPECT_TRUE(App().IsMainThread());
             percents.push_back(percent);
         };
-        return client.DownloadFile({server.Url("/package"), path, folder / "tmp_app.apk", note});
+        return client.DownloadFile({server.Url("/package"), path, folder / "tmp_app.apk", note, 2'000'000});
     }
 
     bool Reaches(int percent) {

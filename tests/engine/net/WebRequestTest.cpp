@@ -17,7 +17,7 @@ struct WebRequestTest : NetTest {
 
 TEST_F(WebRequestTest, KeepsTheBodyOfAnErrorStatus) {
     server.Route("/gone", Response{.status = 404, .body = "no such thing"});
-    WebRequest request(server.Url("/gone?sig=hidden"), "DELETE");
+    WebRequest request(server.Url("/gone?sig=hidden"), "DELETE", Enough);
 
     EXPECT_EQ(Run(request), Result::ProtocolError);
     EXPECT_EQ(request.Error(), "HTTP/1.1 404 Not Found");
@@ -29,7 +29,7 @@ TEST_F(WebRequestTest, KeepsTheBodyOfAnErrorStatus) {
 TEST_F(WebRequestTest, ShowsProgressAndAnAbortIsFinal) {
     server.Route("/file", Response{.body = std::string(1000, 'x')});
     server.Inject("/file", Fault::StallAfter(250));
-    WebRequest request(server.Url("/file")), later(server.Url("/hello"));
+    WebRequest request(server.Url("/file"), "GET", Enough), later(server.Url("/hello"), "GET", Enough);
     request.Send();
     ASSERT_TRUE(app.Await([&] { return request.DownloadProgress() == 0.25f; }));
     EXPECT_FALSE(request.IsDone());
@@ -54,15 +54,20 @@ TEST_F(WebRequestTest, ReadsLocalFilesWhenAllowedButNeverTakesAnUploadToOneForAS
                  {"/dev/zero", "GET", Result::ProtocolError},
                  {path, "PUT", Result::ConnectionError}};
     for (const auto& [url, method, result, body] : cases) {
-        WebRequest request(url, method);
+        WebRequest request(url, method, Enough);
         request.SetReadsFiles(true);
         EXPECT_EQ(Run(request), result) << url;
         EXPECT_EQ(request.Response().body, body) << url;
     }
 
+    WebRequest tooLarge(path, "GET", 1);
+    tooLarge.SetReadsFiles(true);
+    EXPECT_EQ(Run(tooLarge), Result::DataProcessingError);
+    EXPECT_EQ(tooLarge.Error(), "The answer is larger than 1 bytes.");
+
     const FileFaults unreadable(
         [](FileOperation operation, const std::string&) { return operation == FileOperation::Read ? EIO : 0; });
-    WebRequest request(path);
+    WebRequest request(path, "GET", Enough);
     request.SetReadsFiles(true);
     EXPECT_EQ(Run(request), Result::DataProcessingError);
 }
@@ -73,14 +78,14 @@ TEST_F(WebRequestTest, RefusesAnyAddressButHttpAndHttpsUnlessAllowedFiles) {
     for (const std::string& url : std::vector<std::string>{path, "file://" + path, relative, "FILE://" + path,
                                                            "ftp://127.0.0.1/token.txt", "gopher://127.0.0.1/", ""}) {
         for (const std::string method : {"GET", "HEAD"}) {
-            WebRequest request(url, method);
+            WebRequest request(url, method, Enough);
             EXPECT_EQ(Run(request), Result::ConnectionError) << url;
             EXPECT_EQ(request.Error(), "Refused: not an http or https address") << url;
             EXPECT_EQ(request.Response().status, 0) << url;
             EXPECT_EQ(request.Response().body, "") << url;
         }
     }
-    WebRequest web(server.Url("/hello"));
+    WebRequest web(server.Url("/hello"), "GET", Enough);
     EXPECT_EQ(Run(web), Result::Success);
 }
 

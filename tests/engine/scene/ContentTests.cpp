@@ -1,5 +1,8 @@
 #include "Probes.h"
 #include "engine/scene/objects/World.h"
+#include "support/HeapPeak.h"
+
+#include <filesystem>
 
 namespace Zelvo::Testing {
 namespace {
@@ -139,6 +142,62 @@ TEST_F(Content, AnEmptyOrStrangeFileIsToldByItsName) {
     constexpr char withNul[] = "- name: First\n- { name: Second, tag: \"a\0b\" }";
     EXPECT_THAT([&] { app.Load(std::string_view(withNul, sizeof withNul - 1)); },
                 testing::ThrowsMessage<ContentError>(HasSubstr("Test.yaml:2: the file holds a NUL byte")));
+}
+
+// A clip of three million keys is thirty megabytes of YAML, and would take gigabytes as a tree. A file is read only so
+// far: past its bounds it is refused with its name, and where it can be told, the line.
+TEST_F(Content, AFileThatHoldsTooMuchIsRefusedBeforeItTakesTheMemory) {
+    const auto keys = [](int count) {
+        std::string text = "- name: Clip\n  tags: [";
+        for (int key = 0; key < count; ++key) text += "0.123456, ";
+        return text + "]\n";
+    };
+    const struct {
+        std::string yaml;
+        Json settings;
+        std::string refusal;
+    } cases[] = {
+        {keys(3'000'000), Json::Object(),
+         "Huge.yaml: the file is larger than 16777216 bytes (the setting scenes.largestFileBytes)"},
+        {keys(1'100'000), Json::Object(),
+         "Huge.yaml:2: the file holds more than 1000000 values (the setting scenes.mostValues)"},
+        {keys(200), Json::Object({{"largestFileBytes", 1000}}), "Huge.yaml: the file is larger than 1000 bytes"},
+        {keys(200), Json::Object({{"mostValues", 100}}), "Huge.yaml:2: the file holds more than 100 values"},
+    };
+    for (const auto& [yaml, settings, refusal] : cases) {
+        SCOPED_TRACE(refusal);
+        app.AddFile("scenes/Huge.yaml", yaml);
+        app.Restart([&](Settings& given) { given.values.Set("scenes", settings); });
+        app.Start("[{ name: First }]");
+        const HeapPeak peak;
+        EXPECT_THAT([&] { App().Scenes().LoadNow("Huge"); }, testing::ThrowsMessage<ContentError>(HasSubstr(refusal)));
+        if (HeapPeak::IsMeasured()) EXPECT_LT(peak.Bytes(), 256 << 20);
+        EXPECT_TRUE(app.Find("First"));
+    }
+    const std::string path = ContentFile::Locate("scenes", "Huge").value();
+    app.Restart([](Settings& given) { given.values.Set("scenes", Json::Object({{"mostValues", 0}})); });
+    EXPECT_THAT([&] { ContentFile::Load(path); },
+                testing::ThrowsMessage<ContentError>(
+                    HasSubstr("the setting scenes.mostValues must be a whole number of at least 1")));
+    app.Restart([](Settings& given) { given.values.Set("scenes", Json::Object({{"mostValues", 206}})); });
+    const ContentFile file = ContentFile::Load(path);
+    EXPECT_EQ(file.root.Items().at(0).Find("tags")->Items().size(), 200U)
+        << "206 values: a list of one map, two keys, a name, and a list of 200";
+}
+
+// Two links to the folder above would make a walk of the folders that follows them go on for ever. The walk goes into
+// no linked folder; a linked file is content like any other.
+TEST_F(Content, AWalkOfTheContentGoesIntoNoLinkedFolder) {
+    const std::string assets = app.Folder() / "content/assets";
+    app.AddFile("assets/Sprites/Doors.yaml", "Door: Switch");
+    const std::string latch = app.AddFile("elsewhere/Latch.yaml", "Latch: Switch");
+    std::filesystem::create_symlink(assets, Path::Join(assets, "Sprites/Up"));
+    std::filesystem::create_symlink(assets, Path::Join(assets, "Sprites/Again"));
+    std::filesystem::create_symlink(latch, Path::Join(assets, "Sprites/Latch.yaml"));
+    app.Restart();
+    app.Start("[{ name: First }]");
+    EXPECT_TRUE(app.GetAsset<Switch>("Door"));
+    EXPECT_TRUE(app.GetAsset<Switch>("Latch"));
 }
 
 // Templates that use each other ten times over grow as fast as the powers of ten. A scene may make only so many

@@ -1,6 +1,13 @@
 #include "Probes.h"
 #include "base/files/FileFaults.h"
 #include "base/files/FileLock.h"
+#include "support/HeapPeak.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
 
 namespace Zelvo::Testing {
 namespace {
@@ -108,6 +115,29 @@ public:
     static void Describe(Type<Early>& type) { type.FrameOrder(-1); }
     void OnFrame() override { Journal::Note("early"); }
 };
+
+// The console shows a line for each entry, and text from outside begins none of its own.
+TEST_F(LifeCycle, TheEchoedLogEscapesWhatWouldBreakItsLines) {
+    const std::string console = app.Folder() / "console.txt";
+    const int kept = dup(STDERR_FILENO);
+    const int file = open(console.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    ASSERT_GE(kept, 0);
+    ASSERT_GE(file, 0);
+    std::fflush(stderr);
+    dup2(file, STDERR_FILENO);
+    close(file);
+    app.Restart([](Settings& settings) { settings.echoLog = true; });
+    Log::Warning("Catalogue name: Lift\r\n[Error] FORGED");
+    App().GetLog().Write({LogLevel::Exception, "thrown", "at Name\n[Error] FORGED"});
+    std::fflush(stderr);
+    dup2(kept, STDERR_FILENO);
+    EXPECT_THAT(app.TakeExceptions(), testing::SizeIs(1));
+    close(kept);
+    const std::vector<std::string> lines = Split(Files::ReadText(console), "\n");
+    EXPECT_THAT(lines, testing::IsSupersetOf({R"([Warning] Catalogue name: Lift\r\n[Error] FORGED)",
+                                              R"([Exception] thrown at Name\n[Error] FORGED)"}));
+    EXPECT_THAT(lines, testing::Each(Not(testing::StartsWith("[Error] FORGED"))));
+}
 
 TEST_F(LifeCycle, AFrameRunsItsStagesInOrder) {
     Make<Stages>("Stages");
@@ -283,8 +313,11 @@ TEST_F(LifeCycle, PreferencesThatAreDamagedOrUnreadableAreNeverOverwritten) {
     app.Restart();
     App().GetPreferences().SetText("name", "Bo");
     app.Close();
-    ASSERT_EQ(Files::List(folder, "*.damaged-*").size(), 1U);
-    EXPECT_EQ(Files::ReadText(Files::List(folder, "*.damaged-*")[0]), "{\"name\": \"An");
+    const auto aside = Files::List(folder, "preferences.json.corrupt-*");
+    ASSERT_EQ(aside.size(), 1U);
+    EXPECT_EQ(Files::ReadText(aside[0]), "{\"name\": \"An");
+    EXPECT_EQ(app.Logged(fmt::format("{} is damaged", path)), 1);
+    EXPECT_EQ(app.Logged(fmt::format("It has been set aside as {}", aside[0])), 1);
     {
         const FileFaults faults(
             [&](FileOperation op, const std::string&) { return op == FileOperation::Read ? EIO : 0; });
@@ -293,6 +326,24 @@ TEST_F(LifeCycle, PreferencesThatAreDamagedOrUnreadableAreNeverOverwritten) {
     App().GetPreferences().SetText("other", "x");
     app.Restart();
     EXPECT_EQ(App().GetPreferences().GetText("name"), "Bo");
+}
+
+TEST_F(LifeCycle, PreferencesTooLargeToBeSettingsAreSetAsideUnread) {
+    const std::string folder = App().PersistentDataPath(), path = folder + "/preferences.json";
+    app.Close();
+    Files::Replace(path, "");
+    std::filesystem::resize_file(path, std::uintmax_t{2} << 30); // sparse: it takes no room, only time and memory
+    {
+        const HeapPeak heap;
+        app.Restart();
+        EXPECT_EQ(App().GetPreferences().GetText("name"), "");
+        if (HeapPeak::IsMeasured()) EXPECT_LT(heap.Bytes(), 64 << 20);
+    }
+    EXPECT_EQ(app.Logged(fmt::format("{} is damaged (Could not read '{}': it is larger than", path, path)), 1);
+    App().GetPreferences().SetText("name", "Bo");
+    app.Restart();
+    EXPECT_EQ(App().GetPreferences().GetText("name"), "Bo");
+    EXPECT_EQ(Files::List(folder, "preferences.json.corrupt-*").size(), 1U);
 }
 
 } // namespace

@@ -112,5 +112,20 @@ TEST_F(AKilledLogin, LeavesTheEarlierUserOrTheNewOneAndEitherGetsInOffline) {
     });
 }
 
+using ASignalledHub = MishapTest;
+
+// A system that shuts down may send its SIGTERM twice. However soon the second comes, it ends nothing early: the hub
+// still finishes its quit, and its exit code says how that went.
+TEST_F(ASignalledHub, FinishesItsQuitWhenASecondSigtermComes) {
+    for (int round = 0; round < 30 && !HasFailure(); ++round) {
+        const std::chrono::milliseconds gap(random.RangeInclusive(1, 20));
+        const Outcome hub =
+            Signalled("zelvo-hub", LogIn + "say In the library\nrest 60", "In the library", {SIGTERM, SIGTERM}, gap);
+        EXPECT_TRUE(hub.exitCode == 0 || hub.exitCode == 1)
+            << "exit " << hub.exitCode << " with the second " << gap.count() << " ms after the first\n"
+            << hub.output;
+    }
+}
+
 } // namespace
 } // namespace Zelvo::Testing

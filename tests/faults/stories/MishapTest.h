@@ -1,5 +1,6 @@
 #pragma once
 
+#include "device/desktop/DesktopDevice.h"
 #include "e2e/EndToEndTest.h"
 #include "faults/stories/Form.h"
 
@@ -72,29 +73,44 @@ struct MishapTest : EndToEndTest {
     }
 
     /// Runs a program, as the hub runs a simulation, until the output has a line that holds `cue`; then sends it the
-    /// signal, and waits for it to end. How long that took is in `ending`.
-    Outcome Signalled(const std::string& program, const std::string& tour, const std::string& cue, int signal,
-                      std::chrono::milliseconds& ending) {
+    /// signals, `gap` apart, and waits for it to end.
+    Outcome Signalled(const std::string& program, const std::string& tour, const std::string& cue,
+                      const std::vector<int>& signals, std::chrono::milliseconds gap = {}) {
+        return RunUntil(program, tour, cue, [&](const Devices::ChildProcess& child) {
+            for (std::size_t index = 0; index < signals.size(); ++index) {
+                if (index > 0) std::this_thread::sleep_for(gap);
+                kill(child.Id(), signals[index]);
+            }
+            return child.Wait();
+        });
+    }
+
+    /// The same, but the program is ended as the hub ends a simulation: with SIGTERM, and a kill once its grace is
+    /// over.
+    Outcome EndedAsByTheHub(const std::string& program, const std::string& tour, const std::string& cue) {
+        return RunUntil(program, tour, cue, [](Devices::ChildProcess& child) { return child.End(); });
+    }
+
+    Outcome RunUntil(const std::string& program, const std::string& tour, const std::string& cue,
+                     const std::function<int(Devices::ChildProcess&)>& end) {
         Files::Replace(folder / fmt::format("{}.tour", program), tour);
         const std::string output = folder / "output.txt";
         Files::Delete(output);
         std::vector<std::string> variables = environment;
         variables.push_back("ZELVO_LOG=1");
-        const Devices::ChildProcess child({"sh",
-                                           {"-c", R"(exec "$@" >"$0" 2>&1)", output, Built("bin/" + program),
-                                            "--device", device, "--settings", settingsFile},
-                                           {},
-                                           variables});
+        const std::string id = program == "zelvo-hub" ? "com.Zelvo.ZelvoPlatform" : "com.Zelvo.Sample";
+        Devices::ChildProcess child({.program = "sh",
+                                     .arguments = {"-c", R"(exec "$@" >"$0" 2>&1)", output, Built("bin/" + program),
+                                                   "--device", device, "--settings", settingsFile},
+                                     .environment = variables,
+                                     .endingSign = Devices::LaunchInfo{device, id}.EndingSign()});
         const auto said = [&] { return Files::Exists(output) && Contains(Files::ReadText(output), cue); };
         for (int wait = 0; wait < 2400 && !said() && !child.HasExited(); ++wait) {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
         EXPECT_TRUE(said()) << Files::ReadText(output);
         if (onCue) onCue();
-        const auto asked = std::chrono::steady_clock::now();
-        kill(child.Id(), signal);
-        const int exitCode = child.Wait();
-        ending = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - asked);
+        const int exitCode = end(child);
         return {exitCode, Files::ReadText(output)};
     }
 
@@ -118,7 +134,7 @@ struct MishapTest : EndToEndTest {
         Devices::ChildProcess({"cp", {"-a", from, to}}).Wait();
     }
 
-    std::function<void()> onCue; ///< What happens just before Signalled sends its signal.
+    std::function<void()> onCue; ///< What happens just before a program that runs until a cue is asked to end.
     Random random{static_cast<std::uint64_t>(FaultSeed())};
     std::string lastMishap;
 };

@@ -196,16 +196,13 @@ TEST_F(RecordsOnTheirWay, TellTheTraineeOnAFullDiskAndDeliverOnceThereIsRoom) {
     ExpectACleanRunToDeliverEverything();
 }
 
-// The hub ends a simulation with SIGTERM, and kills it two seconds later. What waits for a disk that has room again by
-// then is written, and a program that a person stops from its terminal quits as well.
+// The hub ends a simulation with SIGTERM, and kills it once its grace is over. What waits for a disk that has room
+// again by then is written, and a program that a person stops from its terminal quits as well.
 TEST_F(RecordsOnTheirWay, WriteWhatWaitsWhenAskedToEnd) {
-    std::chrono::milliseconds ending{};
     for (const int signal : {SIGINT, SIGHUP}) {
-        const Outcome hub =
-            Signalled("zelvo-hub", LogIn + "say In the library\nrest 60", "In the library", signal, ending);
+        const Outcome hub = Signalled("zelvo-hub", LogIn + "say In the library\nrest 60", "In the library", {signal});
         EXPECT_EQ(hub.exitCode, 0) << hub.output;
         EXPECT_THAT(hub.output, HasSubstr(fmt::format("Quitting on SIG{}", sigabbrev_np(signal))));
-        EXPECT_LT(ending, std::chrono::seconds(2));
     }
 
     const std::string analytics = Path::Join(device, "Download/ZelvoAnalytics"), saved = folder / "analytics";
@@ -217,13 +214,11 @@ TEST_F(RecordsOnTheirWay, WriteWhatWaitsWhenAskedToEnd) {
 
     const std::size_t before = recorded.size();
     onCue = [&] { disk->Free(); };
-    const Outcome outcome = Signalled("zelvo-sample", Drill() + "\nsee Results/Unsaved\nsay At the results\nrest 60",
-                                      "At the results", SIGTERM, ending);
+    const Outcome outcome = EndedAsByTheHub(
+        "zelvo-sample", Drill() + "\nsee Results/Unsaved\nsay At the results\nrest 60", "At the results");
     onCue = {};
     EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
     EXPECT_THAT(outcome.output, HasSubstr("Quitting on SIGTERM"));
-    EXPECT_LT(ending, std::chrono::seconds(2));
-    fmt::print("ended {} ms after SIGTERM\n", ending.count());
     for (const std::string& file : OnDevice("Offline*.json")) {
         recorded.merge(RecordsIn(Path::Stem(file), Files::ReadText(file)));
     }
@@ -231,8 +226,8 @@ TEST_F(RecordsOnTheirWay, WriteWhatWaitsWhenAskedToEnd) {
 
     // With no room at all, the records that are lost are told of, and the exit code says so.
     disk->Fill(0);
-    const Outcome full = Signalled("zelvo-sample", Drill() + "\nsee Results/Unsaved\nsay At the results\nrest 60",
-                                   "At the results", SIGTERM, ending);
+    const Outcome full = EndedAsByTheHub("zelvo-sample", Drill() + "\nsee Results/Unsaved\nsay At the results\nrest 60",
+                                         "At the results");
     EXPECT_EQ(full.exitCode, 1);
     EXPECT_THAT(full.output, HasSubstr("records could not be written to their files, and are lost"));
     disk->Free();
@@ -351,11 +346,13 @@ TEST_F(RecordsOnTheirWay, SetAsideAPipeOrALinkInPlaceOfARecordFile) {
             if (turn > 0) Record();
             for (const std::string& record : RecordsIn(Path::Stem(file), Files::ReadText(file))) recorded.erase(record);
             Outcome drill{};
+            bool isDrillFirst = true;
             {
                 // Longer than a drill and an upload take, so that it is released only to one that waits on it.
                 const Plant plant(file, planted, "[]", std::chrono::seconds(150));
+                isDrillFirst = turn++ % 2 == 0;
                 // Either may come to it first.
-                if (turn++ % 2 == 0) {
+                if (isDrillFirst) {
                     drill = Drill(recording);
                     Upload();
                 } else {
@@ -365,12 +362,12 @@ TEST_F(RecordsOnTheirWay, SetAsideAPipeOrALinkInPlaceOfARecordFile) {
                 ASSERT_FALSE(plant.IsReleased()) << "a program waited on the pipe";
             }
             EXPECT_EQ(drill.exitCode, 0) << drill.output;
-            EXPECT_THAT(drill.output, HasSubstr(fmt::format("Set aside file: {}. It is a", file)));
-            EXPECT_FALSE(IsPlanted(file));
-            Texts aside;
-            for (const auto& entry : std::filesystem::directory_iterator(Path::Parent(file))) {
-                if (IsPlanted(entry.path())) aside.push_back(entry.path());
+            // A link, which the hub does not follow even to see what it leads to, is set aside by whoever comes first.
+            if (isDrillFirst || planted == Planted::Pipe) {
+                EXPECT_THAT(drill.output, HasSubstr(fmt::format("Set aside file: {}. It is a", file)));
             }
+            EXPECT_FALSE(IsPlanted(file));
+            const Texts aside = PlantedIn(Path::Parent(file));
             EXPECT_THAT(aside, testing::Contains(testing::StartsWith(file + ".corrupt-")));
         }
     }

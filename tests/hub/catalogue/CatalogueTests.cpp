@@ -141,13 +141,24 @@ TEST_F(Catalogue, WithoutAUsableAnswerTheCacheDecidesAndTheLoadAlwaysFinishes) {
         {{.body = "null"}, good, "loaded finished"},  {{.status = 500}, "", "failed finished"},
         {{.status = 500}, "null", "failed finished"}, {{.status = 500}, "[{", "failed finished"},
     };
+    int damaged = 0;
     for (const auto& [answer, cached, events] : cases) {
         SCOPED_TRACE(answer.body + " / " + cached);
         sandbox.Route("GET /catalogue/**", answer);
         Files::Replace(cache, cached);
         EXPECT_EQ(Load(), events);
         EXPECT_TRUE(data->GetAppInfo("Old"));
-        EXPECT_EQ(Files::ReadText(cache), cached);
+        if (cached == good) {
+            EXPECT_EQ(Files::ReadText(cache), cached);
+            continue;
+        }
+        // One that cannot be a catalogue is kept where nothing writes over it, and named.
+        const auto aside = Files::List(Path::Parent(cache), Path::FileName(cache) + ".corrupt-*");
+        ASSERT_THAT(aside, testing::SizeIs(1));
+        EXPECT_FALSE(Files::Exists(cache));
+        EXPECT_EQ(Files::ReadText(aside[0]), cached);
+        EXPECT_EQ(app.Logged(fmt::format("{} is damaged", cache)), ++damaged);
+        Files::Delete(aside[0]);
     }
 }
 

@@ -63,6 +63,27 @@ struct HostileCatalogue : ControllerTest {
     }
 
     std::string PicturesUrl() const { return sandbox.Url(Paths::Pictures); }
+    /// A picture of `side` x `side` pixels that does not compress, so that its file is about 4 * side * side bytes.
+    static std::string NoisyPng(int side, int seed) {
+        Bitmap bitmap{side, side};
+        std::uint32_t state = 2463534242u + static_cast<std::uint32_t>(seed);
+        for (int i = 0; i < 4 * side * side; ++i) {
+            state ^= state << 13, state ^= state >> 17, state ^= state << 5;
+            bitmap.rgba.push_back(static_cast<std::uint8_t>(state));
+        }
+        return bitmap.EncodePng();
+    }
+    /// The files under "thumbnails", and what they take.
+    std::pair<std::vector<std::string>, std::int64_t> Kept() const {
+        const std::string root = DataPath("thumbnails");
+        std::pair<std::vector<std::string>, std::int64_t> kept;
+        if (!Files::FolderExists(root)) return kept;
+        for (const std::string& path : Files::ListRecursive(root)) {
+            kept.first.push_back(std::filesystem::relative(path, root).string());
+            kept.second += Files::Size(path);
+        }
+        return kept;
+    }
     void PublishPicture(const std::string& app, const std::string& file, std::string bytes) {
         sandbox.Route("GET " + Paths::Pictures + app + "/" + file, Response{.body = std::move(bytes)});
     }
@@ -156,6 +177,106 @@ TEST_F(HostileCatalogue, SevenHugePicturesCostWhatTheScreensShow) {
         EXPECT_EQ(sprite->GetTexture()->Height(), 2048) << name;
     }
     if (HeapPeak::IsMeasured()) EXPECT_LT(peak.Bytes(), std::int64_t{200} << 20);
+}
+
+TEST_F(HostileCatalogue, OnlyWhatIsAPictureIsKeptAndAPictureTooLargeIsCutOff) {
+    // Sparse: a gibibyte of zeros that takes no room on the disk.
+    const std::string endless = app.Folder() / "endless";
+    Files::Append(endless, "");
+    std::filesystem::resize_file(endless, std::uint64_t{1} << 30);
+    std::string noise = NoisyPng(160, 1);
+    noise[0] = 'x'; // which no decoder takes for a picture
+    PublishPicture("Fire", "a.png", BlankPng(4, 4));
+    PublishPicture("Noise", "a.png", noise);
+    sandbox.Route("GET " + Paths::Pictures + "Huge/a.png", Response{.file = endless, .statesLength = false});
+    Serve({Entry("Fire", PicturesUrl() + "Fire/"), Entry("Noise", PicturesUrl() + "Noise/"),
+           Entry("Huge", PicturesUrl() + "Huge/")});
+    const HeapPeak peak;
+    Open();
+    ASSERT_TRUE(app.Await(
+        [&] {
+            return Shown().contains("Fire") && Shown().at("Fire") && app.Logged("is not a picture") > 0 &&
+                   app.Logged("The answer is larger than 16777216 bytes.") > 0;
+        },
+        20));
+    app.RunFor(0.5);
+
+    EXPECT_THAT(Kept().first, ElementsAre("Fire/a.png"));
+    EXPECT_THAT(Files::ListFolders(DataPath("thumbnails")), ElementsAre(DataPath("thumbnails/Fire")));
+    EXPECT_EQ(Shown().at("Noise"), nullptr);
+    EXPECT_EQ(Shown().at("Huge"), nullptr);
+    if (HeapPeak::IsMeasured()) EXPECT_LT(peak.Bytes(), std::int64_t{100} << 20);
+}
+
+TEST_F(HostileCatalogue, ThePicturesKeptAreOnlyThoseThatTheCatalogueNamesAndWithinTheirBound) {
+    app.Restart(
+        [](Settings& settings) { settings.values.Set("limits", Json::Object({{"pictureFolderBytes", 300'000}})); });
+    // What an earlier run left: the picture of a simulation no longer offered, and a file that is no picture's.
+    Files::CreateFolder(DataPath("thumbnails/Gone"));
+    Files::Replace(DataPath("thumbnails/Gone/a.png"), BlankPng(4, 4));
+    Files::Replace(DataPath("thumbnails/stray.bin"), "x");
+    std::vector<Json> entries;
+    for (int i = 0; i < 6; ++i) {
+        const std::string name = fmt::format("Drill{}", i);
+        PublishPicture(name, "a.png", NoisyPng(160, i)); // 100 kB each
+        entries.push_back(Entry(name, PicturesUrl() + name + "/"));
+    }
+    Serve(entries);
+    Open();
+    const auto allShown = [&] {
+        const auto shown = Shown();
+        return !shown.empty() && std::ranges::all_of(shown, [](const auto& entry) { return bool(entry.second); });
+    };
+    ASSERT_TRUE(app.Await(allShown, 30));
+    ASSERT_TRUE(app.Await([&] { return !Files::FolderExists(DataPath("thumbnails/Gone")); }));
+    EXPECT_EQ(Shown().size(), 6u);
+    const auto [files, bytes] = Kept();
+    EXPECT_GE(files.size(), 2u);
+    EXPECT_THAT(files, Each(testing::StartsWith("Drill"))) << testing::PrintToString(files);
+    EXPECT_LE(bytes, 300'000);
+
+    Serve({entries[5]});
+    Open();
+    ASSERT_TRUE(app.Await(allShown, 30));
+    EXPECT_TRUE(app.Await([&] { return Kept().first == std::vector<std::string>{"Drill5/a.png"}; }))
+        << testing::PrintToString(Kept().first);
+}
+
+TEST_F(HostileCatalogue, ALibraryOfManySimulationsDownloadsOnlyAFewPicturesAtOnce) {
+    std::vector<Json> entries;
+    for (int i = 0; i < 8; ++i) {
+        const std::string name = fmt::format("Drill{}", i);
+        PublishPicture(name, "a.png", BlankPng(4, 4));
+        entries.push_back(Entry(name, PicturesUrl() + name + "/"));
+    }
+    Serve(entries);
+    sandbox.Inject("GET " + Paths::Pictures + "**", Fault::Stall());
+    Open();
+    const auto downloads = [&] {
+        return std::ranges::count_if(
+            RequestLines(), [](const std::string& line) { return line.starts_with("GET " + Paths::Pictures); });
+    };
+    ASSERT_TRUE(app.Await([&] { return downloads() >= 4; }));
+    app.RunFor(1);
+    EXPECT_EQ(downloads(), 4);
+
+    sandbox.ClearFaults();
+    EXPECT_TRUE(app.Await(
+        [&] { return std::ranges::all_of(Shown(), [](const auto& shown) { return bool(shown.second); }); }, 30));
+    EXPECT_EQ(downloads(), 8);
+}
+
+TEST_F(HostileCatalogue, APictureIsNotKeptWhenTheDiskWouldKeepTooLittleRoom) {
+    app.Restart([](Settings& settings) {
+        settings.values.Set("packages", Json::Object({{"spareMegabytes", std::int64_t{1} << 30}}));
+    });
+    PublishPicture("Fire", "a.png", BlankPng(4, 4));
+    Serve({Entry("Fire", PicturesUrl() + "Fire/")});
+    Open();
+    ASSERT_TRUE(app.Await([&] { return app.Logged("Picture not kept") > 0; }, 20));
+    EXPECT_THAT(Kept().first, IsEmpty());
+    EXPECT_EQ(app.Logged("Picture not kept"), 1);
+    EXPECT_EQ(Shown().at("Fire"), nullptr);
 }
 
 TEST_F(HostileCatalogue, ACatalogueTooLargeToHoldIsRefusedAndTheLogKeepsOnlyTheStartOfOne) {

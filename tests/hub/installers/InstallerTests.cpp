@@ -128,7 +128,7 @@ TEST_F(Installers, TheWindowKeepsItsFramesWhileALargeInstallerIsCopied) {
     std::promise<void> framesWent;
     std::thread feeding([&package, path = InstallerPath(FireFile), isTime = framesWent.get_future()] {
         isTime.wait_for(std::chrono::minutes(1));
-        std::ofstream(path, std::ios::binary) << Files::ReadBytes(package);
+        std::ofstream(path, std::ios::binary) << Files::ReadBytes(package, std::int64_t{1} << 30);
     });
     std::optional<bool> answer;
     AppExecutorRetriever::GetAppInstaller()->Install(FireFile, FireId, [&](bool worked) { answer = worked; });

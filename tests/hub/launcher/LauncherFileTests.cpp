@@ -1,6 +1,10 @@
 #include "hub/HubTest.h"
 #include "hub/launcher/InstanceInfo.h"
 #include "hub/launcher/LauncherSettings.h"
+#include "state/variables/IntVariable.h"
+#include "state/variables/StringVariable.h"
+
+#include <filesystem>
 
 namespace Zelvo::Testing {
 namespace {
@@ -41,6 +45,33 @@ TEST_F(LauncherFiles, TheInstanceFileIsWrittenWithoutALoadAndItsCodeIsNotLogged)
     Files::Delete(file);
     EXPECT_TRUE(app.Await(InstanceInfo::LoadDataAsync()));
     EXPECT_EQ(Files::ReadText(file), R"({"ProfileId":null,"ProfileName":null,"ClientCode":null})");
+}
+
+// Another application may put a link to a folder of its own in the place of the shared settings' folder. The hub
+// writes none of the files that it shares with the simulations through it, and names the link.
+TEST_F(LauncherFiles, NothingIsWrittenThroughALinkInThePlaceOfTheSharedSettingsFolder) {
+    const TemporaryFolder outside;
+    const std::string link = app.Folder() / "device/Download/ZelvoConfig";
+    Files::CreateFolder(Path::Parent(link));
+    std::filesystem::create_symlink(outside.Path(), link);
+    LauncherSettings::SetDefaultLanguage("ca");
+    // As the hub's content wires them.
+    app.AddAssets(R"(
+        Folder: StringVariable
+        FolderBuilder: { CommonDataPathBuilderPlugin: { _subFolder: ZelvoConfig } }
+        Email: { StringVariable: { _value: ana@x.test } }
+        EmailWriter: { StringSerializePlugin: { _path: asset:Folder, _fileName: ProfileEmail.json, _access: OwnerOnly } }
+        Id: { IntVariable: { _value: 42 } }
+        IdWriter: { IntSerializePlugin: { _path: asset:Folder, _fileName: ProfileId.json } })");
+    EXPECT_THROW(
+        app.GetAsset<StringVariable>("Folder")->ExecutePlugin(app.GetAsset<IScriptableVariablePlugin>("FolderBuilder")),
+        UnfitFileError);
+    app.GetAsset<StringVariable>("Email")->ExecutePlugin(app.GetAsset<IScriptableVariablePlugin>("EmailWriter"));
+    app.GetAsset<IntVariable>("Id")->ExecutePlugin(app.GetAsset<IScriptableVariablePlugin>("IdWriter"));
+    EXPECT_THAT(Files::ListRecursive(outside.Path()), IsEmpty());
+    EXPECT_FALSE(Files::Exists("ProfileEmail.json"));
+    EXPECT_FALSE(Files::Exists("ProfileId.json"));
+    EXPECT_GE(app.Logged("Passed over folder: " + link + ". It is a link, which is not followed."), 2);
 }
 
 } // namespace

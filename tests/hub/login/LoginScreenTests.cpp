@@ -1,7 +1,11 @@
 #include "hub/catalogue/AppInfoDataGetter.h"
 #include "hub/login/EmailSuggestionsController.h"
 #include "hub/login/LoginTest.h"
+#include "hub/login/methods/CodeLoginMethod.h"
 #include "hub/login/stores/EmailPasswordCryptoDataLoader.h"
+#include "support/HeapPeak.h"
+
+#include <filesystem>
 
 namespace Zelvo::Testing {
 namespace {
@@ -168,18 +172,25 @@ TEST_F(LoginScreen, ADamagedStoreOfLoginsSaysThatItCannotBeReadAndAConnectionIsN
     Launch(true);
     EXPECT_EQ(LogIn(Email, Password), "success Ana");
     const std::string store = EmailPasswordCryptoDataLoader("EmailCredentials", "machine").GetFilePath();
-    const std::string whole = Files::ReadBytes(store);
-    for (const std::string& damaged : {whole.substr(0, whole.size() / 2), std::string("damaged")}) {
+    const std::string whole = Files::ReadBytes(store), tooLarge;
+    for (const std::string& damaged : {whole.substr(0, whole.size() / 2), std::string("damaged"), tooLarge}) {
         Files::Replace(store, damaged);
+        // Sparse, so that it takes no room: only what reading it would take.
+        if (damaged.empty()) std::filesystem::resize_file(store, std::uintmax_t{2} << 30);
+        const HeapPeak heap;
         Launch(false);
         EXPECT_EQ(LogIn(Email, Password), "failed");
         EXPECT_EQ(ShownErrors(), "SavedLoginUnreadable");
+        if (HeapPeak::IsMeasured()) EXPECT_LT(heap.Bytes(), 256 << 20);
         Flag("Online")->SetValue(true);
         EXPECT_EQ(LogIn(Email, Password), "success Ana");
         Flag("Online")->SetValue(false);
         EXPECT_EQ(LogIn(Email, Password), "success -") << "the store is whole again";
     }
-    EXPECT_EQ(app.Logged("Login failed. The logins kept on this device cannot be read"), 2);
+    EXPECT_EQ(app.Logged("Login failed. The logins kept on this device cannot be read"), 3);
+    EXPECT_EQ(app.Logged(fmt::format("{} is damaged (Could not read '{}': it is larger than", store, store)), 1);
+    EXPECT_EQ(Files::Size(Files::List(Path::Parent(store), Path::FileName(store) + ".corrupt-*").at(0)),
+              std::int64_t{2} << 30);
 
     Files::Delete(store);
     Launch(false);
@@ -268,6 +279,32 @@ TEST_F(LoginScreen, SuggestionsOutlastABadAnswerAndServeOffline) {
     }
     Launch(false);
     EXPECT_THAT(suggested(), ElementsAre(Email));
+}
+
+TEST_F(LoginScreen, ADamagedCopyOfTheCodesOrOfTheSuggestionsIsNamedAndKept) {
+    Launch(false);
+    const auto controller = app.Get<EmailSuggestionsController>("Login");
+    const CodeLoginMethod byCode{sandbox.Url(Paths::Credentials), "machine", DataPath(""), "codes.json"};
+    const std::pair<std::string, std::function<void()>> copies[] = {
+        {DataPath("codes.json"), [&] { EXPECT_FALSE(byCode.IsLoginByCredentialEnabled()); }},
+        {DataPath(TextVariable("EmailsFile")->Text()), [&] { app.Await(controller->GetEmailSuggestionsApiCall()); }},
+    };
+    for (const auto& [file, read] : copies) {
+        for (int round = 1; const std::string damaged : {"[{\"code", ""}) {
+            SCOPED_TRACE(file + " " + damaged);
+            Files::Replace(file, damaged);
+            if (damaged.empty()) std::filesystem::resize_file(file, std::uintmax_t{2} << 30);
+            const HeapPeak heap;
+            read();
+            if (HeapPeak::IsMeasured()) EXPECT_LT(heap.Bytes(), 64 << 20);
+            EXPECT_EQ(app.Logged(fmt::format("{} is damaged", file)), round++);
+            EXPECT_FALSE(Files::Exists(file));
+            const auto aside = Files::List(Path::Parent(file), Path::FileName(file) + ".corrupt-*");
+            ASSERT_THAT(aside, testing::SizeIs(1));
+            EXPECT_EQ(Files::Size(aside[0]), damaged.empty() ? std::int64_t{2} << 30 : std::ssize(damaged));
+            Files::Delete(aside[0]);
+        }
+    }
 }
 
 } // namespace

@@ -47,5 +47,39 @@ TEST(Limits, ASettingThatIsNotANumberAboveZeroIsItsDefaultWithAWarning) {
     }
 }
 
+// The hub's downloads and the device's unpacking read the same settings, and give each one meaning.
+TEST(Limits, EachSettingOfThePackagesHasOneMeaningWhereverItIsUsed) {
+    constexpr std::uint64_t MiB = 1 << 20;
+    const struct {
+        const char* key;
+        Json value;
+        std::uint64_t expected; ///< Of the device's limit, in the setting's own unit.
+        bool isWarned = true;
+    } cases[] = {
+        {"spareMegabytes", Json(300), 300, false},
+        {"spareMegabytes", Json(std::int64_t{1} << 31), 256},
+        {"spareMegabytes", Json(0), 256},
+        {"spareMegabytes", Json("300"), 256},
+        {"largestExpansion", Json(1000), 1000, false},
+        {"largestExpansion", Json(0), 100},
+        {"largestEntries", Json(-1), 20'000},
+        {"largestEntries", Json(std::int64_t{1} << 40), 20'000},
+    };
+    for (const auto& [key, value, expected, isWarned] : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", key, value.Dump()));
+        TestApp app({}, [&](Settings& settings) { settings.values.Set("packages", Json::Object({{key, value}})); });
+        const Devices::PackageLimits limits = Utils::Limits::Packages();
+        const std::string name = key;
+        if (name == "spareMegabytes") {
+            EXPECT_EQ(limits.spareBytes, expected * MiB);
+            EXPECT_EQ(Utils::Limits::SpareDiskBytes(), static_cast<std::int64_t>(expected * MiB));
+        }
+        if (name == "largestExpansion") EXPECT_EQ(limits.largestExpansion, expected);
+        if (name == "largestEntries") EXPECT_EQ(limits.largestEntryCount, expected);
+        EXPECT_EQ(app.Logged(fmt::format("The setting packages.{} is not a number from 1 to", key)), isWarned ? 1 : 0);
+        if (isWarned) EXPECT_EQ(app.Logged(fmt::format(", so it is {}.", expected)), 1);
+    }
+}
+
 } // namespace
 } // namespace Zelvo::Testing

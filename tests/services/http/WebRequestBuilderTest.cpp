@@ -95,7 +95,7 @@ TEST_F(WebRequestBuilderTest, AFileArrivesByteForByteAndIsTheOnlyBody) {
 
 TEST_F(WebRequestBuilderTest, StoppingTheRoutineAbortsItsRequest) {
     server.Inject("/call", Fault::Stall());
-    const auto request = std::make_shared<WebRequest>(url);
+    const auto request = std::make_shared<WebRequest>(url, "GET", 1000);
     const RoutineHandle routine = Start(Controller::C_Request(request, Note("ok"), Note("failed")));
     ASSERT_TRUE(app.Await([&] { return !server.Requests().empty(); }));
     routine.Stop();

@@ -4,6 +4,7 @@
 #include "services/network/ComponentWithNetworkFeatures.h"
 #include "services/network/NetworkLevelsSetter.h"
 #include "services/network/NetworkStatusCrier.h"
+#include "support/HeapPeak.h"
 #include "support/Testing.h"
 
 namespace Zelvo::Testing {
@@ -133,6 +134,24 @@ TEST_F(Network, AStalledOrAbsentServerIsUnreached) {
     server.Stop();
     EXPECT_EQ(Check(), "0 UnreachedApi false");
     EXPECT_EQ(app.Logged("Error de red: "), 1);
+}
+
+TEST_F(Network, AStatusAnswerTooLargeToHoldIsCutOffAndTheNextCheckGoesOn) {
+    Load();
+    // Sparse: the server streams half a gibibyte of zeros that take no room on the disk.
+    const std::string endless = app.Folder() / "endless";
+    Files::Append(endless, "");
+    std::filesystem::resize_file(endless, std::uint64_t{512} << 20);
+    for (const bool statesLength : {true, false}) {
+        server.Route("GET /Status", Servers::Response{.file = endless, .statesLength = statesLength});
+        const HeapPeak peak;
+        EXPECT_EQ(Check(), "2 UnreachedApi false") << statesLength;
+        if (HeapPeak::IsMeasured()) EXPECT_LT(peak.Bytes(), std::int64_t{64} << 20) << statesLength;
+    }
+    EXPECT_EQ(app.Logged("The answer is larger than 4194304 bytes."), 2);
+
+    server.Route("GET /Status", Servers::Response{});
+    EXPECT_EQ(Check(), "4 Online true");
 }
 
 TEST_F(Network, AConfigurationSetsTheLevelsThatItNames) {

@@ -127,6 +127,26 @@ TEST_F(FileLogger, OnlyFailuresCarryTheirOrigin) {
     EXPECT_THAT(Files::ReadBytes(path), testing::EndsWith("[Warning] mild\n[10:00:00.000] [Error] grave\nat There\n"));
 }
 
+// A name from a server or a file name from a shared folder may hold line breaks and a line of its own making after
+// them. Every line of the file is begun by an entry, and none by such a text.
+TEST_F(FileLogger, TextFromOutsideBeginsNoLine) {
+    Put("BufferedFileLogger: { includeStackTrace: true }");
+    const std::string forged = "[13:00:00.000] [Error] FORGED";
+    Log::Info("Catalogue name: Lift\r\n" + forged);
+    Log::Warning("Add entry Offline\n" + forged + ".json");
+    App().GetLog().Write({LogLevel::Error, "grave", "at Name\n" + forged});
+    Log::Info(std::string("tab\t bell\a nul") + '\0' + " escape\x1B del\x7F back\\n ñ");
+    Call("It", "AppendLine", "appended\n" + forged);
+    Call("It", "Flush");
+    EXPECT_THAT(Split(Files::ReadBytes(path), "\n"),
+                ElementsAre("=== Log started at 2024-05-06_10-00-00 ===",
+                            R"([10:00:00.000] [Log] Catalogue name: Lift\r\n[13:00:00.000] [Error] FORGED)",
+                            R"([10:00:00.000] [Warning] Add entry Offline\n[13:00:00.000] [Error] FORGED.json)",
+                            "[10:00:00.000] [Error] grave", R"(at Name\n[13:00:00.000] [Error] FORGED)",
+                            R"([10:00:00.000] [Log] tab\t bell\x07 nul\x00 escape\x1B del\x7F back\n ñ)",
+                            R"(appended\n[13:00:00.000] [Error] FORGED)", ""));
+}
+
 TEST_F(FileLogger, AChunkThatCannotBeWrittenIsLostAndReported) {
     Put("BufferedFileLogger");
     {

@@ -7,12 +7,14 @@
 #include <fmt/format.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <csignal>
+#include <optional>
 #include <thread>
 
 namespace Zelvo::Devices {
@@ -42,6 +44,8 @@ std::vector<std::string> EnvironmentWith(const Command& command) {
     return environment;
 }
 
+int ExitCodeOf(const siginfo_t& info) { return info.si_code == CLD_EXITED ? info.si_status : 128 + info.si_status; }
+
 void Reap(pid_t id) { TEMP_FAILURE_RETRY(waitpid(id, nullptr, 0)); }
 
 /// In the forked child, where nothing may allocate or lock: closes every descriptor above the standard three but
@@ -59,6 +63,22 @@ void CloseInherited(int kept) {
     const auto keptNumber = static_cast<unsigned>(kept);
     if (keptNumber > FirstOwn) closeAll(FirstOwn, keptNumber - 1);
     closeAll(std::max(FirstOwn, keptNumber + 1), ~0U);
+}
+
+/// In the forked child, where nothing may allocate or lock, with every signal blocked: gives each signal its default
+/// disposition, and then lets them all through. A signal that comes before the exec then does what it would do to the
+/// program, rather than run a handler of the launcher's in a copy of it, and none that the launcher ignores is ignored
+/// by the program.
+void ResetSignals() {
+    struct sigaction byDefault{};
+    byDefault.sa_handler = SIG_DFL;
+    sigemptyset(&byDefault.sa_mask);
+    for (int number = 1; number < NSIG; ++number) {
+        if (number != SIGKILL && number != SIGSTOP) sigaction(number, &byDefault, nullptr);
+    }
+    sigset_t none;
+    sigemptyset(&none);
+    pthread_sigmask(SIG_SETMASK, &none, nullptr);
 }
 
 /// In the forked child, where nothing may allocate or lock.
@@ -80,18 +100,19 @@ pid_t Spawn(const Command& command, Lifetime lifetime) {
     words.insert(words.begin(), command.program);
     const std::vector<char*> argv = Pointers(words), envp = Pointers(environment);
     const bool isPath = command.program.find('/') != std::string::npos;
-    sigset_t noSignals;
-    sigemptyset(&noSignals);
 
     // A successful exec closes this pipe; a failed one sends its errno through it.
     std::array<int, 2> ends{};
     if (pipe2(ends.data(), O_CLOEXEC) != 0) throw failure(errno);
     Descriptor reader(ends[0]), writer(ends[1]);
 
+    // Until the child has put the launcher's handlers aside, no signal may reach it.
+    sigset_t all, before;
+    sigfillset(&all);
+    pthread_sigmask(SIG_SETMASK, &all, &before);
     const pid_t parent = getpid(), child = fork();
-    if (child < 0) throw failure(errno);
     if (child == 0) {
-        pthread_sigmask(SIG_SETMASK, &noSignals, nullptr);
+        ResetSignals();
         CloseInherited(writer.Number());
         if (SettleLifetime(lifetime, parent) &&
             (command.workingFolder.empty() || chdir(command.workingFolder.c_str()) == 0)) {
@@ -103,6 +124,9 @@ pid_t Spawn(const Command& command, Lifetime lifetime) {
         _exit(127);
     }
 
+    const int forkError = errno;
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    if (child < 0) throw failure(forkError);
     writer.Close();
     int code = 0;
     if (TEMP_FAILURE_RETRY(read(reader.Number(), &code, sizeof code)) <= 0) return child;
@@ -130,19 +154,46 @@ bool IsSessionVariable(std::string_view name) {
            std::ranges::any_of(Families, [&](std::string_view family) { return name.starts_with(family); });
 }
 
-ChildProcess::ChildProcess(const Command& command) : _id(Spawn(command, Lifetime::Owned)) {}
+ChildProcess::ChildProcess(const Command& command)
+    : _id(Spawn(command, Lifetime::Owned)), _endingSign(command.endingSign) {}
 
 ChildProcess::~ChildProcess() {
+    if (!_isReaped) End();
+}
+
+int ChildProcess::End() {
     kill(-_id, SIGTERM);
-    const auto deadline = std::chrono::steady_clock::now() + 2s;
-    while (!HasExited() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(2ms);
+    // The sign is told by a change of the file's time, whatever that time says, so that a clock set otherwise in
+    // either program changes nothing.
+    const auto timeOfSign = [&]() -> std::optional<timespec> {
+        struct stat status{};
+        if (_endingSign.empty() || lstat(_endingSign.c_str(), &status) != 0) return std::nullopt;
+        return status.st_mtim;
+    };
+    const auto asked = std::chrono::steady_clock::now();
+    auto lastSign = asked;
+    std::optional<timespec> seen = timeOfSign();
+    while (!HasExited()) {
+        const auto now = std::chrono::steady_clock::now();
+        if (now - lastSign >= Grace || now - asked >= LongestGrace) break;
+        std::this_thread::sleep_for(5ms);
+        const std::optional<timespec> sign = timeOfSign();
+        if (sign && (!seen || sign->tv_sec != seen->tv_sec || sign->tv_nsec != seen->tv_nsec)) {
+            seen = sign;
+            lastSign = std::chrono::steady_clock::now();
+        }
+    }
     kill(-_id, SIGKILL);
     kill(_id, SIGKILL); // in case it has left its group
-    Reap(_id);
+    siginfo_t info{};
+    const bool isKnown = TEMP_FAILURE_RETRY(waitid(P_PID, _id, &info, WEXITED)) == 0;
+    _isReaped = true;
+    if (!_endingSign.empty()) unlink(_endingSign.c_str());
+    return isKnown ? ExitCodeOf(info) : 128 + SIGKILL;
 }
 
 bool ChildProcess::HasExited() const {
-    // It is reaped only by the destructor, so that its id cannot pass to another process before then.
+    // It is reaped only by End, so that its id cannot pass to another process before then.
     siginfo_t info{};
     return waitid(P_PID, _id, &info, WEXITED | WNOHANG | WNOWAIT) != 0 || info.si_pid != 0;
 }
@@ -152,7 +203,7 @@ int ChildProcess::Wait() const {
     if (TEMP_FAILURE_RETRY(waitid(P_PID, _id, &info, WEXITED | WNOWAIT)) != 0) {
         throw DeviceError("Could not wait for a program: " + std::generic_category().message(errno));
     }
-    return info.si_code == CLD_EXITED ? info.si_status : 128 + info.si_status;
+    return ExitCodeOf(info);
 }
 
 void StartDetached(const Command& command) { Reap(Spawn(command, Lifetime::Detached)); }

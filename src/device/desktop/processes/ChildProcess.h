@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,9 @@ struct Command {
     /// When false, the program gets of the caller's own variables only those of the desktop session, its proxies, the
     /// locale and the tools that run programs (see IsSessionVariable): none that may name or hold the caller's secrets.
     bool inheritsEnvironment = true;
+    /// A file whose time the program keeps changing while it ends, to say that it is still at work (see
+    /// ChildProcess::End). Empty for a program that gives no such sign.
+    std::string endingSign = {};
 };
 
 /// Whether a variable of that name describes the desktop session, its proxies, the locale or the tools that run
@@ -27,16 +31,28 @@ public:
     /// Throws DeviceError when the program cannot be started.
     explicit ChildProcess(const Command& command);
     ChildProcess(const ChildProcess&) = delete;
-    /// Asks the program to end, and kills it after two seconds. What it has started in turn is killed too.
+    /// Ends it as End does, unless that is done.
     ~ChildProcess();
+
+    /// A program that has been asked to end keeps its grace for this long after the last sign that it gave, or after
+    /// it was asked when it gives none.
+    static constexpr std::chrono::seconds Grace{2};
+    /// However many signs it gives, a program is killed this long after it was asked to end.
+    static constexpr std::chrono::seconds LongestGrace{30};
 
     int Id() const { return _id; }
     bool HasExited() const;
     /// Blocks until it has ended. Gives its exit code, or 128 plus the signal that killed it.
     int Wait() const;
+    /// Asks the program to end (SIGTERM to its group), waits for it while it keeps its grace, and then kills it and
+    /// whatever it has started in turn. Gives its exit code as Wait does. Once it has ended, only Id and HasExited
+    /// may be called.
+    int End();
 
 private:
     int _id;
+    std::string _endingSign;
+    bool _isReaped = false;
 };
 
 /// Starts a program that goes its own way. Throws DeviceError when it cannot be started.

@@ -1,6 +1,7 @@
 #include "engine/scene/application/Log.h"
 
 #include "base/files/Path.h"
+#include "base/text/Encoding.h"
 #include "base/text/EnumText.h"
 #include "engine/scene/application/Application.h"
 #include "engine/scene/description/ValueType.h"
@@ -12,8 +13,9 @@ namespace {
 
 void Echo(const LogEntry& entry) {
     const bool showsOrigin = entry.level == LogLevel::Exception && !entry.stackTrace.empty();
-    const std::string line =
-        fmt::format("[{}] {}{}\n", EnumName(entry.level), entry.message, showsOrigin ? " " + entry.stackTrace : "");
+    // Text from outside, such as a name that a server gives, must not begin a line of its own.
+    const std::string line = fmt::format("[{}] {}{}\n", EnumName(entry.level), EscapeControls(entry.message),
+                                         showsOrigin ? " " + EscapeControls(entry.stackTrace) : "");
     std::fputs(line.c_str(), stderr);
 }
 

@@ -1,15 +1,18 @@
 #include "engine/scene/application/Preferences.h"
 
-#include "base/Guid.h"
 #include "base/files/Files.h"
 #include "base/text/Parse.h"
+#include "engine/scene/application/DamagedFiles.h"
 #include "engine/scene/application/Log.h"
 
 #include <fmt/format.h>
 
 namespace Zelvo::Engine {
 
-Preferences::Preferences(std::string path) : _path(std::move(path)) {
+Preferences::Preferences(std::string path) : _path(std::move(path)) {}
+
+void Preferences::LoadOnce() const {
+    if (std::exchange(_isLoaded, true)) return;
     try {
         if (Files::Exists(_path)) Load();
     } catch (const FileError& error) {
@@ -18,15 +21,14 @@ Preferences::Preferences(std::string path) : _path(std::move(path)) {
     }
 }
 
-void Preferences::Load() {
+void Preferences::Load() const {
     try {
-        Json stored = Json::Parse(Files::ReadText(_path));
+        Json stored = Json::Parse(Files::ReadText(_path, LargestFile));
         if (!stored.IsObject()) throw JsonError("expected an object");
         _values = std::move(stored);
-    } catch (const JsonError&) {
-        const std::string aside = fmt::format("{}.damaged-{}", _path, Guid::New().ToString());
-        Files::Move(_path, aside);
-        Log::Warning("The preferences were damaged, and have been set aside as " + aside);
+    } catch (const std::exception& error) {
+        if (!IsDamage(error)) throw;
+        _mayOverwrite = SetAsideDamaged(_path, error.what());
     }
 }
 
@@ -49,6 +51,7 @@ bool Preferences::Has(std::string_view key) const { return !Get(key).IsNull(); }
 
 void Preferences::Remove(std::string_view key) {
     const std::scoped_lock lock(_mutex);
+    LoadOnce();
     _hasChanged |= std::erase_if(_values.Members(), [&](const Json::Member& member) { return member.key == key; }) > 0;
 }
 
@@ -67,12 +70,14 @@ bool Preferences::Save() {
 
 Json Preferences::Get(std::string_view key) const {
     const std::scoped_lock lock(_mutex);
+    LoadOnce();
     const Json* value = _values.Find(key);
     return value ? *value : Json();
 }
 
 void Preferences::Set(std::string key, Json value) {
     const std::scoped_lock lock(_mutex);
+    LoadOnce();
     _values.Set(std::move(key), std::move(value));
     _hasChanged = true;
 }

@@ -2,6 +2,7 @@
 
 #include "base/json/Json.h"
 
+#include <cstdint>
 #include <mutex>
 
 namespace Zelvo::Engine {
@@ -10,7 +11,11 @@ namespace Zelvo::Engine {
 /// request and at quit. A key that is missing, or holds another kind of value, reads as the fallback. Thread-safe.
 class Preferences {
 public:
-    /// A file that is damaged is set aside under another name; one that cannot be read is never overwritten.
+    /// The most that the file is read to: a few settings take far less.
+    static constexpr std::int64_t LargestFile = std::int64_t{4} << 20;
+
+    /// The file is read at the first use, when the log has its listeners. One that is damaged, or larger than
+    /// LargestFile, is set aside under another name; one that cannot be read is never overwritten.
     explicit Preferences(std::string path);
 
     std::string GetText(std::string_view key, std::string fallback = {}) const;
@@ -27,15 +32,18 @@ public:
     bool Save();
 
 private:
-    void Load();
+    void LoadOnce() const;
+    void Load() const;
     Json Get(std::string_view key) const;
     void Set(std::string key, Json value);
 
     mutable std::recursive_mutex _mutex;
     std::string _path;
-    Json _values = Json::Object();
+    // Read at the first use.
+    mutable Json _values = Json::Object();
+    mutable bool _mayOverwrite = true;
+    mutable bool _isLoaded = false;
     bool _hasChanged = false;
-    bool _mayOverwrite = true;
 };
 
 } // namespace Zelvo::Engine

@@ -221,6 +221,8 @@ Ref<Asset> AssetLibrary::Build(const std::string& path, const Source& source) {
         });
     } catch (const ReadError& error) {
         throw ContentError(source.file, error.mark.line, error.what());
+    } catch (const std::bad_alloc&) {
+        throw ContentError(fmt::format("{}: there is not enough memory for the asset {}", source.file, path));
     }
     return _loaded[path];
 }

@@ -11,6 +11,8 @@
 #include <yaml-cpp/parser.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <new>
 #include <set>
 #include <sstream>
 
@@ -23,7 +25,7 @@ constexpr std::string_view SettingPrefix = "setting:";
 /// Turns the parser's events into a tree.
 class TreeBuilder final : public YAML::EventHandler {
 public:
-    explicit TreeBuilder(const std::string& path) : _path(path) {}
+    TreeBuilder(const std::string& path, std::int64_t mostValues) : _path(path), _mostValues(mostValues) {}
 
     Json TakeRoot() { return std::move(_root); }
 
@@ -69,6 +71,7 @@ private:
 
     void Open(Json node, int line) {
         if (_open.size() >= MaxDepth) Fail(line, "nested too deeply");
+        Count(line);
         node.mark.line = line;
         _open.push_back({std::move(node)});
     }
@@ -80,7 +83,14 @@ private:
         Put(std::move(node), line);
     }
 
+    void Count(int line) {
+        if (++_values > _mostValues) {
+            Fail(line, fmt::format("the file holds more than {} values (the setting scenes.mostValues)", _mostValues));
+        }
+    }
+
     void Put(Json node, int line) {
+        if (!node.IsArray() && !node.IsObject()) Count(line); // a list or a map was counted when it opened
         node.mark.line = line;
         if (_open.empty()) {
             _root = std::move(node);
@@ -104,6 +114,7 @@ private:
     }
 
     const std::string& _path;
+    std::int64_t _mostValues, _values = 0;
     std::vector<Level> _open;
     Json _root;
 };
@@ -123,22 +134,43 @@ std::optional<std::string> ContentFile::Locate(std::string_view kind, std::strin
     return std::nullopt;
 }
 
-ContentFile ContentFile::Load(const std::string& path) {
+std::int64_t SceneSetting(std::string_view name, std::int64_t fallback) {
+    const std::string key = fmt::format("scenes.{}", name);
+    const Json* given = App().GetSettings().Find(key);
     try {
-        std::string bytes = Files::ReadText(path);
+        const std::int64_t value = given ? given->AsInt64() : fallback;
+        if (value >= 1) return value;
+    } catch (const JsonError&) { // NOLINT(bugprone-empty-catch): told below
+    }
+    throw ContentError(fmt::format("the setting {} must be a whole number of at least 1", key));
+}
+
+ContentFile ContentFile::Load(const std::string& path) {
+    const std::int64_t largest = SceneSetting("largestFileBytes", LargestBytes);
+    try {
+        std::string bytes;
+        try {
+            bytes = Files::ReadText(path, largest);
+        } catch (const UnfitFileError& error) {
+            if (error.Code() != EFBIG) throw;
+            throw ContentError(fmt::format("{}: the file is larger than {} bytes (the setting scenes.largestFileBytes)",
+                                           path, largest));
+        }
         // The parser would take it for something else, and say what that is.
         if (const std::size_t nul = bytes.find('\0'); nul != std::string::npos) {
             throw ContentError(path, static_cast<int>(std::count(bytes.begin(), bytes.begin() + nul, '\n')) + 1,
                                "the file holds a NUL byte");
         }
         std::istringstream text(std::move(bytes));
-        TreeBuilder builder(path);
+        TreeBuilder builder(path, SceneSetting("mostValues", MostValues));
         YAML::Parser(text).HandleNextDocument(builder);
         return {path, builder.TakeRoot()};
     } catch (const YAML::Exception& error) {
         throw ContentError(path, error.mark.line + 1, error.msg);
     } catch (const FileError& error) {
         throw ContentError(error.what());
+    } catch (const std::bad_alloc&) {
+        throw ContentError(path + ": there is not enough memory to read the file");
     }
 }
 

@@ -15,15 +15,7 @@ constexpr int MaxDepth = 100;
 constexpr std::int64_t DefaultMostObjects = 100'000;
 constexpr std::string_view MostObjectsSetting = "scenes.mostObjects";
 
-std::size_t MostObjects() {
-    const Json* given = App().GetSettings().Find(MostObjectsSetting);
-    try {
-        const std::int64_t most = given ? given->AsInt64() : DefaultMostObjects;
-        if (most >= 1) return static_cast<std::size_t>(most);
-    } catch (const JsonError&) { // NOLINT(bugprone-empty-catch): told below
-    }
-    throw ContentError(fmt::format("the setting {} must be a whole number of at least 1", MostObjectsSetting));
-}
+std::size_t MostObjects() { return static_cast<std::size_t>(SceneSetting("mostObjects", DefaultMostObjects)); }
 
 /// Whatever the process's locale is.
 bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
@@ -127,6 +119,9 @@ void SceneBuilder::WithPositions(Step step) {
         step();
     } catch (const ReadError& error) {
         throw ContentError(_scopes.at(error.mark.source).path, error.mark.line, error.what());
+    } catch (const std::bad_alloc&) {
+        if (_scopes.empty()) throw;
+        throw ContentError(_scopes.back().path + ": there is not enough memory for what the file makes");
     }
 }
 

@@ -81,13 +81,20 @@ public:
     void return_void() {}
 };
 
+/// Whether a coroutine's parameter, as C++ hands it to the promise, is a component or an asset (any Tracked object) or
+/// a pointer to one: something that may die while the coroutine waits, and that it would then still reach.
+template <class Parameter>
+inline constexpr bool NamesTracked =
+    std::is_base_of_v<Tracked, std::remove_cv_t<std::remove_pointer_t<std::remove_cv_t<Parameter>>>>;
+
 /// A coroutine without an owner. It takes its arguments by value, runs at once up to its first wait, and always
 /// resumes on the main thread. It goes on when the Async that names it is dropped. Its exception reaches whoever awaits
 /// it, or else the log. It may co_await a Wait, a RoutineHandle or another Async.
 ///
-/// It finishes whatever becomes of the objects that it was given, so it refuses to compile where its first parameter is
-/// a component or an asset (any Tracked object, or a pointer to one), which it could touch after that died: a member
-/// function of one returns OwnedAsync instead, and a free function takes a Ref to it.
+/// It finishes whatever becomes of the objects that it was given, so it refuses to compile where any of its parameters
+/// is a component or an asset, by reference or by pointer, which it could touch after that died: a member function of
+/// one returns OwnedAsync instead, and a free function takes a Ref to it. A lambda's captures never reach the promise,
+/// so they are not checked: a lambda coroutine captures nothing and takes what it needs as parameters.
 template <class T = void>
 class Async {
 public:
@@ -95,10 +102,10 @@ public:
     public:
         promise_type() : AsyncPromiseOf<T>(std::make_shared<AsyncResult<T>>(), nullptr) {}
         /// C++ hands the coroutine's parameters here, `*this` first for a member function.
-        template <class First, class... Rest>
-        explicit promise_type(First&, Rest&...) : promise_type() {
-            using Named = std::remove_cv_t<std::remove_pointer_t<std::remove_cv_t<First>>>;
-            static_assert(!std::is_base_of_v<Tracked, Named>,
+        template <class... Parameters>
+            requires(sizeof...(Parameters) > 0)
+        explicit promise_type(Parameters&...) : promise_type() {
+            static_assert(!(NamesTracked<Parameters> || ...),
                           "A plain Async has no owner and would resume after this component or asset died: make a "
                           "member function return OwnedAsync, or have a free function take a Ref to the object.");
         }
@@ -174,6 +181,9 @@ public:
         explicit promise_type(Self& self, Rest&...) : AsyncPromiseOf<T>(std::make_shared<AsyncResult<T>>(), &self) {
             static_assert(std::is_convertible_v<Self*, const Tracked*>,
                           "An OwnedAsync is a member function of a Tracked object.");
+            static_assert(!(NamesTracked<Rest> || ...),
+                          "An OwnedAsync stops when its owner dies, not when another object that it was given does: "
+                          "take a Ref to that object.");
         }
 
         OwnedAsync get_return_object() {

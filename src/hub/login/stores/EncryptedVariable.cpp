@@ -19,7 +19,8 @@ void EncryptedVariable::Encrypt() const {
 
 void EncryptedVariable::Decrypt() {
     const Security::EncipheredFile file{Name(), machineId->Text()};
-    RestoreVariable(*this, file.FilePath(), [&] { return file.Read(); });
+    // Noise may only be under another password, and is left for the next write, as the enciphered stores leave it.
+    RestoreVariable(*this, file.FilePath(), [&] { return file.Read(); }, WhenDamaged::Leave);
 }
 
 } // namespace Zelvo::Hub
