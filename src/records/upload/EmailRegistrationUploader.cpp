@@ -119,18 +119,25 @@ EmailRegistrationUploader::Collected EmailRegistrationUploader::Collect(const st
 }
 
 OwnedAsync<> EmailRegistrationUploader::Stage(Guid name, Sources sources) {
-    try {
-        const StagingFolder staging = StagingFolder::OfThisBuild(AccountsFolder);
-        dataToUpload = co_await OnWorker([request = registrationRequest, name, staging, sources = std::move(sources)] {
-            std::string text = ToJson(request).Dump();
-            staging.Stage(name, text);
+    struct Staged {
+        std::string text;
+        OptionalText failure; ///< Of the write; then nothing is deleted.
+    };
+    const StagingFolder staging = StagingFolder::OfThisBuild(AccountsFolder);
+    Staged staged = co_await OnWorker([request = registrationRequest, name, staging, sources = std::move(sources)] {
+        Staged result{ToJson(request).Dump(), std::nullopt};
+        try {
+            staging.Stage(name, result.text);
             for (const auto& [path, collected] : sources) DeleteCollected(path, collected);
-            return text;
-        });
-    } catch (const FileError& error) {
-        Log::Error(fmt::format("[EmailRegistrationUploader] Exception: {}", error.what()));
-        Log::Error("[EmailRegistrationUploader] Error processing environment of offline files");
-    }
+        } catch (const FileError& error) {
+            result.failure = error.what();
+        }
+        return result;
+    });
+    dataToUpload = std::move(staged.text);
+    if (!staged.failure) co_return;
+    Log::Error(fmt::format("[EmailRegistrationUploader] Exception: {}", *staged.failure));
+    Log::Error("[EmailRegistrationUploader] Error processing environment of offline files");
 }
 
 Routine EmailRegistrationUploader::Upload(EmailRegistrationEnvironment environment, std::string file) {
