@@ -1,4 +1,5 @@
 #include "base/files/FileFaults.h"
+#include "base/files/FileLock.h"
 #include "base/files/FolderLock.h"
 #include "base/files/SharedFolder.h"
 #include "support/HeapPeak.h"
@@ -124,6 +125,7 @@ TEST(Files, NothingBelowASharedFolderFollowsALink) {
     EXPECT_FALSE(Files::Exists(linkedFile));
     EXPECT_FALSE(Files::FolderExists(device / "Download/Config"));
     EXPECT_FALSE(FolderLock(device / "Download/Config", std::chrono::milliseconds(0)).IsBusy());
+    EXPECT_FALSE(FileLock(device / "Download/Config/Records/claim").IsHeld());
 
     // A listing passes the linked folders over and names them; the linked file is listed, so that its reader says
     // what it is.

@@ -3,6 +3,7 @@
 #include "support/VirtualDisplay.h"
 
 #include <csignal>
+#include <filesystem>
 #include <future>
 #include <thread>
 
@@ -61,6 +62,33 @@ TEST_F(TheHub, TakesATraineeFromTheLoginToUploadedRecordsByRealClicksAndKeys) {
     ASSERT_TRUE(Walks(LogIn + Install + "click About/Start\nvisit\n" + AwaitUpload));
     ExpectDrillUploaded(Demo::AccountId);
     ExpectNoSecretInTheLogs();
+}
+
+// Another application of the headset links a simulation's folder, and the folder of the shared settings, to folders of
+// its own. The hub logs in and names both links, and reads, sends, writes, moves and deletes nothing of what is there.
+TEST_F(TheHub, TakesAndWritesNothingThroughALinkInTheSharedFolder) {
+    const TemporaryFolder outside;
+    outside.Write("Records/OfflineSession.json", R"([{"SessionId": "outside"}])");
+    outside.Write("Records/OfflineOther.json", "[not a list");
+    outside.Write("Config/ExerciseRegistration.json", R"({"accounts": [{"email": "outside@example.org"}]})");
+    const std::string records = Path::Join(device, "Download/ZelvoAnalytics/Evil");
+    const std::string config = Path::Join(device, "Download/ZelvoConfig");
+    Files::CreateFolder(Path::Parent(records));
+    std::filesystem::create_symlink(outside / "Records", records);
+    std::filesystem::create_symlink(outside / "Config", config);
+    const auto files = [&] {
+        std::vector<std::pair<std::string, std::string>> found;
+        for (const std::string& path : Files::ListRecursive(outside.Path()))
+            found.emplace_back(path, Files::ReadBytes(path));
+        return found;
+    };
+    const auto before = files();
+
+    environment.push_back("ZELVO_LOG=1");
+    ASSERT_TRUE(Walks(LogIn + "logged Passed over folder: " + records + ". It is a link\n" +
+                      "logged Passed over folder: " + config + ". It is a link\n"));
+    EXPECT_EQ(files(), before);
+    for (const auto& request : sandbox.Requests()) EXPECT_THAT(request.body, Not(HasSubstr("outside"))) << request.path;
 }
 
 TEST_F(TheHub, WorksOfflineAndUploadsWhenTheServersAreBack) {
@@ -164,6 +192,37 @@ TEST_F(TheHub, ClaimsNeitherOnlineNorOfflineBeforeTheFirstCheckHasEnded) {
     EXPECT_TRUE(Files::Exists(shot)) << "a state was shown while the check was held";
     sandbox.ClearFaults();
     EXPECT_TRUE(walk.get());
+}
+
+TEST_F(TheHub, TakesNoMoreOfAStatusAnswerThanItMayHoldAndGoesOnOffline) {
+    // Sparse: 1.9 GB of zeros that take no room on the disk, sent at every check.
+    const std::string endless = folder / "endless";
+    Files::Append(endless, "");
+    std::filesystem::resize_file(endless, 1'900'000'000);
+    sandbox.Route("GET " + Servers::Paths::Status, Servers::Response{.file = endless, .statesLength = false});
+    EXPECT_TRUE(Walks(fmt::format("see Header/Offline\nlogged The answer is larger than 4194304 bytes.\n"
+                                  "fill Form/Email {}\nsee Form/Password\n",
+                                  Demo::Email)));
+}
+
+TEST_F(TheHub, KeepsNothingOfPicturesThatAreNotPictures) {
+    std::string noise(2'000'000, '\0');
+    for (std::size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<char>((i * 2654435761u) >> 13);
+    Servers::Content hostile = content;
+    int pictures = 0;
+    for (Servers::CatalogueEntry& entry : hostile.catalogue) {
+        for (Servers::Picture& picture : entry.pictures) {
+            picture.image = {.name = picture.image.name, .bytes = noise};
+            ++pictures;
+        }
+    }
+    ASSERT_GT(pictures, 0);
+    sandbox.SetContent(hostile);
+
+    EXPECT_TRUE(Walks(LogIn + "click Tabs/Platform\nlogged is not a picture\nrest 2\n"));
+    const std::string thumbnails = Path::Join(device, "Android/data/com.Zelvo.ZelvoPlatform/files/thumbnails");
+    EXPECT_THAT(Files::FolderExists(thumbnails) ? Files::ListRecursive(thumbnails) : std::vector<std::string>(),
+                IsEmpty());
 }
 
 TEST_F(TheHub, SaysWhenTheLoginsKeptOnTheDeviceCannotBeReadRatherThanAskForAFirstSignIn) {

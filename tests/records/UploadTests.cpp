@@ -397,17 +397,14 @@ TEST_F(Upload, NothingIsTakenThroughALinkedFolder) {
         const auto untouched = before();
         OpenLocalHub();
         const std::string warning = "Passed over folder: " + Shared(link) + ". It is a link, which is not followed.";
+        RunLocally();
+        EXPECT_GE(app.Logged(warning), 1);
         if (link == "ZelvoAnalytics") {
-            // Without its records' folder the run cannot begin, and ends where it is.
-            uploader->Run();
-            ASSERT_TRUE(app.Await([&] { return app.Logged(warning) > 0; }));
-            app.Step(10);
-            EXPECT_THAT(app.TakeExceptions(), ElementsAre(HasSubstr(Shared(link) + "': it is a link")));
+            // Without its records' folder nothing is gathered, and what was staged before still goes.
+            EXPECT_EQ(app.Logged("[SessionUploader] The specified folder does not exist: " + Shared(link)), 2);
             EXPECT_FALSE(Files::FolderExists(Staging()));
         } else {
-            RunLocally();
             EXPECT_EQ(Json::Parse(StagedText())["Forklift"].Dump(), R"({"OfflineExercise":"[\"own\"]"})");
-            EXPECT_THAT(app.Messages(LogLevel::Warning), AllOf(Not(IsEmpty()), testing::Each(warning)));
             Files::DeleteFolder(Staging());
         }
         EXPECT_EQ(before(), untouched);

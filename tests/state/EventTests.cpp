@@ -1,4 +1,7 @@
 #include "StateTest.h"
+#include "support/HeapPeak.h"
+
+#include <random>
 
 namespace Zelvo::Testing {
 namespace {
@@ -12,7 +15,8 @@ protected:
 
     static std::string LastRecord(Ref<ScriptableEvent> channel) {
         std::vector<std::string> parties;
-        for (const auto& log : channel->HistoricRecord().back().logList) {
+        const auto records = channel->HistoricRecord();
+        for (const auto& log : records.back().logList) {
             parties.push_back(log.sceneObjectName + ":" + EnumName(log.event_User));
         }
         return Join(parties, " ");
@@ -20,15 +24,18 @@ protected:
 };
 
 struct Hearer : Tracked, IScriptableEventListener {
-    explicit Hearer(std::function<void()> action = [] {}) : then(std::move(action)) {}
+    explicit Hearer(
+        std::function<void()> action = [] {}, Ref<SceneObject> object = nullptr)
+        : then(std::move(action)), standsFor(object) {}
 
-    Ref<SceneObject> MySceneObject() const override { return nullptr; }
+    Ref<SceneObject> MySceneObject() const override { return standsFor; }
     void OnEventRaised(Ref<ScriptableEvent>, Ref<Object>) override {
         ++count;
         then();
     }
 
     std::function<void()> then;
+    Ref<SceneObject> standsFor;
     int count = 0;
 };
 
@@ -139,6 +146,69 @@ TEST_F(Channels, ARaiseGoesToThoseWhoListenedWhenItBeganWhateverTheyDo) {
 
     Raise("b");
     EXPECT_EQ(std::pair(removed.count, added.count), std::pair(1, 1));
+}
+
+TEST_F(Channels, ListenersThatComeAndGoInAnyOrderAreHeardOnceEachInTheOrderTheyCame) {
+    // Enough of them that the list finds them through its index, and leaves gaps that it closes later.
+    constexpr int Count = 300;
+    std::vector<int> heard;
+    std::vector<std::unique_ptr<Hearer>> hearers;
+    for (int i = 0; i < Count; ++i) {
+        hearers.push_back(
+            std::make_unique<Hearer>([&heard, i] { heard.push_back(i); }, SceneObject::Create(fmt::format("L{}", i))));
+    }
+    std::vector<int> expected; // as the channel should hold them
+    std::mt19937 random(7);
+    for (int round = 0; round < 40; ++round) {
+        for (int change = 0; change < 100; ++change) {
+            const int i = static_cast<int>(random() % Count);
+            if (random() % 2) {
+                bell->RegisterListener(hearers[i].get());
+                if (std::ranges::find(expected, i) == expected.end()) expected.push_back(i);
+            } else {
+                bell->UnregisterListener(hearers[i].get());
+                std::erase(expected, i);
+            }
+        }
+        heard.clear();
+        Raise("b");
+        ASSERT_EQ(heard, expected) << "round " << round;
+        std::vector<std::string> names;
+        for (const Ref<SceneObject>& object : bell->ListenersDebug()) names.push_back(object->Name());
+        std::vector<std::string> expectedNames;
+        for (const int i : expected) expectedNames.push_back(fmt::format("L{}", i));
+        ASSERT_EQ(names, expectedNames) << "round " << round;
+    }
+}
+
+TEST_F(Channels, EachRecordKeepsTheTimeOfItsRaiseHoweverLateItIsRead) {
+    Raise("b");
+    app.RunFor(1.5f);
+    Raise("b");
+    app.RunFor(3);
+    std::vector<std::string> dates;
+    for (const ScriptableEventRecord& record : bell->HistoricRecord()) dates.push_back(record.date);
+    EXPECT_THAT(dates, ElementsAre("10:0:0:0", "10:0:1:500"));
+}
+
+TEST_F(Channels, ARaiseAllocatesNothingOnceItsHistoryIsFull) {
+    if (!HeapPeak::IsMeasured()) GTEST_SKIP() << "the allocations are counted only under the address sanitizer";
+    Declare("Lasting: { ScriptableEvent: { persistBetweenScenes: true } }");
+    const auto lasting = App().Assets().LoadForReference("Lasting").As<ScriptableEvent>();
+    std::vector<std::unique_ptr<Hearer>> hearers(8);
+    for (auto& hearer : hearers) {
+        hearer = std::make_unique<Hearer>();
+        lasting->RegisterListener(hearer.get());
+    }
+    const Ref<SceneObject> sender = SceneObject::Create("A sender whose name is longer than a short text");
+    for (std::size_t i = 0; i < ScriptableEvent::MaxHistoricRecords; ++i) lasting->Raise(sender);
+    {
+        const HeapPeak heap;
+        for (int i = 0; i < 100; ++i) lasting->Raise(sender);
+        EXPECT_EQ(heap.Allocations(), 0);
+    }
+    EXPECT_EQ(hearers.front()->count, static_cast<int>(ScriptableEvent::MaxHistoricRecords) + 100);
+    EXPECT_EQ(lasting->HistoricRecord().back().logList.front().sceneObjectName, sender->Name());
 }
 
 TEST_F(Channels, AListenerCompletesByItsMode) {

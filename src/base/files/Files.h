@@ -52,7 +52,7 @@ std::int64_t Size(const std::string& path);
 inline constexpr std::int64_t LargestFile = std::int64_t{64} << 20;
 
 /// The door for the program's own files. Only a plain file of at most `largest` bytes is read, also while it grows;
-/// anything else throws UnfitFileError, before a byte is read. Links are followed.
+/// anything else throws UnfitFileError, before a byte is read. Links are followed, but below a SharedFolder.
 std::string ReadBytes(const std::string& path, std::int64_t largest = LargestFile);
 /// As UTF-8. A byte-order mark is dropped, and one of UTF-16 honoured.
 std::string ReadText(const std::string& path, std::int64_t largest = LargestFile);

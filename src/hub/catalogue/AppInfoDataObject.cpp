@@ -29,7 +29,7 @@ void AppInfoDataObject::SetAppInfoData(AppInfoList entries) {
     _entriesByName.clear();
     _passedOver.clear();
     appInfoData = entries ? std::move(entries) : std::make_shared<const std::vector<AppInfo>>();
-    for (const AppInfo& entry : *appInfoData) _entriesByName.try_emplace(entry.AppName, &entry);
+    for (const AppInfo& entry : *appInfoData) _entriesByName.try_emplace(entry.AppName, Entry{&entry, std::nullopt});
 }
 
 void AppInfoDataObject::KeepOnly(const std::function<bool(const AppInfo&)>& passes) {
@@ -41,7 +41,7 @@ void AppInfoDataObject::KeepOnly(const std::function<bool(const AppInfo&)>& pass
 
 std::shared_ptr<const AppInfo> AppInfoDataObject::GetAppInfo(const std::string& appName) const {
     const auto found = _entriesByName.find(appName);
-    return found == _entriesByName.end() ? nullptr : std::shared_ptr<const AppInfo>(appInfoData, found->second);
+    return found == _entriesByName.end() ? nullptr : std::shared_ptr<const AppInfo>(appInfoData, found->second.info);
 }
 
 OptionalText AppInfoDataObject::GetDisplayName(const std::string& appName) const {
@@ -57,7 +57,11 @@ OptionalText AppInfoDataObject::GetLastCompanionVersion(const std::string& appNa
 }
 
 std::optional<Variant> AppInfoDataObject::GetVariant(const std::string& appName) const {
-    std::optional<Variant> variant = GetVersions(appName).ForHeadset(NameOf(currentHeadset->Value()));
+    return GetVariant(appName, GetVersions(appName));
+}
+
+std::optional<Variant> AppInfoDataObject::GetVariant(const std::string& appName, const Versions& versions) const {
+    std::optional<Variant> variant = versions.ForHeadset(NameOf(currentHeadset->Value()));
     if (!variant || variant->bundleId != App().GetSettings().identifier) return variant;
     if (_passedOver.insert(appName).second) {
         Log::Warning(fmt::format("The catalogue's entry {:?} is passed over: its package {:?} is the hub's own.",
@@ -118,8 +122,12 @@ OptionalText AppInfoDataObject::TextOf(const std::string& appName, OptionalText 
 }
 
 Versions AppInfoDataObject::GetVersions(const std::string& appName) const {
-    const auto entry = GetAppInfo(appName);
-    return entry ? entry->ParseVersions().value_or(Versions()) : Versions();
+    const auto found = _entriesByName.find(appName);
+    if (found == _entriesByName.end()) return Versions();
+    Entry& entry = found->second;
+    // Versions that cannot be read throw again at every ask, as they did at the first.
+    if (!entry.versions) entry.versions = entry.info->ParseVersions().value_or(Versions());
+    return *entry.versions;
 }
 
 std::string AppInfoDataObject::GetImageUrl(const std::string& appName, const std::string& key,

@@ -39,6 +39,8 @@ public:
     /// The first build whose platform is part of the current headset's name. None, with a warning, when its package is
     /// the hub's own: a simulation of that id would take the hub's place, and its data with it.
     std::optional<Variant> GetVariant(const std::string& appName) const;
+    /// The same, of the entry's versions where the caller has parsed them already.
+    std::optional<Variant> GetVariant(const std::string& appName, const Versions& versions) const;
     OptionalText GetBaseDownloadUrl(const std::string& appName) const;
     // Of GetVariant; empty when there is none.
     std::string GetVersion(const std::string& appName) const;
@@ -61,12 +63,18 @@ protected:
 
 private:
     OptionalText TextOf(const std::string& appName, OptionalText AppInfo::* field) const;
-    /// Empty for an application without builds.
+    /// Empty for an application without builds. Each entry's are parsed once, when first asked for.
     Versions GetVersions(const std::string& appName) const;
     std::string GetImageUrl(const std::string& appName, const std::string& key, std::string_view query) const;
 
+    /// An entry of the list, which never changes while it is held, and its versions once parsed.
+    struct Entry {
+        const AppInfo* info;
+        std::optional<Versions> versions;
+    };
+
     AppInfoList appInfoData;
-    std::unordered_map<std::string_view, const AppInfo*> _entriesByName; ///< Points into appInfoData.
+    mutable std::unordered_map<std::string_view, Entry> _entriesByName; ///< Points into appInfoData.
     mutable std::set<std::string> _passedOver; ///< Entries whose warning has been given, since the last load.
 };
 

@@ -33,7 +33,7 @@ std::string PrepareLocalFile(const std::string& appName, const std::string& url)
                                  Utils::MaskSecrets(url), appName));
         return "";
     }
-    const std::string fileName = url.substr(url.rfind('/') + 1);
+    const std::string fileName = PictureFolder::FileNameOf(url);
     if (!Path::IsSafeName(appName) || !Path::IsSafeName(fileName)) {
         Log::Warning(fmt::format("Picture refused: {:?} of {:?} is not a file name", fileName, appName));
         return "";

@@ -26,6 +26,22 @@ struct Kept {
     Fs::file_time_type written;
 };
 
+/// Takes away what the folder holds but `keeps`.
+void RemoveAllBut(const std::string& folder, const auto& keeps) {
+    std::vector<Fs::directory_entry> entries;
+    for (const auto& entry : Fs::directory_iterator(folder)) entries.push_back(entry);
+    for (const auto& entry : entries) {
+        const std::string path = entry.path().string();
+        const Fs::file_type type = entry.symlink_status().type();
+        if (keeps(Path::FileName(path), type)) continue;
+        if (type == Fs::file_type::directory) {
+            Files::DeleteFolder(path);
+        } else {
+            Files::Delete(path);
+        }
+    }
+}
+
 std::vector<Kept> KeptPictures(const std::string& root) {
     std::vector<Kept> kept;
     for (const std::string& path : Files::ListRecursive(root)) {
@@ -40,6 +56,8 @@ std::vector<Kept> KeptPictures(const std::string& root) {
 } // namespace
 
 std::string PictureFolder::Root() { return Path::Join(App().PersistentDataPath(), "thumbnails"); }
+
+std::string PictureFolder::FileNameOf(std::string_view url) { return std::string(url.substr(url.rfind('/') + 1)); }
 
 bool PictureFolder::Keep(const std::string& path, std::string_view bytes) {
     const auto lock = OneChangeAtATime();
@@ -70,22 +88,20 @@ bool PictureFolder::Keep(const std::string& path, std::string_view bytes) {
     }
 }
 
-void PictureFolder::KeepOnly(const std::set<std::string>& appNames) {
+void PictureFolder::KeepOnly(const Named& named) {
     const auto lock = OneChangeAtATime();
     const std::string root = Root();
     try {
         if (!Files::FolderExists(root)) return;
-        std::vector<Fs::directory_entry> entries;
-        for (const auto& entry : Fs::directory_iterator(root)) entries.push_back(entry);
-        for (const auto& entry : entries) {
-            const std::string path = entry.path().string();
-            const bool isFolder = entry.symlink_status().type() == Fs::file_type::directory;
-            if (isFolder && appNames.contains(Path::FileName(path))) continue;
-            if (isFolder) {
-                Files::DeleteFolder(path);
-            } else {
-                Files::Delete(path);
-            }
+        RemoveAllBut(root, [&](const std::string& name, Fs::file_type type) {
+            return type == Fs::file_type::directory && named.contains(name);
+        });
+        for (const auto& [appName, files] : named) {
+            const std::string folder = Path::Join(root, appName);
+            if (!Path::IsSafeName(appName) || !Files::FolderExists(folder)) continue;
+            RemoveAllBut(folder, [&](const std::string& name, Fs::file_type type) {
+                return type == Fs::file_type::regular && files.contains(name);
+            });
         }
         Trim(Utils::Limits::PictureFolderBytes(), "");
     } catch (const std::exception& failure) {

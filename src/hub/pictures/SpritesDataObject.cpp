@@ -59,8 +59,17 @@ void SpritesDataObject::OnDisable() {
 
 void SpritesDataObject::ForgetUnnamedPictures() {
     if (!appStatusObject || !appStatusObject->appInfoDataObject) return;
-    std::set<std::string> named;
-    for (const AppInfo& entry : *appStatusObject->appInfoDataObject->AppInfoData()) named.insert(entry.AppName);
+    const Ref<AppInfoDataObject> catalogue = appStatusObject->appInfoDataObject;
+    PictureFolder::Named named;
+    for (const AppInfo& entry : *catalogue->AppInfoData()) {
+        std::set<std::string>& files = named[entry.AppName];
+        try {
+            const std::optional<ImageModel> images = catalogue->GetImages(entry.AppName);
+            if (!images) continue;
+            for (const auto& [key, path] : images->Images) files.insert(PictureFolder::FileNameOf(images->UrlOf(key)));
+        } catch (const JsonError&) { // NOLINT(bugprone-empty-catch): none of its pictures can be shown
+        }
+    }
     App().Workers().Post([named = std::move(named)] { PictureFolder::KeepOnly(named); });
 }
 

@@ -28,7 +28,7 @@ struct AppSprites {
 };
 
 /// The pictures that have been decoded in this run. All widgets should share one, so that each is loaded once. Each
-/// time a catalogue is loaded, the pictures kept on the device of applications that it does not name are taken away.
+/// time a catalogue is loaded, the pictures kept on the device that it does not name are taken away.
 class SpritesDataObject : public Asset {
 public:
     using CachedCallback = std::function<void(Ref<Sprite> sprite, bool isAlreadyLoading)>;

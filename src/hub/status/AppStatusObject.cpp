@@ -76,7 +76,8 @@ void AppStatusCreator::Create() {
         Contained(Ref(this), [&] {
             std::optional<Versions> versions;
             if (!ReadEntry(entry, [&] { versions = entry.ParseVersions(); })) return;
-            if (!versions || !versions->ForHeadset(headsetName) || !appInfoDataObject->GetVariant(entry.AppName))
+            if (!versions || !versions->ForHeadset(headsetName) ||
+                !appInfoDataObject->GetVariant(entry.AppName, *versions))
                 return;
             statuses.push_back(std::make_shared<AppStatus>(entry.AppName, appStatusObject));
         });

@@ -12,8 +12,8 @@ std::string AndroidExternalStorageAccess::GetDownloadsSharedPath(std::string_vie
     try {
         Files::CreateFolder(folder);
     } catch (const UnfitFileError&) {
+        // Whatever is then done below it fails on its own, as the link is not followed; the rest goes on.
         WarnPassedOver(folder);
-        throw;
     }
     return folder;
 }

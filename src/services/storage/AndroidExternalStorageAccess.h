@@ -11,7 +11,7 @@ namespace Zelvo::Utils {
 class AndroidExternalStorageAccess {
 public:
     /// Creates the folder. The empty name gives the Downloads folder itself. A link in its place is not followed: it is
-    /// named in a warning, and its UnfitFileError thrown.
+    /// named in a warning, and the path given all the same, so that each operation below it fails by itself.
     static std::string GetDownloadsSharedPath(std::string_view subfolderName);
     /// Warns that a link found where a folder was looked for, such as one that a listing passed over, is not followed.
     static void WarnPassedOver(const std::string& link);

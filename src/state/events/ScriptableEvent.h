@@ -2,7 +2,7 @@
 
 #include "engine/Engine.h"
 
-#include <deque>
+#include <unordered_map>
 
 namespace Zelvo::Utils::ScriptableEvents {
 
@@ -39,6 +39,10 @@ struct ScriptableEventRecord {
 
 /// A channel that components raise and listen to without knowing each other. It counts and records its raises, and
 /// forgets them at each scene load unless it persists. Main thread only.
+///
+/// Registering and leaving take constant time, amortised, however many listen; a raise copies nothing unless a
+/// listener comes or goes while it is delivered, and its record is written into the place of the oldest once the
+/// history is full, with its date made into text only when the history is read.
 class ScriptableEvent : public Asset {
 public:
     using Event_User = ScriptableEventLog::Event_User;
@@ -59,7 +63,9 @@ public:
     bool EventRaised() const { return eventRaised; }
     int TimesRaised() const { return timesRaised; }
     /// Oldest first.
-    const std::deque<ScriptableEventRecord>& HistoricRecord() const { return historicRecord; }
+    std::vector<ScriptableEventRecord> HistoricRecord() const;
+    /// The scene object of each registered listener, as it gave it when it registered, in the order of registration.
+    std::vector<Ref<SceneObject>> ListenersDebug() const;
     /// Does nothing while there is no record.
     void AddToLastRecord(Ref<Object> object, Event_User role);
     /// Forgets the raises, but not the listeners.
@@ -70,17 +76,35 @@ protected:
     void OnDisable() override;
 
 private:
+    /// A raise as it is kept: the clock's uptime when it began, and its parties.
+    struct Raised {
+        double uptime;
+        std::vector<ScriptableEventLog> logList;
+    };
+    /// What the channel knows of a registered listener besides its place in the list.
+    struct Registered {
+        IScriptableEventListener* listener;
+        Ref<SceneObject> sceneObject; ///< As the listener gave it when it registered.
+    };
+    struct LifetimeHash {
+        std::size_t operator()(const Lifetime& lifetime) const { return lifetime.Hash(); }
+    };
+
     void AddNewRecord(Ref<Object> object, Event_User role);
-    void Deliver(Ref<IScriptableEventListener> listener, Ref<Object> sender);
+    void Deliver(IScriptableEventListener& listener, Lifetime lifetime, Ref<Object> sender);
     void ReportFailure(Ref<Object> listener, std::string_view message) const;
 
     bool persistBetweenScenes = false;
     bool _debugToConsole = false;
-    std::vector<Ref<IScriptableEventListener>> listeners;
-    std::vector<Ref<SceneObject>> _listenersDebug; ///< One for each of `listeners`.
+    /// In the order of registration. A raise delivers to a copy, which shares their array until one comes or goes.
+    ListenerList listeners;
+    /// The registered listeners by their lifetimes, with the scene objects of the debug list.
+    std::unordered_map<Lifetime, Registered, LifetimeHash> _listenersDebug;
     bool eventRaised = false;
     int timesRaised = 0;
-    std::deque<ScriptableEventRecord> historicRecord;
+    /// As a ring: once it is full, the oldest is at `_oldestRecord`.
+    std::vector<Raised> historicRecord;
+    std::size_t _oldestRecord = 0;
 };
 
 } // namespace Zelvo::Utils::ScriptableEvents

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "base/Prefetch.h"
 #include "training/transforms/TransformOf.h"
 
 namespace Zelvo::Utils {
@@ -29,16 +28,6 @@ protected:
     explicit TransformModifier(Color color = Color::White) : gizmoColor(color) {}
 
 private:
-    friend class TransformModifierPipeline;
-
-    /// Asks for what a pipeline's frame reads of the modifier ahead of time: the component's start, with its class and
-    /// its flag, and the reference's mode and value, which lie at the end beside the modifier's own fields.
-    void Prefetch() const {
-        Zelvo::Prefetch(static_cast<const Component&>(*this));
-        __builtin_prefetch(&referenceOverride.useValue);
-        __builtin_prefetch(reinterpret_cast<const char*>(&referenceOverride + 1) - 1);
-    }
-
     /// Last, beside the fields of the modifier itself, since the pipeline reads both every frame.
     TransformReference referenceOverride;
 };

@@ -16,10 +16,9 @@ void TransformModifierPipeline::Describe(Type<TransformModifierPipeline>& type) 
 }
 
 void TransformModifierPipeline::OnAfterFrame() {
-    // Each modifier's wait for memory would otherwise begin only when the one before it is done.
-    for (const Ref<TransformModifier>& modifier : modifiers) {
-        if (const TransformModifier* const present = modifier.Get()) present->Prefetch();
-    }
+    // Each modifier's wait for memory would otherwise begin only when the one before it is done. The hint reads
+    // nothing, so that each modifier's handle is read once a frame, where it is applied.
+    for (const Ref<TransformModifier>& modifier : modifiers) modifier.Prefetch();
     if (!reference || !target) return;
     Vector3 position = reference->Position();
     Quaternion rotation = reference->Rotation();

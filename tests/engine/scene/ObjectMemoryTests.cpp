@@ -1,11 +1,18 @@
 #include "engine/scene/objects/ObjectMemory.h"
 #include "support/Testing.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <mutex>
 #include <random>
 #include <set>
 #include <thread>
+
+#if defined(__has_feature) && __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#define ZELVO_LEAK_CHECK 1
+#endif
 
 namespace Zelvo::Testing {
 namespace {
@@ -88,6 +95,52 @@ TEST(ObjectMemory, UnderTheAddressSanitizerAUseOfASceneObjectAfterItsEndOrPastIt
         },
         "use-after-poison|does not point to an object of type 'Zelvo::Engine::SceneObject'");
     EXPECT_DEATH(static_cast<void>(bytes[0]), "use-after-poison");
+}
+
+#ifdef ZELVO_LEAK_CHECK
+/// Takes its memory as objects do, and owns a buffer on the ordinary heap.
+struct Hoard {
+    static void* operator new(std::size_t size) { return Memory::New(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { Memory::Delete(block, size); }
+
+    std::vector<int> items = std::vector<int>(1000);
+    int mark = 0;
+};
+
+/// Leaves nothing that points to it on the stack of the leak check.
+[[gnu::noinline]] void Lose() { static_cast<void>(new Hoard); }
+
+/// The leak check's own exit code, where it finds one.
+int CheckLeaks() { return __lsan_do_recoverable_leak_check() ? 3 : 0; }
+#endif
+
+TEST(ObjectMemory, UnderTheLeakCheckABlockThatNothingHoldsIsReportedWithWhatItOwnsAndLiveOnesAreNot) {
+#ifdef ZELVO_LEAK_CHECK
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // Objects that live in a scene, what they own, and blocks that wait to be used again are no leak.
+    EXPECT_EXIT(
+        {
+            TestApp app;
+            [[maybe_unused]] const Ref<SceneObject> object = SceneObject::Create(std::string(3000, 'n'));
+            std::vector<std::unique_ptr<Hoard>> held(100);
+            for (auto& hoard : held) hoard = std::make_unique<Hoard>();
+            for (std::size_t i = 0; i < held.size(); i += 2) held[i].reset();
+            app.Step();
+            std::_Exit(CheckLeaks());
+        },
+        testing::ExitedWithCode(0), "");
+    // One that was never given back, and that nothing points to, is reported, and so is the buffer that it owns.
+    EXPECT_EXIT(
+        {
+            TestApp app;
+            Lose();
+            std::_Exit(CheckLeaks());
+        },
+        testing::ExitedWithCode(3),
+        fmt::format("Direct leak of {} byte.*Indirect leak of 4000 byte", Rounded(sizeof(Hoard)) + Memory::Step));
+#else
+    GTEST_SKIP() << "only the address sanitizer has a leak check";
+#endif
 }
 
 TEST(ObjectMemory, WhatAThreadFreesEvenAsItEndsGoesToTheOthers) {

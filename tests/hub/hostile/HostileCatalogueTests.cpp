@@ -134,13 +134,18 @@ TEST_F(HostileCatalogue, AnEntryThatCannotBeReadIsPassedOverWithAWarningThatName
            Entry("Fire", PicturesUrl() + "Fire/")});
     Open();
     ASSERT_TRUE(app.Await([&] { return Shown().contains("Fire") && Shown().at("Fire"); }, 20));
+    // Each picture comes when its server answers, which a busy machine does in its own time.
+    const std::string names[] = {"Broken builds", "Broken pictures", longName};
+    const auto isWarned = [&](const std::string& name) {
+        return std::ranges::any_of(app.Messages(LogLevel::Warning),
+                                   [&](const std::string& warning) { return warning.find(name) != std::string::npos; });
+    };
+    EXPECT_TRUE(app.Await([&] { return std::ranges::all_of(names, isWarned); }, 20));
     app.RunFor(1);
 
     EXPECT_THAT(app.TakeExceptions(), IsEmpty());
     const auto warnings = app.Messages(LogLevel::Warning);
-    for (const std::string& name : {std::string("Broken builds"), std::string("Broken pictures"), longName}) {
-        EXPECT_THAT(warnings, Contains(HasSubstr(name))) << name.substr(0, 20);
-    }
+    for (const std::string& name : names) EXPECT_THAT(warnings, Contains(HasSubstr(name))) << name.substr(0, 20);
     EXPECT_FALSE(Shown().contains("Broken builds"));
     EXPECT_EQ(Shown().at("Broken pictures"), nullptr);
     EXPECT_EQ(Shown().at("Smoke"), nullptr) << "a picture whose name is too long for a file";
@@ -211,9 +216,15 @@ TEST_F(HostileCatalogue, OnlyWhatIsAPictureIsKeptAndAPictureTooLargeIsCutOff) {
 TEST_F(HostileCatalogue, ThePicturesKeptAreOnlyThoseThatTheCatalogueNamesAndWithinTheirBound) {
     app.Restart(
         [](Settings& settings) { settings.values.Set("limits", Json::Object({{"pictureFolderBytes", 300'000}})); });
-    // What an earlier run left: the picture of a simulation no longer offered, and a file that is no picture's.
+    // What an earlier run left: the picture of a simulation no longer offered, one that a simulation no longer has,
+    // and a file that is no picture's.
     Files::CreateFolder(DataPath("thumbnails/Gone"));
     Files::Replace(DataPath("thumbnails/Gone/a.png"), BlankPng(4, 4));
+    Files::CreateFolder(DataPath("thumbnails/Drill5"));
+    Files::Replace(DataPath("thumbnails/Drill5/old.png"), BlankPng(4, 4));
+    // The newest, so that the bound alone would keep it longest.
+    std::filesystem::last_write_time(DataPath("thumbnails/Drill5/old.png"),
+                                     std::filesystem::file_time_type::clock::now() + std::chrono::hours(1));
     Files::Replace(DataPath("thumbnails/stray.bin"), "x");
     std::vector<Json> entries;
     for (int i = 0; i < 6; ++i) {
@@ -232,7 +243,8 @@ TEST_F(HostileCatalogue, ThePicturesKeptAreOnlyThoseThatTheCatalogueNamesAndWith
     EXPECT_EQ(Shown().size(), 6u);
     const auto [files, bytes] = Kept();
     EXPECT_GE(files.size(), 2u);
-    EXPECT_THAT(files, Each(testing::StartsWith("Drill"))) << testing::PrintToString(files);
+    EXPECT_THAT(files, Each(AllOf(testing::StartsWith("Drill"), testing::EndsWith("/a.png"))))
+        << testing::PrintToString(files);
     EXPECT_LE(bytes, 300'000);
 
     Serve({entries[5]});

@@ -63,9 +63,8 @@ TEST_F(LauncherFiles, NothingIsWrittenThroughALinkInThePlaceOfTheSharedSettingsF
         EmailWriter: { StringSerializePlugin: { _path: asset:Folder, _fileName: ProfileEmail.json, _access: OwnerOnly } }
         Id: { IntVariable: { _value: 42 } }
         IdWriter: { IntSerializePlugin: { _path: asset:Folder, _fileName: ProfileId.json } })");
-    EXPECT_THROW(
-        app.GetAsset<StringVariable>("Folder")->ExecutePlugin(app.GetAsset<IScriptableVariablePlugin>("FolderBuilder")),
-        UnfitFileError);
+    app.GetAsset<StringVariable>("Folder")->ExecutePlugin(app.GetAsset<IScriptableVariablePlugin>("FolderBuilder"));
+    EXPECT_EQ(app.GetAsset<StringVariable>("Folder")->Text(), link);
     app.GetAsset<StringVariable>("Email")->ExecutePlugin(app.GetAsset<IScriptableVariablePlugin>("EmailWriter"));
     app.GetAsset<IntVariable>("Id")->ExecutePlugin(app.GetAsset<IScriptableVariablePlugin>("IdWriter"));
     EXPECT_THAT(Files::ListRecursive(outside.Path()), IsEmpty());

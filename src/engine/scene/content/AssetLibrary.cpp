@@ -174,14 +174,15 @@ void AssetLibrary::Scan(const std::string& folder) {
         }
         if (extension != ".yaml") continue;
 
-        const ContentFile file = ContentFile::Load(path);
+        ContentFile file = ContentFile::Load(path);
         if (file.root.IsNull()) {
             throw ContentError(path, std::max(file.root.mark.line, 1), "expected a map of paths to assets");
         }
         if (!file.root.IsObject()) throw ContentError(path, file.root.mark.line, "expected a map of paths to assets");
-        for (const auto& [name, declaration] : file.root.Members()) {
-            // An earlier content folder overrides a later one; within one folder a path is declared once.
-            const auto [known, isNew] = _sources.emplace(name, Source{path, declaration});
+        for (auto& [name, declaration] : file.root.Members()) {
+            // An earlier content folder overrides a later one; within one folder a path is declared once. The tree is
+            // taken, not copied: it may be as large as a file can be.
+            const auto [known, isNew] = _sources.try_emplace(name, path, std::move(declaration));
             if (isNew || !known->second.file.starts_with(folder)) continue;
             throw ContentError(path, declaration.mark.line,
                                fmt::format("'{}' is also in {}", name, known->second.file));
@@ -201,30 +202,27 @@ Ref<Asset> AssetLibrary::Import(const std::string& path, const Source& source) {
     return _loaded[path] = asset;
 }
 
-Ref<Asset> AssetLibrary::Build(const std::string& path, const Source& source) {
+Ref<Asset> AssetLibrary::Build(const std::string& path, const Source& source) try {
     Json entry = *source.declaration;
     std::string name = Path::FileName(path);
     if (const Json* given = entry.IsObject() ? entry.Find("name") : nullptr) {
         name = given->Scalar();
         std::erase_if(entry.Members(), [](const Json::Member& member) { return member.key == "name"; });
     }
-
-    try {
-        InBatch([&] {
-            ContentReader reader;
-            const auto [type, fields] = reader.ReadEntry(entry, TypeOf<Asset>());
-            Asset& asset = Own(type->New<Asset>(), name);
-            _loaded[path] = asset; // ahead of the fields, which may lead back to it
-            _batchMade.emplace_back(asset);
-            type->Read(MostDerived(asset), *fields, reader);
-            _batchRead.emplace_back(asset);
-        });
-    } catch (const ReadError& error) {
-        throw ContentError(source.file, error.mark.line, error.what());
-    } catch (const std::bad_alloc&) {
-        throw ContentError(fmt::format("{}: there is not enough memory for the asset {}", source.file, path));
-    }
+    InBatch([&] {
+        ContentReader reader;
+        const auto [type, fields] = reader.ReadEntry(entry, TypeOf<Asset>());
+        Asset& asset = Own(type->New<Asset>(), name);
+        _loaded[path] = asset; // ahead of the fields, which may lead back to it
+        _batchMade.emplace_back(asset);
+        type->Read(MostDerived(asset), *fields, reader);
+        _batchRead.emplace_back(asset);
+    });
     return _loaded[path];
+} catch (const ReadError& error) {
+    throw ContentError(source.file, error.mark.line, error.what());
+} catch (const std::bad_alloc&) {
+    throw ContentError(fmt::format("{}: there is not enough memory for the asset {}", source.file, path));
 }
 
 Asset& AssetLibrary::Own(std::unique_ptr<Asset> asset, std::string name) {

@@ -29,8 +29,8 @@ struct ContentFile {
 
     /// The file `<kind>/<name>.yaml` of the first content folder that has it.
     static std::optional<std::string> Locate(std::string_view kind, std::string_view name);
-    /// Throws ContentError, also for a file that is no plain file (a link, a pipe), that holds more than the bounds
-    /// above, or that the memory does not hold. Each unquoted `setting:key` is replaced by that value of the
+    /// Throws ContentError, also for what is no plain file (a pipe; a link is followed), that holds more than the
+    /// bounds above, or that the memory does not hold. Each unquoted `setting:key` is replaced by that value of the
     /// application's settings.
     static ContentFile Load(const std::string& path);
 

@@ -1,7 +1,6 @@
 #include "engine/scene/objects/ObjectMemory.h"
 
 #include <sanitizer/asan_interface.h>
-#include <sanitizer/lsan_interface.h>
 #include <sys/mman.h>
 
 #include <array>
@@ -19,57 +18,54 @@ constexpr std::size_t Kinds = Largest / Step;
 constexpr std::size_t RegionSize = std::size_t{2} << 20; ///< One large page of the processors that we run on.
 constexpr std::size_t SlabSize = std::size_t{64} << 10;  ///< What a thread carves from before it asks for more.
 
-/// Where it is checked, a free block stays poisoned but for the moment that its link is read or written.
 void Poison([[maybe_unused]] const void* at, [[maybe_unused]] std::size_t size) { ASAN_POISON_MEMORY_REGION(at, size); }
 void Unpoison([[maybe_unused]] const void* at, [[maybe_unused]] std::size_t size) {
     ASAN_UNPOISON_MEMORY_REGION(at, size);
 }
 
+std::size_t KindOf(std::size_t size) { return size == 0 ? 0 : (size - 1) / Step; }
+std::size_t SizeOf(std::size_t kind) { return (kind + 1) * Step; }
+/// The gap after each block, where it is checked; a whole step, so that blocks stay aligned. It is poisoned while its
+/// block is in use, and holds the block's link while the block is free.
+constexpr std::size_t Gap = IsChecked ? Step : 0;
+
+/// What a free block keeps: the next of its list. Where it is checked, this lies in the gap after the block, so that
+/// the block itself stays poisoned throughout, and so that the leak check, which reads no poisoned memory, follows the
+/// lists to every free block. Elsewhere it lies at the start of the block.
 struct Block {
     Block* next;
     std::size_t kind; ///< Kept only while the block waits in a quarantine.
-
-    static Block* Next(Block* block) {
-        Unpoison(block, sizeof(Block));
-        Block* const next = block->next;
-        Poison(block, sizeof(Block));
-        return next;
-    }
-    static void Link(Block* block, Block* next, std::size_t kind = 0) {
-        Unpoison(block, sizeof(Block));
-        block->next = next;
-        if constexpr (IsChecked) block->kind = kind;
-        Poison(block, sizeof(Block));
-    }
-    static std::size_t KindOf(Block* block) {
-        Unpoison(block, sizeof(Block));
-        const std::size_t kind = block->kind;
-        Poison(block, sizeof(Block));
-        return kind;
-    }
 };
 static_assert(sizeof(Block) <= Step);
 
-/// Blocks of one size, as a list linked through the blocks themselves.
+/// Where a free block keeps its link, and the block of a link.
+Block* LinkOf(void* block, std::size_t kind) {
+    return reinterpret_cast<Block*>(static_cast<char*>(block) + (IsChecked ? SizeOf(kind) : 0));
+}
+void* BlockOf(Block* link, std::size_t kind) { return reinterpret_cast<char*>(link) - (IsChecked ? SizeOf(kind) : 0); }
+
+/// A block that is to be used again: its link is poisoned with the gap that holds it.
+void* Claim(Block* link, std::size_t kind) {
+    Poison(link, Gap);
+    return BlockOf(link, kind);
+}
+
+/// Blocks of one size, as a list of their links.
 struct List {
     Block* first = nullptr;
     Block* last = nullptr;
 
     bool IsEmpty() const { return first == nullptr; }
-    void Push(Block* block) {
-        Block::Link(block, first);
-        if (!first) last = block;
-        first = block;
+    void Push(Block* link) {
+        link->next = first;
+        if (!first) last = link;
+        first = link;
     }
-    Block* Pop() {
-        Block* const block = first;
-        first = Block::Next(block);
-        return block;
-    }
+    Block* Pop() { return std::exchange(first, first->next); }
     void Append(List other) {
         if (other.IsEmpty()) return;
         if (IsEmpty()) last = other.last;
-        Block::Link(other.last, first);
+        other.last->next = first;
         first = other.first;
     }
 };
@@ -82,10 +78,14 @@ struct Waiting {
     std::size_t bytes = 0;
 };
 
-std::size_t KindOf(std::size_t size) { return size == 0 ? 0 : (size - 1) / Step; }
-std::size_t SizeOf(std::size_t kind) { return (kind + 1) * Step; }
-/// The poisoned gap after each block, where it is checked; a whole step, so that blocks stay aligned.
-constexpr std::size_t Gap = IsChecked ? Step : 0;
+/// A block never used before, where it is checked: each is a chunk of the sanitizer's own heap, of the block and its
+/// gap, so that the leak check sees a block in use that nothing points to, and reports what it alone points to as
+/// lost with it. It is poisoned until it is taken.
+void* Fresh(std::size_t kind) {
+    void* const block = ::operator new(SizeOf(kind) + Gap);
+    Poison(block, SizeOf(kind) + Gap);
+    return block;
+}
 
 struct Span {
     char* at = nullptr;
@@ -136,14 +136,15 @@ public:
     /// For a thread that is ending and no longer keeps blocks of its own.
     void* TakeOne(std::size_t kind) {
         const std::scoped_lock lock(_mutex);
-        if (!_lists[kind].IsEmpty()) return _lists[kind].Pop();
+        if (!_lists[kind].IsEmpty()) return Claim(_lists[kind].Pop(), kind);
+        if constexpr (IsChecked) return Fresh(kind);
         if (!_ownSlab.Fits(kind)) _ownSlab = TakeSlabLocked();
         return _ownSlab.CarveBlock(kind);
     }
 
-    void GiveOne(std::size_t kind, void* block) {
+    void GiveOne(std::size_t kind, Block* link) {
         const std::scoped_lock lock(_mutex);
-        _lists[kind].Push(static_cast<Block*>(block));
+        _lists[kind].Push(link);
         _isStocked[kind].store(true, std::memory_order_relaxed);
     }
 
@@ -172,11 +173,6 @@ private:
         }
         // Only a request: where the system has no large page to spare, or gives them to nobody, ordinary pages serve.
         madvise(at, RegionSize, MADV_HUGEPAGE);
-        Poison(at, RegionSize);
-#if defined(__has_feature) && __has_feature(address_sanitizer)
-        // What objects point at on the heap is still theirs, for the leak check at the exit.
-        __lsan_register_root_region(at, RegionSize);
-#endif
         return {at, at + RegionSize};
     }
 
@@ -207,10 +203,10 @@ struct Keeper {
     Keeper& operator=(const Keeper&) = delete;
     ~Keeper() {
         Depot& depot = Depot::Instance();
-        for (Block* block = std::exchange(cache.waiting, {}).oldest; block;) {
-            Block* const next = Block::Next(block);
-            cache.lists[Block::KindOf(block)].Push(block);
-            block = next;
+        for (Block* link = std::exchange(cache.waiting, {}).oldest; link;) {
+            Block* const next = link->next;
+            cache.lists[link->kind].Push(link);
+            link = next;
         }
         for (std::size_t kind = 0; kind < Kinds; ++kind) depot.GiveList(kind, std::exchange(cache.lists[kind], {}));
         depot.GiveSlab(std::exchange(cache.slab, {}));
@@ -228,14 +224,16 @@ void* TakeSlowly(std::size_t kind) {
     if (!cache.isKept) Keep();
     Depot& depot = Depot::Instance();
     if (List list = depot.TakeList(kind); !list.IsEmpty()) {
-        void* const block = list.Pop();
+        Block* const link = list.Pop();
         cache.lists[kind] = list;
-        return block;
+        return Claim(link, kind);
     }
+    if constexpr (IsChecked) return Fresh(kind);
     if (!cache.slab.Fits(kind)) {
         // What is left of the slab, a whole number of steps, becomes one block of that size.
         if (const std::size_t room = cache.slab.Room(); room >= Step + Gap) {
-            cache.lists[KindOf(room - Gap)].Push(static_cast<Block*>(cache.slab.Carve(room)));
+            const std::size_t rest = KindOf(room - Gap);
+            cache.lists[rest].Push(LinkOf(cache.slab.Carve(room), rest));
         }
         cache.slab = depot.TakeSlab();
     }
@@ -243,23 +241,22 @@ void* TakeSlowly(std::size_t kind) {
 }
 
 /// Holds the block back from reuse, and lets the oldest of those held go.
-void Hold(Block* block, std::size_t kind) {
+void Hold(Block* link, std::size_t kind) {
     Waiting& waiting = cache.waiting;
-    Block::Link(block, nullptr, kind);
+    *link = {nullptr, kind};
     if (waiting.newest) {
-        Block::Link(waiting.newest, block, Block::KindOf(waiting.newest));
+        waiting.newest->next = link;
     } else {
-        waiting.oldest = block;
+        waiting.oldest = link;
     }
-    waiting.newest = block;
+    waiting.newest = link;
     waiting.bytes += SizeOf(kind);
     while (waiting.bytes > Quarantine) {
         Block* const oldest = waiting.oldest;
-        const std::size_t oldestKind = Block::KindOf(oldest);
-        waiting.oldest = Block::Next(oldest);
+        waiting.oldest = oldest->next;
         if (!waiting.oldest) waiting.newest = nullptr;
-        waiting.bytes -= SizeOf(oldestKind);
-        cache.lists[oldestKind].Push(oldest);
+        waiting.bytes -= SizeOf(oldest->kind);
+        cache.lists[oldest->kind].Push(oldest);
     }
 }
 
@@ -271,7 +268,7 @@ void* Take(std::size_t size) {
     cache.takenBytes += size;
     const std::size_t kind = KindOf(size);
     List& list = cache.lists[kind];
-    void* const block = list.IsEmpty() ? TakeSlowly(kind) : list.Pop();
+    void* const block = list.IsEmpty() ? TakeSlowly(kind) : Claim(list.Pop(), kind);
     Unpoison(block, size);
     return block;
 }
@@ -281,12 +278,14 @@ void GiveBack(void* block, std::size_t size) noexcept {
     if (size > Largest) return ::operator delete(block, size);
     const std::size_t kind = KindOf(size);
     Poison(block, SizeOf(kind));
-    if (cache.isEnding) return Depot::Instance().GiveOne(kind, block);
+    Block* const link = LinkOf(block, kind);
+    Unpoison(link, sizeof(Block));
+    if (cache.isEnding) return Depot::Instance().GiveOne(kind, link);
     if (!cache.isKept) Keep();
     if constexpr (IsChecked) {
-        Hold(static_cast<Block*>(block), kind);
+        Hold(link, kind);
     } else {
-        cache.lists[kind].Push(static_cast<Block*>(block));
+        cache.lists[kind].Push(link);
     }
 }
 

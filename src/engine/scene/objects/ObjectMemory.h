@@ -32,9 +32,11 @@ std::uint64_t TakenOnThisThread();
 std::uint64_t BytesTakenOnThisThread();
 
 #if defined(__has_feature)
-/// Under the address sanitizer, whose own heap this memory stands beside, a free block is poisoned and waits in a
-/// thread's quarantine before it is reused, and each block is followed by a poisoned gap, so that a use after free or a
-/// write past the end of an object is still reported. The thread sanitizer watches this memory as any other.
+/// Under the address sanitizer a free block is poisoned and waits in a thread's quarantine before it is reused, and
+/// each block is followed by a gap that is poisoned while the block is in use, so that a use after free or a write past
+/// the end of an object is still reported. There each new block, with its gap, is a chunk of the sanitizer's own heap
+/// rather than a piece of a region, so that its leak check reports a block that is never given back and that nothing
+/// points to, and what that block alone points to. The thread sanitizer watches this memory as any other.
 inline constexpr bool IsChecked = __has_feature(address_sanitizer);
 #else
 inline constexpr bool IsChecked = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Prefetch.h"
 #include "engine/scene/objects/Tracked.h"
 
 #include <functional>
@@ -62,6 +63,13 @@ public:
     }
 
     Lifetime GetLifetime() const { return _lifetime; }
+
+    /// Asks for what a Get and a use of the object as T read, ahead of time, so that the waits for several objects
+    /// overlap. It reads neither, so the object may have died; a Get still tells whether it lives.
+    void Prefetch() const {
+        _lifetime.Prefetch();
+        if (_pointer) PrefetchBytes(_pointer, sizeof(T));
+    }
 
     /// Identity. A handle to a destroyed object equals none and its own copies, but no other destroyed object.
     template <class U>

@@ -26,6 +26,8 @@ public:
         return IsAlive() ? subject : nullptr;
     }
     std::size_t Hash() const { return reinterpret_cast<std::uintptr_t>(_cell) / sizeof(Cell) + _generation; }
+    /// Asks for what IsAlive reads ahead of time, reading nothing.
+    void Prefetch() const { __builtin_prefetch(_cell); }
     bool operator==(const Lifetime&) const = default;
 
 private:
