@@ -473,7 +473,7 @@ TEST_F(Upload, WhatIsWrittenAfterTheGatheringGoesIntoTheNextBundle) {
 TEST_F(Upload, AFailedBundleDeletesNothingAndStagesNothing) {
     Put(RecordFile("Exercise"), "[1]");
     OpenLocalHub();
-    Put(Staging() + ".killed.tmp", "{");
+    Put(Staging() + ".0123456789abcdef0123456789abcdef.tmp", "{"); // what a killed run left
     for (const auto operation : {FileOperation::CreateFolder, FileOperation::OpenToWrite, FileOperation::Write,
                                  FileOperation::Sync, FileOperation::Rename}) {
         const FileFaults fault = Failing(operation, "Sessions");
