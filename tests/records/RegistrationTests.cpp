@@ -119,23 +119,27 @@ TEST_F(ByEmail, AnOfflineRegistrationReachesTheServerThroughTheHub) {
     EXPECT_THAT(Queued(), ElementsAre("ana@other.test"));
 
     BecomeHub();
-    app.Load("- {name: U, components: [EmailRegistrationUploader: {mode: 1, uploadTimeout: 60, productionUrl: "
-             "asset:AccountsUrl, "
-             "clientCredential: setting:secrets.clientCredential}]}");
+    app.Load(
+        "- {name: U, components: [EmailRegistrationUploader: {mode: 1, uploadTimeout: 60, productionUrl: "
+        "asset:AccountsUrl, OnEmailRegistrationProcessFinish: [{target: asset:Journal, call: Note, with: Staged}], "
+        "clientCredential: setting:secrets.clientCredential}]}");
     const std::string staging = App().PersistentDataPath() + "/Production/Accounts";
     const auto uploader = app.Get<ZelvoHubXR::EmailRegistrationUploader>("U");
     {
         const FileFaults fault = Failing(FileOperation::Write, "Accounts");
         uploader->Run();
+        EXPECT_THAT(AwaitNotes(1), ElementsAre("Staged"));
         EXPECT_TRUE(Files::Exists(accountQueue));
         EXPECT_THAT(NamesIn(staging), IsEmpty());
     }
     uploader->Run();
+    EXPECT_THAT(AwaitNotes(1), ElementsAre("Staged"));
     ASSERT_TRUE(app.Await([&] { return app.Logged("Error in file upload to Azure (Production)") == 1; }));
     EXPECT_FALSE(Files::Exists(accountQueue));
 
     sandbox.Start();
     uploader->Run();
+    EXPECT_THAT(AwaitNotes(1), ElementsAre("Staged"));
     ASSERT_TRUE(app.Await([&] { return NamesIn(staging).empty(); }));
     ASSERT_THAT(sandbox.Requests(), SizeIs(1));
     EXPECT_EQ(sandbox.Requests()[0].body,
@@ -229,8 +233,10 @@ TEST_F(ByEmail, WhatKilledWritersLeftBesideTheQueueIsSweptByTheNextWriterAndByTh
         Register(fmt::format("{}@x.test", random).c_str());
         EXPECT_FALSE(Files::Exists(leftover)) << "by the simulation";
         Put(leftover, "{");
-        app.Load("- {name: U, components: [EmailRegistrationUploader]}");
+        app.Load("- {name: U, components: [EmailRegistrationUploader: {OnEmailRegistrationProcessFinish: [{target: "
+                 "asset:Journal, call: Note, with: Staged}]}]}");
         app.Get<ZelvoHubXR::EmailRegistrationUploader>("U")->Run();
+        EXPECT_THAT(AwaitNotes(1), ElementsAre("Staged"));
         EXPECT_FALSE(Files::Exists(leftover)) << "by the hub";
         Open();
     }
@@ -366,12 +372,14 @@ TEST_F(Registration, ACredentialsFileBesideThePersistentFolderChoosesCodes) {
 
 TEST_F(Registration, TheHubKeepsAQueueThatGrewWhileItWasBeingStaged) {
     Put(accountQueue, R"({"accounts": [{"email": "a@x.test"}]})");
-    app.Load("- {name: U, components: [EmailRegistrationUploader]}");
+    app.Load("- {name: U, components: [EmailRegistrationUploader: {OnEmailRegistrationProcessFinish: [{target: "
+             "asset:Journal, call: Note, with: Staged}]}]}");
     const FileFaults meanwhile([&](FileOperation operation, const std::string&) {
         if (operation == FileOperation::Sync) std::ofstream(accountQueue) << R"({"accounts": [{"email": "b@x.test"}]})";
         return 0;
     });
     app.Get<ZelvoHubXR::EmailRegistrationUploader>("U")->Run();
+    EXPECT_THAT(AwaitNotes(1), ElementsAre("Staged"));
     EXPECT_THAT(NamesIn(App().PersistentDataPath() + "/Production/Accounts"), SizeIs(1));
     EXPECT_TRUE(Files::Exists(accountQueue));
 }
@@ -381,8 +389,10 @@ TEST_F(Registration, TheHubKeepsAQueueThatGrewWhileItWasBeingStaged) {
 TEST_F(Registration, TheHubSetsADamagedQueueAside) {
     const std::string cut = R"({"accounts": [{"email": "a@x.te)";
     Put(accountQueue, cut);
-    app.Load("- {name: U, components: [EmailRegistrationUploader]}");
+    app.Load("- {name: U, components: [EmailRegistrationUploader: {OnEmailRegistrationProcessFinish: [{target: "
+             "asset:Journal, call: Note, with: Staged}]}]}");
     app.Get<ZelvoHubXR::EmailRegistrationUploader>("U")->Run();
+    EXPECT_THAT(AwaitNotes(1), ElementsAre("Staged"));
     EXPECT_FALSE(Files::Exists(accountQueue));
     const Texts aside = Files::List(Path::Parent(accountQueue), "ExerciseRegistration.json.corrupt-*");
     ASSERT_THAT(aside, SizeIs(1));
@@ -394,6 +404,7 @@ TEST_F(Registration, TheHubSetsADamagedQueueAside) {
     // One of only blanks holds nothing, and stays for its simulation.
     Put(accountQueue, " \n");
     app.Get<ZelvoHubXR::EmailRegistrationUploader>("U")->Run();
+    EXPECT_THAT(AwaitNotes(1), ElementsAre("Staged"));
     EXPECT_EQ(Files::ReadText(accountQueue), " \n");
     EXPECT_THAT(Files::List(Path::Parent(accountQueue), "ExerciseRegistration.json.corrupt-*"), SizeIs(1));
 }

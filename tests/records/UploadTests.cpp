@@ -8,6 +8,7 @@
 #include "records/recorders/SessionManager.h"
 #include "records/upload/ProfileIdSetter.h"
 #include "records/upload/UploadTesters.h"
+#include "services/files/FileUtility.h"
 #include "support/HeapPeak.h"
 #include "support/PlantedFiles.h"
 
@@ -268,6 +269,37 @@ TEST_F(Upload, CompletionFillsOnlyWhatIsUnknown) {
                 ElementsAre("|42"));
 }
 
+// A session file is completed one session at a time, and written exactly as the list files would write it.
+TEST_F(Upload, ACompletedSessionFileIsWrittenAsTheListFilesWriteIt) {
+    OpenLocalHub();
+    uploader->ResolveDependencies();
+    app.GetAsset<IntVariable>("ProfileID")->SetValue(42);
+    SetText("MachineID", "hub");
+    const std::string cases[] = {
+        R"([ {"SessionId": "a, [b]", "Extra": {"x": [1, "]"]}}, null,
+             {"SessionId": "c\"}", "MachineId": "own", "ProfileId": 3} ])",
+        R"([{"SessionId": "d", "MachineId": "m"}])", "[]"};
+    for (const std::string& text : cases) {
+        const std::string path = Put(RecordFile("Session"), text);
+        uploader->AddPropertiesToSession(path);
+
+        const std::string twin = Put(RecordFile("Session", "Twin"), text);
+        auto sessions = Utils::FileUtility<LegacySession>::LoadListFromFile(twin);
+        bool hasChanged = false;
+        for (const auto& session : sessions) {
+            if (!session) continue;
+            hasChanged |= session->AddProfileId(42);
+            hasChanged |= session->AddIsTraining(true);
+            hasChanged |= session->AddSubscriptionId(9);
+            if (!IsNoneOrEmpty(session->MachineId)) continue;
+            session->MachineId = "hub";
+            hasChanged = true;
+        }
+        if (hasChanged) Utils::FileUtility<LegacySession>::SaveToFile(sessions, twin);
+        EXPECT_EQ(Files::ReadText(path), Files::ReadText(twin)) << text;
+    }
+}
+
 TEST_F(Upload, OnlyWhatWasBundledIsDeleted) {
     const Texts kept = {RecordFile("Exercise", "Excluded"),
                         RecordFile("Exercise", "Unlisted"),
@@ -447,7 +479,7 @@ TEST_F(Upload, WhatIsWrittenAfterTheGatheringGoesIntoTheNextBundle) {
 TEST_F(Upload, AFailedBundleDeletesNothingAndStagesNothing) {
     Put(RecordFile("Exercise"), "[1]");
     OpenLocalHub();
-    Put(Staging() + ".killed.tmp", "{");
+    Put(Staging() + ".0123456789abcdef0123456789abcdef.tmp", "{"); // what a killed run left
     for (const auto operation : {FileOperation::CreateFolder, FileOperation::OpenToWrite, FileOperation::Write,
                                  FileOperation::Sync, FileOperation::Rename}) {
         const FileFaults fault = Failing(operation, "Sessions");

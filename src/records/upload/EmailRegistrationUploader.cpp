@@ -56,17 +56,29 @@ void EmailRegistrationUploader::ReleaseQuit() {
     if (const std::optional<int> code = std::exchange(_heldQuitCode, std::nullopt)) App().RequestQuit(*code);
 }
 
-void EmailRegistrationUploader::Run() {
+void EmailRegistrationUploader::Run() { RunAsync(); }
+
+OwnedAsync<> EmailRegistrationUploader::RunAsync() {
     guid = Guid::New();
-    const Sources sources = Collect();
+    const Guid name = guid;
+    Collected collected;
+    try {
+        // A queue may be large: it is read and parsed on a worker.
+        collected = co_await OnWorker([folder = ConfigFolder()] { return Collect(folder); });
+    } catch (const std::exception& error) {
+        collected = {};
+        collected.failure = Analytics::DescribeException(error);
+    }
+    dataToUpload += collected.failure;
+    registrationRequest = std::move(collected.request);
     if (registrationRequest.accounts.empty()) {
         Log::Info("[EmailRegistrationUploader] No local jsons to process");
     } else {
-        Stage(sources);
+        co_await Stage(name, std::move(collected.sources));
     }
     OnEmailRegistrationProcessFinish.Invoke();
 
-    if (mode != UploaderMode::ProcessLocalAndUpload) return;
+    if (mode != UploaderMode::ProcessLocalAndUpload) co_return;
     for (const UploaderEnvironment environment : AllEnvironments) {
         for (const std::string& file : StagingFolder(environment, AccountsFolder).WaitingFiles()) {
             StartRoutine(Upload(environment, file));
@@ -74,18 +86,16 @@ void EmailRegistrationUploader::Run() {
     }
 }
 
-EmailRegistrationUploader::Sources EmailRegistrationUploader::Collect() {
-    registrationRequest = {};
-    Sources sources;
+EmailRegistrationUploader::Collected EmailRegistrationUploader::Collect(const std::string& folder) {
+    Collected collected;
     try {
-        const std::string folder = ConfigFolder();
         if (!Files::FolderExists(folder)) {
             Log::Error("[EmailRegistrationUploader] The specified folder does not exist: " + folder);
-            return sources;
+            return collected;
         }
         Records::SweepLeftovers(folder, QueueName);
         for (const std::string& path : Files::List(folder, QueueName)) {
-            const std::string text = Records::ReadToCollect(path);
+            std::string text = Records::ReadToCollect(path);
             if (IsBlank(text) || text == "[]") continue;
             std::optional<UserRegistrationRequestDTO> queued;
             try {
@@ -97,26 +107,37 @@ EmailRegistrationUploader::Sources EmailRegistrationUploader::Collect() {
                 continue;
             }
             for (const auto& account : queued->accounts) {
-                if (account) registrationRequest.accounts.push_back(account);
+                if (account) collected.request.accounts.push_back(account);
             }
-            sources.emplace_back(path, text);
+            collected.sources.emplace_back(path, std::move(text));
         }
     } catch (const std::exception& error) {
-        dataToUpload += Analytics::DescribeException(error);
-        registrationRequest = {};
+        collected = {};
+        collected.failure = Analytics::DescribeException(error);
     }
-    return sources;
+    return collected;
 }
 
-void EmailRegistrationUploader::Stage(const Sources& sources) {
-    dataToUpload = ToJson(registrationRequest).Dump();
-    try {
-        StagingFolder::OfThisBuild(AccountsFolder).Stage(guid, dataToUpload);
-        for (const auto& [path, text] : sources) DeleteCollected(path, text);
-    } catch (const FileError& error) {
-        Log::Error(fmt::format("[EmailRegistrationUploader] Exception: {}", error.what()));
-        Log::Error("[EmailRegistrationUploader] Error processing environment of offline files");
-    }
+OwnedAsync<> EmailRegistrationUploader::Stage(Guid name, Sources sources) {
+    struct Staged {
+        std::string text;
+        OptionalText failure; ///< Of the write; then nothing is deleted.
+    };
+    const StagingFolder staging = StagingFolder::OfThisBuild(AccountsFolder);
+    Staged staged = co_await OnWorker([request = registrationRequest, name, staging, sources = std::move(sources)] {
+        Staged result{ToJson(request).Dump(), std::nullopt};
+        try {
+            staging.Stage(name, result.text);
+            for (const auto& [path, collected] : sources) DeleteCollected(path, collected);
+        } catch (const FileError& error) {
+            result.failure = error.what();
+        }
+        return result;
+    });
+    dataToUpload = std::move(staged.text);
+    if (!staged.failure) co_return;
+    Log::Error(fmt::format("[EmailRegistrationUploader] Exception: {}", *staged.failure));
+    Log::Error("[EmailRegistrationUploader] Error processing environment of offline files");
 }
 
 Routine EmailRegistrationUploader::Upload(EmailRegistrationEnvironment environment, std::string file) {

@@ -17,7 +17,8 @@ public:
 
     void Run();
 
-    SceneEvent<> OnEmailRegistrationProcessFinish; ///< After the staging; nothing tells of the uploads' end.
+    /// After the staging, which reads and writes on workers; nothing tells of the uploads' end.
+    SceneEvent<> OnEmailRegistrationProcessFinish;
 
 protected:
     void OnEnable() override;
@@ -26,9 +27,18 @@ protected:
 private:
     /// The texts that were read, by path.
     using Sources = std::vector<std::pair<std::string, std::string>>;
+    /// What a run takes from the shared folder.
+    struct Collected {
+        UserRegistrationRequestDTO request;
+        Sources sources;
+        std::string failure; ///< For the report, when collecting failed.
+    };
 
-    Sources Collect();
-    void Stage(const Sources& sources);
+    OwnedAsync<> RunAsync();
+    /// Any thread.
+    static Collected Collect(const std::string& folder);
+    /// Writes the staged file, and deletes the sources, on a worker.
+    OwnedAsync<> Stage(Guid name, Sources sources);
     Routine Upload(EmailRegistrationEnvironment environment, std::string file);
     void HoldQuit(QuitRequest& request);
     void ReleaseQuit();

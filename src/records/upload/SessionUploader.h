@@ -1,5 +1,6 @@
 #pragma once
 
+#include "records/model/Session.h"
 #include "records/upload/SessionFileProcessor.h"
 #include "records/upload/Staging.h"
 #include "records/upload/TelemetryAPIController.h"
@@ -45,14 +46,42 @@ private:
 
     static constexpr std::string_view StagingName = "Sessions";
 
+    /// What only the hub knows, for the sessions.
+    struct HubValues {
+        int profileId = 0;
+        bool isTraining = false;
+        int subscriptionId = 0;
+        OptionalText machineId;
+    };
+    /// What completing one session file came to.
+    struct Completion {
+        bool isRead = false;                     ///< Whether its list could be loaded.
+        bool isBusy = false;                     ///< Whether a simulation was writing it.
+        std::vector<std::string> withoutMachine; ///< The sessions that had no machine, as compact JSON.
+        /// Of what it holds once complete; none when the completion could not be written, or the file read back.
+        OptionalText digest;
+    };
+
     OwnedAsync<> RunAsync();
+    HubValues Values() const;
+    /// Completes the file, rewriting it when that changes it. Any thread: a session file may be large.
+    static Completion CompleteFile(const std::string& filePath, const HubValues& values);
+    /// The same, one session at a time, for a file that is plainly a list; none for any other.
+    static std::optional<Completion> CompleteInPlace(const std::string& filePath, const HubValues& values);
+    /// Fills in what the session does not know yet, and says whether that changed it.
+    static bool Complete(const std::shared_ptr<LegacySession>& session, const HubValues& values,
+                         Completion& completion);
+    /// Logs and reports what came of it, and notes in `settled` the digest that the file holds once complete, or none
+    /// when it is not: the completion could not be written, or a simulation was writing it. One that cannot be read is
+    /// not noted, and is bundled as it is.
+    void NoteCompletion(const std::string& filePath, const Completion& completion,
+                        SessionFileProcessor::Settled& settled);
     /// Each session file that could be read, with the digest of what it holds once complete, or none when its
     /// completion could not be written: that one is left for the next run, and so is one that a simulation rewrites
     /// before it is read.
     SessionFileProcessor::Settled CompleteSessions();
-    /// Notes in `settled` the text that the file holds once complete, or none when it is not: the completion could not
-    /// be written, or a simulation was writing it. One that cannot be read is not noted, and is bundled as it is.
-    void CompleteSessionFile(const std::string& filePath, SessionFileProcessor::Settled& settled);
+    /// The same, with each file completed on a worker.
+    OwnedAsync<SessionFileProcessor::Settled> CompleteSessionsAside();
     std::optional<Async<std::shared_ptr<const ExtractedData>>>
     StartGathering(SessionFileProcessor::Settled settled, SessionFileProcessor::Gathering* gathering);
     bool HasRecords(const ExtractedData* data);
@@ -86,6 +115,8 @@ private:
     Ref<IntVariable> subscriptionId;
     Ref<StringVariable> machineId;
     Ref<TelemetryAPIController> telemetryAPIController; ///< The scene's first, unless one is given.
+
+    std::int64_t _uploadingBytes = 0; ///< Of the bundles that are being uploaded.
 
     // For inspection: they mirror the latest run, which works on its own.
     Guid guid;

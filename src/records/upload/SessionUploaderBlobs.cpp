@@ -118,17 +118,35 @@ Routine SessionUploader::C_UploadToAzure(SessionEnvironment environment, std::st
     Report(&Telemetry::AddTelemetryUploadingBlob, "UploadingBlob", fileName, false);
     Log::Info("[SessionUploader] UploadingBlob: " + fileName);
 
+    // The uploads go at the same time, but hold no more bytes between them than one gathering may, unless one bundle
+    // is larger on its own: then it goes alone.
+    std::int64_t size = 0;
+    try {
+        size = Files::Size(blobFile);
+    } catch (const FileError&) { // NOLINT(bugprone-empty-catch): the read below fails too, and ends the upload
+    }
+    co_await Until(
+        [this, size] { return _uploadingBytes == 0 || _uploadingBytes + size <= Utils::Limits::RecordBundleBytes(); });
+    _uploadingBytes += size;
+    const ScopeExit uploaded([this, size] { _uploadingBytes -= size; });
+
     WebRequest request(
         fmt::format("{}/{}?{}", ContainerUrl(environment), EscapeUriData(fileName), Signature(environment)), "PUT",
         Utils::Limits::AnswerBytes());
-    std::string bytes;
-    try {
-        bytes = Files::ReadBytes(blobFile, LargestBundle);
-    } catch (const UnfitFileError&) {
-        co_return SetAside(blobFile);
-    }
-    if (!IsWholeBundle(blobFile, bytes)) co_return SetAside(blobFile);
-    request.SetBody(std::move(bytes));
+    // A bundle may be large: it is read and checked on a worker. One that is not whole, or larger than a bundle can
+    // be, is set aside.
+    std::optional<std::string> bytes = co_await OnWorker([blobFile]() -> std::optional<std::string> {
+        std::string read;
+        try {
+            read = Files::ReadBytes(blobFile, LargestBundle);
+        } catch (const UnfitFileError&) {
+            return std::nullopt;
+        }
+        if (!IsWholeBundle(blobFile, read)) return std::nullopt;
+        return read;
+    });
+    if (!bytes) co_return SetAside(blobFile);
+    request.SetBody(std::move(*bytes));
     request.SetTimeout(uploadTimeout);
     request.SetHeader("x-ms-blob-type", "BlockBlob");
     co_await request.Send();

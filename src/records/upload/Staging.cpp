@@ -22,7 +22,7 @@ void StagingFolder::Stage(const Guid& guid, std::string_view text) const {
     Files::CreateFolder(_path);
     // It is written beside the folder. What a killed run left there is a partial copy of files that still exist.
     for (const std::string& leftover : Files::List(Path::Parent(_path), Path::FileName(_path) + ".*.tmp")) {
-        Files::Delete(leftover);
+        if (Path::IsWriteTemporary(Path::FileName(leftover), Path::FileName(_path))) Files::Delete(leftover);
     }
     AtomicFile file(PathFor(guid), Files::Access::Default, fmt::format("{}.{}.tmp", _path, guid.Digits()));
     file.Write(text);
