@@ -222,10 +222,12 @@ while :; do sleep 0.05; done)",
         Testing::InstallScriptPackage(device, "sim", "1", script);
         Launch(device, "sim");
         const int process = TakeProcessId();
+        // The caller does not wait out the grace: its frames go on while the program ends.
         device.GetEnterpriseService().KillAppsByPidOrPackageName({}, {"sim"});
-        EXPECT_FALSE(IsAlive(process));
+        EXPECT_TRUE(IsAlive(process));
+        EXPECT_TRUE(Eventually([&] { return Poll(), !IsAlive(process); }));
         EXPECT_EQ(Files::Exists(root + "/saved"), isSaved) << script;
-        EXPECT_FALSE(Files::Exists(root + "/Running/sim.ending"));
+        EXPECT_TRUE(Eventually([&] { return !Files::Exists(root + "/Running/sim.ending"); }));
         Poll();
     }
 }

@@ -103,9 +103,13 @@ DesktopPackages::~DesktopPackages() {
 void DesktopPackages::Poll(DeviceListener& listener) {
     if (_making.valid() && _making.wait_for(std::chrono::seconds(0)) == std::future_status::ready) Finish(listener);
     if (_making.valid() || _changes.empty()) return;
-    // A program is ended before its package goes, and after its new version has come.
-    if (!_changes.front().isInstall) _foreground.End(_changes.front().packageId);
-    _making = std::async(std::launch::async, [this, change = _changes.front()] { Make(change); });
+    // A program is ended before its package goes, there too, and after its new version has come.
+    Foreground::Launched running;
+    if (!_changes.front().isInstall) running = _foreground.TakeOver(_changes.front().packageId);
+    _making = std::async(std::launch::async, [this, change = _changes.front(), running = std::move(running)]() mutable {
+        if (running) running.mapped().End();
+        Make(change);
+    });
 }
 
 void DesktopPackages::Make(const Change& change) {

@@ -1,5 +1,6 @@
 #include "device/desktop/Foreground.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace Zelvo::Devices {
@@ -8,6 +9,9 @@ Foreground::Foreground(DesktopContext& context) : _context(context), _doorbell(D
 
 void Foreground::Poll(DeviceListener& listener) {
     std::erase_if(_launched, [](auto& entry) { return entry.second.HasExited(); });
+    std::erase_if(_ending, [](const std::future<void>& ending) {
+        return ending.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
     if (_doorbell.HasRung() || (_inFront && _context.script.runsPrograms && !IsRunning(*_inFront))) Return();
     if (_changes.empty()) return;
 
@@ -34,7 +38,7 @@ bool Foreground::SwitchTo(const std::string& packageId) {
 }
 
 void Foreground::Launch(const std::string& packageId, const Command& command) {
-    End(packageId);
+    _launched.erase(packageId); // what is left of an earlier run of it ends before the next begins
     if (_context.script.runsPrograms) _launched.try_emplace(packageId, command);
     GoBehind(packageId);
 }
@@ -44,11 +48,20 @@ void Foreground::Return() {
     QueueChange();
 }
 
-void Foreground::End(const std::string& packageId) { _launched.erase(packageId); }
+void Foreground::End(const std::string& packageId) {
+    if (Launched launched = TakeOver(packageId)) {
+        _ending.push_back(
+            std::async(std::launch::async, [launched = std::move(launched)]() mutable { launched.mapped().End(); }));
+    }
+}
 
 void Foreground::EndProcess(int processId) {
-    std::erase_if(_launched, [&](const auto& entry) { return entry.second.Id() == processId; });
+    const auto found =
+        std::ranges::find_if(_launched, [&](const auto& entry) { return entry.second.Id() == processId; });
+    if (found != _launched.end()) End(found->first);
 }
+
+Foreground::Launched Foreground::TakeOver(const std::string& packageId) { return _launched.extract(packageId); }
 
 void Foreground::OpenDialog() {
     ++_openDialogs;
