@@ -174,7 +174,10 @@ Routine AsyncImageLoader::LoadTextureFromFile(std::string filePath, SpriteCallba
         bitmap =
             co_await OnWorker([filePath, side = Utils::Limits::PictureSide(), most = Utils::Limits::PictureBytes()] {
                 std::optional<Bitmap> decoded;
-                if (Files::Size(filePath) <= most) decoded = Bitmap::Decode(Files::ReadBytes(filePath), side);
+                try {
+                    decoded = Bitmap::Decode(Files::ReadBytes(filePath, most), side);
+                } catch (const UnfitFileError&) { // NOLINT(bugprone-empty-catch): larger than a picture may be
+                }
                 // Only a picture is kept: what is not one is fetched again.
                 if (!decoded) Files::Delete(filePath);
                 return decoded;
