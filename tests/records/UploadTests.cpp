@@ -684,6 +684,31 @@ TEST_F(Upload, ReportsAreWellFormedAndAFailedOneIsOnlyLogged) {
     EXPECT_TRUE(app.Await([&] { return app.Logged("503") == 1; }));
 }
 
+// Records can ask for a report each, as sessions without a machine id do, by the hundred thousand. However many there
+// are, a few are sent at a time and so many more wait; the rest are dropped, and that is said once.
+TEST_F(Upload, ReportsGoAFewAtATimeAndThosePastTheWaitingOnesAreDroppedWithAWarning) {
+    OpenLocalHub();
+    sandbox.Inject("/telemetry/*", Fault::Stall());
+    const auto controller = app.Get<TelemetryAPIController>("Hub");
+    for (int i = 0; i < 1100; ++i) controller->AddTelemetryIdentifierNotFound(fmt::format("r{}", i), "me", false);
+    EXPECT_TRUE(app.Await([&] { return sandbox.Requests("/telemetry/*").size() >= 4; }));
+    app.Step(20);
+    EXPECT_EQ(sandbox.Requests("/telemetry/*").size(), 4U) << "at once";
+    EXPECT_EQ(app.Logged("1000 reports wait to be sent already: the next are dropped"), 1);
+
+    sandbox.ClearFaults();
+    EXPECT_TRUE(app.Await([&] { return sandbox.Requests("/telemetry/*").size() >= 1004; }));
+    app.Step(20);
+    const auto requests = sandbox.Requests("/telemetry/*");
+    ASSERT_EQ(requests.size(), 1004U);
+    EXPECT_EQ(Json::Parse(requests.back().body)["name"].AsText(), "r1003") << "in the order made";
+
+    // Once none waits, reports go again, and a later flood is told again.
+    controller->AddTelemetryIdentifierNotFound("later", "me", false);
+    AwaitReports(1005);
+    EXPECT_TRUE(reports.Find("later"));
+}
+
 TEST_F(Upload, TheTesterCompletesASessionWithItsOwnValuesAndPutsTheOthersBack) {
     OpenLocalHub();
     app.Get<SessionUploaderTester>("Hub")->AddProfileIdToSessionTest();

@@ -1,5 +1,6 @@
 #include "records/upload/TelemetryAPIController.h"
 
+#include "base/ScopeExit.h"
 #include "engine/net/WebRequest.h"
 #include "services/http/Limits.h"
 
@@ -28,45 +29,63 @@ void TelemetryAPIController::Describe(Type<TelemetryAPIController>& type) {
 
 void TelemetryAPIController::AddTelemetryDeleteJsons(std::string Name, std::string sender, std::string blobName,
                                                      bool failed) {
-    StartRoutine(UploadTelemetry(AddTelemetryDeleteJsons_EndPoint, Report(Name, sender, BlobName(blobName), failed)));
+    Post(AddTelemetryDeleteJsons_EndPoint, Report(Name, sender, BlobName(blobName), failed));
 }
 
 void TelemetryAPIController::AddTelemetryExtractSender(std::string Name, std::string sender, OptionalText contents,
                                                        bool failed) {
-    StartRoutine(UploadTelemetry(AddTelemetryExtractSender_EndPoint, Report(Name, sender, Contents(contents), failed)));
+    Post(AddTelemetryExtractSender_EndPoint, Report(Name, sender, Contents(contents), failed));
 }
 
 void TelemetryAPIController::AddTelemetryUploadingBlob(std::string Name, std::string sender, std::string blobName,
                                                        bool failed) {
-    StartRoutine(UploadTelemetry(AddTelemetryUploadingBlob_EndPoint, Report(Name, sender, BlobName(blobName), failed)));
+    Post(AddTelemetryUploadingBlob_EndPoint, Report(Name, sender, BlobName(blobName), failed));
 }
 
 void TelemetryAPIController::AddTelemetryUploadedBlob(std::string Name, std::string sender, std::string blobName,
                                                       bool failed) {
-    StartRoutine(UploadTelemetry(AddTelemetryUploadedBlob_EndPoint, Report(Name, sender, BlobName(blobName), failed)));
+    Post(AddTelemetryUploadedBlob_EndPoint, Report(Name, sender, BlobName(blobName), failed));
 }
 
 void TelemetryAPIController::AddTelemetrySessionControlMachineIdNull(std::string Name, std::string sender,
                                                                      OptionalText contents, bool failed) {
-    StartRoutine(UploadTelemetry(AddTelemetrySessionControlMachineIdNull_EndPoint,
-                                 Report(Name, sender, Contents(contents), failed)));
+    Post(AddTelemetrySessionControlMachineIdNull_EndPoint, Report(Name, sender, Contents(contents), failed));
 }
 
 void TelemetryAPIController::AddTelemetryIdentifierNotFound(std::string Name, std::string sender, bool failed) {
-    StartRoutine(UploadTelemetry(AddTelemetryIdentifierNotFound_EndPoint, Report(Name, sender, "", failed)));
+    Post(AddTelemetryIdentifierNotFound_EndPoint, Report(Name, sender, "", failed));
 }
 
-Routine TelemetryAPIController::UploadTelemetry(std::string_view endpoint, std::string json) {
-    WebRequest request(fmt::format("{}/{}", telemetryUrl_RootEndPoint->Text(), endpoint), "POST",
-                       Utils::Limits::AnswerBytes());
-    request.SetHeader("Content-Type", "application/json");
-    request.SetBody(std::move(json));
-    request.SetTimeout(TimeoutSeconds);
-    co_await request.Send();
-    if (request.GetResult() == WebRequest::Result::Success) {
-        Log::Info("Telemetry upload complete!");
-    } else {
-        Log::Error(request.Error());
+void TelemetryAPIController::Post(std::string_view endpoint, std::string json) {
+    if (_waiting.size() >= MostWaiting) {
+        if (_dropped++ == 0) {
+            Log::Warning(fmt::format(
+                "[TelemetryAPIController] {} reports wait to be sent already: the next are dropped", MostWaiting));
+        }
+        return;
+    }
+    _waiting.emplace_back(endpoint, std::move(json));
+    if (_sending < MostAtOnce) StartRoutine(UploadTelemetry());
+}
+
+Routine TelemetryAPIController::UploadTelemetry() {
+    ++_sending;
+    const ScopeExit leaving([this] { --_sending; }); // also when the routine is stopped
+    while (!_waiting.empty()) {
+        auto [endpoint, json] = std::move(_waiting.front());
+        _waiting.pop_front();
+        if (_waiting.empty()) _dropped = 0;
+        WebRequest request(fmt::format("{}/{}", telemetryUrl_RootEndPoint->Text(), endpoint), "POST",
+                           Utils::Limits::AnswerBytes());
+        request.SetHeader("Content-Type", "application/json");
+        request.SetBody(std::move(json));
+        request.SetTimeout(TimeoutSeconds);
+        co_await request.Send();
+        if (request.GetResult() == WebRequest::Result::Success) {
+            Log::Info("Telemetry upload complete!");
+        } else {
+            Log::Error(request.Error());
+        }
     }
 }
 

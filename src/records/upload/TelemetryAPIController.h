@@ -2,10 +2,13 @@
 
 #include "state/variables/StringVariable.h"
 
+#include <deque>
+
 namespace Zelvo::Analytics {
 
 /// Posts reports to the telemetry API. Nobody waits for one, and one that cannot be sent is only logged.
-/// `contents` is JSON text, which goes into the report as it is; none is sent as null.
+/// `contents` is JSON text, which goes into the report as it is; none is sent as null. A few go at a time, in the order
+/// made, and so many more wait: past that, however many records ask for one, a report is dropped, with one warning.
 class TelemetryAPIController : public Component {
 public:
     static void Describe(Type<TelemetryAPIController>& type);
@@ -26,9 +29,17 @@ private:
     static constexpr std::string_view AddTelemetrySessionControlMachineIdNull_EndPoint = "machine_id_null";
     static constexpr std::string_view AddTelemetryIdentifierNotFound_EndPoint = "identifier_not_found";
 
-    Routine UploadTelemetry(std::string_view endpoint, std::string json);
+    static constexpr int MostAtOnce = 4;
+    static constexpr std::size_t MostWaiting = 1000;
+
+    void Post(std::string_view endpoint, std::string json);
+    /// Sends what waits, one report after the other, until none does.
+    Routine UploadTelemetry();
 
     Ref<StringVariable> telemetryUrl_RootEndPoint; ///< Without a trailing slash.
+    std::deque<std::pair<std::string_view, std::string>> _waiting;
+    int _sending = 0;         ///< Routines that are sending.
+    std::size_t _dropped = 0; ///< Since the queue was last empty.
 };
 
 /// The six reports, by the names that scenes call them by, for the controller and for whatever stands in for it.
