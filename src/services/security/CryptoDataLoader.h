@@ -9,8 +9,9 @@ namespace ZelvoXRLibrarySubmodule::Security::Scripts {
 using namespace Zelvo;
 
 /// One record, kept on the device as enciphered JSON. T can be none: a shared pointer, say. No failure leaves it: what
-/// cannot be read is the default record, and a failed write is only logged. A damaged file is replaced by the next
-/// write, but not one that the disk would not give; one too large to be a record is set aside.
+/// cannot be read is the default record, and a failed write is only logged. A file that cannot be read is left where
+/// it is, and set aside, with a warning that names it, by the next write; one that the disk would not give is not
+/// written over, and one too large to be a record is set aside at once.
 template <class T>
 class CryptoDataLoader {
 public:
@@ -52,8 +53,8 @@ public:
             _isUnreadable = true;
             Log::Error(
                 fmt::format("{} cannot be loaded: {}: {}", DataName(), ShortTypeName(typeid(error)), error.what()));
-            // Text that does not parse may only be under another password, and is left for the next write. What the
-            // disk would not give is never overwritten, and what is too large to be a record is set aside.
+            // Text that does not parse may only be under another password, and is set aside by the next write. What
+            // the disk would not give is never overwritten, and what is too large to be a record is set aside.
             if (dynamic_cast<const UnfitFileError*>(&error) && SetAsideDamaged(GetFilePath(), error.what())) {
                 return GetDefaultValue();
             }
@@ -67,6 +68,11 @@ public:
         _data = std::move(newData);
         try {
             if (_unreadName == DataName() && _file.Exists()) throw std::runtime_error("It could not be read before.");
+            // What could not be read, damaged or under another password, is kept aside rather than written over.
+            if (_isUnreadable && _file.Exists() &&
+                !SetAsideDamaged(GetFilePath(), "it could not be read, and a new record takes its place")) {
+                throw std::runtime_error("It could not be read, nor set aside.");
+            }
             _file.Write(ToJson(_data).Dump());
             _isUnreadable = false;
             return true;

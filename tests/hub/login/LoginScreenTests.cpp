@@ -189,8 +189,13 @@ TEST_F(LoginScreen, ADamagedStoreOfLoginsSaysThatItCannotBeReadAndAConnectionIsN
     }
     EXPECT_EQ(app.Logged("Login failed. The logins kept on this device cannot be read"), 3);
     EXPECT_EQ(app.Logged(fmt::format("{} is damaged (Could not read '{}': it is larger than", store, store)), 1);
-    EXPECT_EQ(Files::Size(Files::List(Path::Parent(store), Path::FileName(store) + ".corrupt-*").at(0)),
-              std::int64_t{2} << 30);
+    // Each is kept: the two that could not be read are set aside by the login that writes the store anew.
+    std::vector<std::int64_t> kept;
+    for (const std::string& aside : Files::List(Path::Parent(store), Path::FileName(store) + ".corrupt-*")) {
+        kept.push_back(Files::Size(aside));
+    }
+    EXPECT_THAT(kept, testing::UnorderedElementsAre(std::ssize(whole) / 2, 7, std::int64_t{2} << 30));
+    EXPECT_EQ(app.Logged("It has been set aside as"), 3);
 
     Files::Delete(store);
     Launch(false);

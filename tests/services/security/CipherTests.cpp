@@ -44,6 +44,22 @@ TEST(EncipheredStore, UnwrapsAStringAndSurvivesAWrongPassword) {
     EXPECT_FALSE(CodeStore("other").HasValue());
     EXPECT_EQ(app.Logged("CodeCredentials cannot be loaded: "), 1);
     EXPECT_THAT(CodeStore("pw").Data().value(), ElementsAre("a code that fills two blocks"));
+
+    // A record that is written where one could not be read keeps the earlier one aside, named, and readable with its
+    // own password.
+    CodeStore other("other");
+    const std::string path = other.GetFilePath();
+    EXPECT_TRUE(other.Encrypt(std::vector<std::string>{"new"}));
+    EXPECT_THAT(CodeStore("other").Data().value(), ElementsAre("new"));
+    const std::vector<std::string> aside = Files::List(Path::Parent(path), Path::FileName(path) + ".corrupt-*");
+    ASSERT_EQ(aside.size(), 1U);
+    EXPECT_EQ(app.Logged(path +
+                         " is damaged (it could not be read, and a new record takes its place). It has been "
+                         "set aside as " +
+                         aside[0]),
+              1);
+    Files::Move(aside[0], path);
+    EXPECT_THAT(CodeStore("pw").Data().value(), ElementsAre("a code that fills two blocks"));
 }
 
 TEST(Cipher, StreamsFilesAndReportsTheirFailures) {
